@@ -1,0 +1,75 @@
+#include "Paint.h"
+
+namespace forge {
+
+double sdPolygon(const std::vector<V2>& v, V2 p) {
+    double d = dot(p - v[0], p - v[0]);
+    double s = 1.0;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        const V2 e = v[j] - v[i];
+        const V2 w = p - v[i];
+        const V2 b = w - e * clamp01(dot(w, e) / dot(e, e));
+        d = std::min(d, dot(b, b));
+        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+    }
+    return s * std::sqrt(d);
+}
+
+double sdSegment(V2 p, V2 a, V2 b) {
+    const V2 pa = p - a, ba = b - a;
+    const double h = clamp01(dot(pa, ba) / dot(ba, ba));
+    return length(pa - ba * h);
+}
+
+double sdBox(V2 p, V2 c, V2 half, double radius) {
+    const V2 q{std::abs(p.x - c.x) - half.x + radius, std::abs(p.y - c.y) - half.y + radius};
+    const V2 m{std::max(q.x, 0.0), std::max(q.y, 0.0)};
+    return length(m) + std::min(std::max(q.x, q.y), 0.0) - radius;
+}
+
+double sdEllipse(V2 p, V2 c, V2 r) {
+    const V2 q{(p.x - c.x) / r.x, (p.y - c.y) / r.y};
+    const double k0 = length(q);
+    const V2 q2{(p.x - c.x) / (r.x * r.x), (p.y - c.y) / (r.y * r.y)};
+    const double k1 = length(q2);
+    if (k1 <= 0) return -std::min(r.x, r.y);
+    return k0 * (k0 - 1.0) / k1;
+}
+
+uint32_t hash32(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return x;
+}
+
+double hashUnit(int x, int y, uint32_t seed) {
+    const uint32_t h = hash32(static_cast<uint32_t>(x) * 73856093u ^ hash32(static_cast<uint32_t>(y) * 19349663u ^ seed));
+    return (h >> 8) / 16777216.0;
+}
+
+double valueNoise(double x, double y, uint32_t seed) {
+    const double fx = std::floor(x), fy = std::floor(y);
+    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    const double tx = x - fx, ty = y - fy;
+    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
+    const double a = hashUnit(ix, iy, seed), b = hashUnit(ix + 1, iy, seed);
+    const double c = hashUnit(ix, iy + 1, seed), d = hashUnit(ix + 1, iy + 1, seed);
+    return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
+}
+
+double fractalNoise(double x, double y, uint32_t seed, int octaves, double persistence) {
+    double sum = 0, amp = 1, norm = 0, f = 1;
+    for (int o = 0; o < octaves; ++o) {
+        sum += valueNoise(x * f, y * f, seed + static_cast<uint32_t>(o) * 1013u) * amp;
+        norm += amp;
+        amp *= persistence;
+        f *= 2.0;
+    }
+    return sum / norm;
+}
+
+}  // namespace forge
