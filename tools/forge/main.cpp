@@ -12,6 +12,7 @@
 
 #include "ContactSheet.h"
 #include "FontForge.h"
+#include "GalaxySource.h"
 #include "Forges.h"
 #include "Output.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     std::vector<std::function<void()>> groups = {
         [&] { forge::forgeFonts(out, fontFolder); },
         [&] { forge::forgeCursor(out); },
+        [&] { forge::forgeGalaxy(out, sourceFolder); },
     };
     std::atomic<size_t> nextGroup{0};
     auto worker = [&] {
