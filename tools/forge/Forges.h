@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Image.h"
@@ -13,4 +14,14 @@ class Output;
 void forgeCursor(Output& out);
 Image paintCursor();
 
+}  // namespace forge
+
+namespace forge {
+void forgeShips(Output& out);
+Image shopBackdrop(int w, int h, uint32_t seed, Rgba tint);
+}  // namespace forge
+
+namespace forge {
+void forgeShots(Output& out);
+void forgeExplosions(Output& out);
 }  // namespace forge

@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
         [&] { forge::forgeFonts(out, fontFolder); },
         [&] { forge::forgeCursor(out); },
         [&] { forge::forgeGalaxy(out, sourceFolder); },
+        [&] { forge::forgeShips(out); },
+        [&] { forge::forgeShots(out); },
+        [&] { forge::forgeExplosions(out); },
     };
     std::atomic<size_t> nextGroup{0};
     auto worker = [&] {

@@ -1,0 +1,107 @@
+#include "media/HeadlessKit.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vantrell {
+
+// A sample that plays nothing and remembers what it was asked, so tests can check which
+// voice played how loud and where.
+class HeadlessSample : public KitSample {
+public:
+    HeadlessSample(HeadlessKit& kit, const std::string& path, bool loop) : kit_(&kit), lengthMs_(wavLengthMs(path)) {
+        record_.path = path;
+        record_.loop = loop;
+        kit.sampleRecords_.push_back(&record_);
+    }
+    ~HeadlessSample() override { kit_->forget(&record_); }
+
+    void play() override {
+        if (isPlaying()) return;
+        startedMs_ = kit_->millis();
+        ++record_.plays;
+        record_.playing = true;
+    }
+    void stop() override { record_.playing = false; }
+    void setVolume(int volume) override { record_.volume = std::clamp(volume, 0, 100); }
+    void setPan(int pan) override { record_.pan = std::clamp(pan, -100, 100); }
+    bool isPlaying() const override {
+        if (record_.playing && !record_.loop && kit_->millis() >= startedMs_ + lengthMs_) record_.playing = false;
+        return record_.playing;
+    }
+
+private:
+    static double wavLengthMs(const std::string& path) {
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 bytes = 0;
+        if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return 0.0;
+        SDL_FreeWAV(buffer);
+        const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+        return frameBytes > 0 && spec.freq > 0 ? 1000.0 * bytes / frameBytes / spec.freq : 0.0;
+    }
+
+    HeadlessKit* kit_;
+    mutable SampleRecord record_;
+    double lengthMs_;
+    double startedMs_ = 0.0;
+};
+
+HeadlessKit::HeadlessKit(double stepMs) : stepMs_(stepMs) {}
+
+HeadlessKit::~HeadlessKit() {
+    SDL_Renderer* r = renderer();
+    detachRenderer();
+    if (r) SDL_DestroyRenderer(r);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool HeadlessKit::createWindow(int width, int height, int, bool, const std::string&) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) return false;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
+    return renderer && attachRenderer(renderer);
+}
+
+void HeadlessKit::present() { clockMs_ += stepMs_; }
+
+void HeadlessKit::messageBox(const std::string& title, const std::string& text) {
+    messageBoxes_.push_back(title + ": " + text);
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+std::unique_ptr<KitSample> HeadlessKit::loadSample(const std::string& path, bool loop) {
+    return std::make_unique<HeadlessSample>(*this, path, loop);
+}
+
+int HeadlessKit::takeWheel() {
+    const int wheel = wheel_;
+    wheel_ = 0;
+    return wheel;
+}
+
+void HeadlessKit::setKey(int kitKey, bool down) {
+    if (down) {
+        keys_.insert(kitKey);
+    } else {
+        keys_.erase(kitKey);
+    }
+}
+
+void HeadlessKit::setMouseButton(int button, bool down) {
+    if (button >= 0 && button < 2) buttons_[button] = down;
+}
+
+void HeadlessKit::setMousePosition(int x, int y) {
+    mouseX_ = x;
+    mouseY_ = y;
+}
+
+void HeadlessKit::forget(SampleRecord* record) {
+    sampleRecords_.erase(std::remove(sampleRecords_.begin(), sampleRecords_.end(), record), sampleRecords_.end());
+}
+
+}  // namespace vantrell

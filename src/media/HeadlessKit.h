@@ -1,0 +1,86 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "media/RendererKit.h"
+
+struct SDL_Surface;
+
+namespace vantrell {
+
+// What a headless sample was asked to do, for tests and the harness to read.
+struct SampleRecord {
+    std::string path;
+    bool loop = false;
+    int plays = 0;      // play() calls that started it
+    int volume = 100;   // last volume set
+    int pan = 0;        // last pan set
+    bool playing = false;
+};
+
+// The kit without a display or an audio device: software rendering into an off-screen
+// 800 x 600 surface, a clock that advances by a fixed step at each present, input fed by
+// the caller (a script or a test), and samples that only record what they were asked.
+// A playing sample stays playing for its WAV's length on the fixed clock (looped ones
+// until stopped).
+class HeadlessKit : public RendererKit {
+public:
+    explicit HeadlessKit(double stepMs = 1000.0 / 60.0);
+    ~HeadlessKit() override;
+
+    bool acceleratedAvailable() override { return true; }
+    bool createWindow(int width, int height, int depth, bool windowed, const std::string& title) override;
+    void present() override;
+    bool isClosing() const override { return closing_; }
+    void requestClose() override { closing_ = true; }
+    void messageBox(const std::string& title, const std::string& text) override;
+
+    bool audioAvailable() override { return true; }
+    std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
+
+    bool keyDown(int kitKey) const override { return keys_.count(kitKey) != 0; }
+    bool mouseButtonDown(int button) const override { return button >= 0 && button < 2 && buttons_[button]; }
+    void mousePosition(int& x, int& y) const override {
+        x = mouseX_;
+        y = mouseY_;
+    }
+    int takeWheel() override;
+    int showSystemCursor(bool show) override { return cursorCounter_ += show ? 1 : -1; }
+    bool joystickPresent() const override { return false; }
+    void joystickAxes(int&, int&) const override {}
+    bool joystickButton(int) const override { return false; }
+    double millis() override { return clockMs_; }
+
+    // Feeding input.
+    void setKey(int kitKey, bool down);
+    void setMouseButton(int button, bool down);
+    void setMousePosition(int x, int y);
+    void addWheel(int amount) { wheel_ += amount; }
+    void advanceClock(double ms) { clockMs_ += ms; }
+    double stepMs() const { return stepMs_; }
+
+    // Every sample loaded so far, in load order.
+    const std::vector<SampleRecord*>& samples() const { return sampleRecords_; }
+    const std::vector<std::string>& messageBoxes() const { return messageBoxes_; }
+
+private:
+    friend class HeadlessSample;
+    void forget(SampleRecord* record);
+
+    SDL_Surface* surface_ = nullptr;
+    double stepMs_;
+    double clockMs_ = 0.0;
+    bool closing_ = false;
+    std::set<int> keys_;
+    bool buttons_[2] = {false, false};
+    int mouseX_ = 0;
+    int mouseY_ = 0;
+    int wheel_ = 0;
+    int cursorCounter_ = 0;
+    std::vector<SampleRecord*> sampleRecords_;
+    std::vector<std::string> messageBoxes_;
+};
+
+}  // namespace vantrell

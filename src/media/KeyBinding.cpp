@@ -1,0 +1,18 @@
+#include "media/KeyBinding.h"
+
+#include "media/InputManager.h"
+
+namespace vantrell {
+
+void KeyBinding::refresh(const InputManager& input) {
+    wasDown_ = isDown_;
+    isDown_ = input.keyState(keyCode_) != kKeyUp;
+}
+
+void KeyBinding::setKey(int code) {
+    keyCode_ = code;
+    isDown_ = false;
+    wasDown_ = false;
+}
+
+}  // namespace vantrell

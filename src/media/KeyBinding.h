@@ -1,0 +1,27 @@
+#pragma once
+
+namespace vantrell {
+
+class InputManager;
+
+// An action bound to one game key code. A key released this frame still counts as down in
+// this frame's refresh.
+class KeyBinding {
+public:
+    explicit KeyBinding(int code) : keyCode_(code) {}
+    virtual ~KeyBinding() = default;
+
+    void refresh(const InputManager& input);
+    bool isDown() const { return isDown_; }
+    bool pressedOnce() const { return isDown_ && !wasDown_; }
+    bool releasedOnce() const { return wasDown_ && !isDown_; }
+    void setKey(int code);
+    int keyCode() const { return keyCode_; }
+
+private:
+    int keyCode_;
+    bool isDown_ = false;
+    bool wasDown_ = false;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantrell {
+
+// A rectangle in picture pixels: left, top, width, height.
+struct KitRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// Colour as the kit takes it: components and alpha in 0..1.
+struct KitColour {
+    double r = 1.0;
+    double g = 1.0;
+    double b = 1.0;
+    double a = 1.0;
+};
+
+// One decoded picture held by the kit (a texture on the real window).
+class KitImage {
+public:
+    virtual ~KitImage() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void setLinearFilter(bool linear) = 0;
+    // Glow adds the picture's light onto what is below (source alpha, destination alpha);
+    // off is ordinary alpha blending.
+    virtual void setGlow(bool glow) = 0;
+    // Multiplies every pixel drawn from this picture; fonts use it for their colour and fade.
+    virtual void setTint(const KitColour& tint) = 0;
+};
+
+// One loaded WAV sample.
+class KitSample {
+public:
+    virtual ~KitSample() = default;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual void setVolume(int volume) = 0;  // 0..100
+    virtual void setPan(int pan) = 0;        // -100 (left) .. 100 (right)
+    virtual bool isPlaying() const = 0;
+};
+
+// Everything the game asks of the platform: window, drawing, sound, input, clock and folders.
+// Nothing outside the media layer talks to SDL; it talks to this.
+//
+// Coordinates are window pixels (800 x 600 logical), origin top-left, y down, with one
+// convention kept from the drawing layer's arithmetic: primitive operations (fill, line,
+// point) take x one pixel to the right of the pixel they touch, so a fill between kit
+// corners (1, 0) and (801, 600) covers the whole window. Blits take plain pixel positions.
+// Rotation angles are degrees, positive counter-clockwise on screen, like headings.
+class Kit {
+public:
+    virtual ~Kit() = default;
+
+    // Window.
+    virtual bool acceleratedAvailable() = 0;
+    virtual bool createWindow(int width, int height, int depth, bool windowed, const std::string& title) = 0;
+    virtual void resetView() = 0;
+    // Swaps buffers and handles pending window messages and input events.
+    virtual void present() = 0;
+    virtual bool isClosing() const = 0;
+    virtual void requestClose() = 0;
+    virtual void messageBox(const std::string& title, const std::string& text) = 0;
+    // Writes the frame as drawn so far (call before present) as an 800 x 600 PNG.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+
+    // Folders. Paths use '/'; folder answers end with '/'.
+    virtual std::string executableFolder() = 0;
+    virtual std::string userDataFolder() = 0;
+    virtual bool createFolder(const std::string& path) = 0;
+    // File names (not paths) in a folder whose names match a '*'-wildcard pattern, sorted.
+    virtual std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern) = 0;
+
+    // Pictures and primitives.
+    virtual std::unique_ptr<KitImage> loadImage(const std::string& path) = 0;
+    // Pixels of exactly the key colour become transparent.
+    virtual std::unique_ptr<KitImage> loadImageKeyed(const std::string& path, uint8_t keyR, uint8_t keyG,
+                                                     uint8_t keyB) = 0;
+    virtual void fillRect(double x1, double y1, double x2, double y2, const KitColour& colour) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2, const KitColour& colour) = 0;
+    virtual void drawPoint(double x, double y, const KitColour& colour) = 0;
+    virtual void blit(KitImage& image, const KitRect& source, int x, int y, bool blend) = 0;
+    // Draws source with its top-left at (x, y), rotated about its centre, scaled about its centre.
+    virtual void blitRotated(KitImage& image, const KitRect& source, double x, double y, double angle,
+                             double zoom, double alpha) = 0;
+
+    // Sound. A sample that fails to load is still returned and simply stays silent.
+    virtual bool audioAvailable() = 0;
+    virtual std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) = 0;
+
+    // Input. Key identifiers are the kit's physical key numbers (see InputManager's table).
+    virtual bool keyDown(int kitKey) const = 0;
+    virtual bool mouseButtonDown(int button) const = 0;  // 0 left, 1 right
+    virtual void mousePosition(int& x, int& y) const = 0;
+    // Wheel movement since the previous call (positive is up); reading resets it.
+    virtual int takeWheel() = 0;
+    // Show/hide calls are counted; the answer is the counter after the call (below 0: hidden).
+    virtual int showSystemCursor(bool show) = 0;
+    virtual bool joystickPresent() const = 0;
+    // Two axes in -1000..1000, 0 at rest; negative x turns left, negative y is forward.
+    virtual void joystickAxes(int& x, int& y) const = 0;
+    virtual bool joystickButton(int button) const = 0;
+
+    // Time: milliseconds with sub-millisecond resolution.
+    virtual double millis() = 0;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,203 @@
+#include "media/RendererKit.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace vantrell {
+
+namespace {
+
+Uint8 toByte(double fraction) { return static_cast<Uint8>(std::clamp(fraction, 0.0, 1.0) * 255.0 + 0.5); }
+
+class SdlImage : public KitImage {
+public:
+    SdlImage(SDL_Texture* texture, int w, int h) : texture_(texture), width_(w), height_(h) {}
+    ~SdlImage() override { SDL_DestroyTexture(texture_); }
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void setLinearFilter(bool linear) override {
+        SDL_SetTextureScaleMode(texture_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    void setGlow(bool glow) override { glow_ = glow; }
+    void setTint(const KitColour& tint) override { tint_ = tint; }
+
+    // Prepares the texture's blend and modulation for one draw.
+    SDL_Texture* prepare(bool blend, double alpha) {
+        SDL_SetTextureBlendMode(texture_, !blend ? SDL_BLENDMODE_NONE
+                                          : glow_ ? SDL_BLENDMODE_ADD
+                                                  : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture_, toByte(tint_.r), toByte(tint_.g), toByte(tint_.b));
+        SDL_SetTextureAlphaMod(texture_, toByte(tint_.a * alpha));
+        return texture_;
+    }
+
+private:
+    SDL_Texture* texture_;
+    int width_;
+    int height_;
+    bool glow_ = false;
+    KitColour tint_;
+};
+
+void setDrawColour(SDL_Renderer* renderer, const KitColour& c) {
+    SDL_SetRenderDrawBlendMode(renderer, c.a < 1.0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+}
+
+}  // namespace
+
+RendererKit::~RendererKit() = default;
+
+void RendererKit::detachRenderer() {
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    renderer_ = nullptr;
+}
+
+bool RendererKit::attachRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    if (!target_) return false;
+    SDL_SetRenderTarget(renderer, target_);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    return true;
+}
+
+void RendererKit::resetView() {
+    if (!renderer_) return;
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+}
+
+bool RendererKit::saveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        // The target's alpha is whatever the last blend left; a screenshot is an opaque frame.
+        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+        SDL_Surface* opaque = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
+        ok = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
+        SDL_FreeSurface(opaque);
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+uint32_t RendererKit::readPixel(int x, int y) {
+    if (!renderer_) return 0;
+    const SDL_Rect one{x, y, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel & 0xffffff;
+}
+
+std::string RendererKit::executableFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? base : "./";
+    SDL_free(base);
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string RendererKit::userDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return std::string(home) + "/.local/share";
+    return "";
+}
+
+bool RendererKit::createFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return !error && std::filesystem::is_directory(path, error);
+}
+
+std::vector<std::string> RendererKit::listFiles(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::string name = entry.path().filename().string();
+        if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::unique_ptr<KitImage> RendererKit::loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g,
+                                                   uint8_t b) {
+    if (!renderer_) return nullptr;
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) return nullptr;
+    if (keyed) SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, r, g, b));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w;
+    const int h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return std::make_unique<SdlImage>(texture, w, h);
+}
+
+std::unique_ptr<KitImage> RendererKit::loadImage(const std::string& path) { return loadSurface(path, false, 0, 0, 0); }
+
+std::unique_ptr<KitImage> RendererKit::loadImageKeyed(const std::string& path, uint8_t keyR, uint8_t keyG,
+                                                      uint8_t keyB) {
+    return loadSurface(path, true, keyR, keyG, keyB);
+}
+
+void RendererKit::fillRect(double x1, double y1, double x2, double y2, const KitColour& colour) {
+    if (!renderer_) return;
+    const SDL_FRect rect{static_cast<float>(std::min(x1, x2) - 1.0), static_cast<float>(std::min(y1, y2)),
+                         static_cast<float>(std::fabs(x2 - x1)), static_cast<float>(std::fabs(y2 - y1))};
+    setDrawColour(renderer_, colour);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void RendererKit::drawLine(double x1, double y1, double x2, double y2, const KitColour& colour) {
+    if (!renderer_) return;
+    setDrawColour(renderer_, colour);
+    SDL_RenderDrawLine(renderer_, static_cast<int>(std::floor(x1)) - 1, static_cast<int>(std::floor(y1)),
+                       static_cast<int>(std::floor(x2)) - 1, static_cast<int>(std::floor(y2)));
+}
+
+void RendererKit::drawPoint(double x, double y, const KitColour& colour) {
+    if (!renderer_) return;
+    setDrawColour(renderer_, colour);
+    SDL_RenderDrawPoint(renderer_, static_cast<int>(std::floor(x)) - 1, static_cast<int>(std::floor(y)));
+}
+
+void RendererKit::blit(KitImage& image, const KitRect& source, int x, int y, bool blend) {
+    if (!renderer_) return;
+    auto& sdlImage = static_cast<SdlImage&>(image);
+    const SDL_Rect src{source.x, source.y, source.w, source.h};
+    const SDL_Rect dst{x, y, source.w, source.h};
+    SDL_RenderCopy(renderer_, sdlImage.prepare(blend, 1.0), &src, &dst);
+}
+
+void RendererKit::blitRotated(KitImage& image, const KitRect& source, double x, double y, double angle,
+                              double zoom, double alpha) {
+    if (!renderer_) return;
+    auto& sdlImage = static_cast<SdlImage&>(image);
+    const SDL_Rect src{source.x, source.y, source.w, source.h};
+    const double w = source.w * zoom;
+    const double h = source.h * zoom;
+    const SDL_FRect dst{static_cast<float>(x + (source.w - w) / 2.0), static_cast<float>(y + (source.h - h) / 2.0),
+                        static_cast<float>(w), static_cast<float>(h)};
+    // SDL turns clockwise for positive angles; the game's angles turn counter-clockwise.
+    SDL_RenderCopyExF(renderer_, sdlImage.prepare(true, alpha), &src, &dst, -angle, nullptr, SDL_FLIP_NONE);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "media/Kit.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vantrell {
+
+// What both backends share: every frame is drawn into an 800 x 600 target texture on an
+// SDL renderer, so frames persist between presents, screenshots read real pixels and the
+// real window only scales the target into place. Folders and picture decoding live here too.
+class RendererKit : public Kit {
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
+    ~RendererKit() override;
+
+    void resetView() override;
+    bool saveScreenshot(const std::string& path) override;
+    std::string executableFolder() override;
+    std::string userDataFolder() override;
+    bool createFolder(const std::string& path) override;
+    std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern) override;
+    std::unique_ptr<KitImage> loadImage(const std::string& path) override;
+    std::unique_ptr<KitImage> loadImageKeyed(const std::string& path, uint8_t keyR, uint8_t keyG,
+                                             uint8_t keyB) override;
+    void fillRect(double x1, double y1, double x2, double y2, const KitColour& colour) override;
+    void drawLine(double x1, double y1, double x2, double y2, const KitColour& colour) override;
+    void drawPoint(double x, double y, const KitColour& colour) override;
+    void blit(KitImage& image, const KitRect& source, int x, int y, bool blend) override;
+    void blitRotated(KitImage& image, const KitRect& source, double x, double y, double angle, double zoom,
+                     double alpha) override;
+
+    // The colour of one pixel of the frame as drawn so far, packed 0xRRGGBB (for tests).
+    uint32_t readPixel(int x, int y);
+
+protected:
+    // Makes the 800 x 600 target on the given renderer; false when that fails.
+    bool attachRenderer(SDL_Renderer* renderer);
+    // Frees the target and forgets the renderer; the backend destroys the renderer after.
+    void detachRenderer();
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Texture* target() const { return target_; }
+
+private:
+    std::unique_ptr<KitImage> loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g, uint8_t b);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "media/RendererKit.h"
+
+struct SDL_Window;
+struct _SDL_GameController;
+
+namespace vantrell {
+
+// The real kit: an OpenGL-backed window (desktop full screen by default) that shows the
+// 800 x 600 frame letterboxed, SDL_mixer sound with one channel per sample, keyboard,
+// mouse and the first connected game controller.
+class SdlKit : public RendererKit {
+public:
+    SdlKit();
+    ~SdlKit() override;
+
+    bool acceleratedAvailable() override;
+    bool createWindow(int width, int height, int depth, bool windowed, const std::string& title) override;
+    void present() override;
+    bool isClosing() const override { return closing_; }
+    void requestClose() override { closing_ = true; }
+    void messageBox(const std::string& title, const std::string& text) override;
+
+    bool audioAvailable() override;
+    std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
+
+    bool keyDown(int kitKey) const override;
+    bool mouseButtonDown(int button) const override;
+    void mousePosition(int& x, int& y) const override;
+    int takeWheel() override;
+    int showSystemCursor(bool show) override;
+    bool joystickPresent() const override { return controller_ != nullptr; }
+    void joystickAxes(int& x, int& y) const override;
+    bool joystickButton(int button) const override;
+    double millis() override;
+
+private:
+    void handleEvents();
+    void openController();
+    void updateLetterbox();
+
+    SDL_Window* window_ = nullptr;
+    _SDL_GameController* controller_ = nullptr;
+    bool closing_ = false;
+    bool audioOpen_ = false;
+    bool audioTried_ = false;
+    int nextChannel_ = 0;
+    int wheel_ = 0;
+    int cursorCounter_ = 0;
+    // Where the 800 x 600 frame sits in the window's drawable pixels.
+    int boxX_ = 0;
+    int boxY_ = 0;
+    int boxW_ = kWidth;
+    int boxH_ = kHeight;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,107 @@
+#include "media/SoundSystem.h"
+
+#include <array>
+
+#include "media/GameRandom.h"
+#include "media/Kit.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kStateFlying = 0;
+// Each space noise sounds about once in this many seconds.
+constexpr double kNoiseIntervalSeconds = 15.0;
+
+struct AmbientNoise {
+    InterfaceSounds::Sample sample;
+    double loudness;  // times the ambience volume
+};
+
+constexpr std::array<AmbientNoise, 3> kNoises = {{
+    {InterfaceSounds::SpaceNoise1, 0.5},
+    {InterfaceSounds::SpaceNoise2, 1.0},
+    {InterfaceSounds::SpaceNoise3, 1.0},
+}};
+
+}  // namespace
+
+SoundSystem::SoundSystem(Kit& kit, const std::string& soundFolder, GameRandom& random)
+    : random_(&random), effects_(kit, soundFolder, random) {
+    settings.available = kit.audioAvailable();
+    settings.enabled = settings.available;
+    if (settings.enabled) {
+        interface_.load(kit, soundFolder);
+        leap_.load(kit, soundFolder);
+    }
+}
+
+void SoundSystem::ambienceStep(int gameState, double frameSeconds) {
+    if (!settings.enabled) return;
+    SoundSample& wind = interface_[InterfaceSounds::Wind];
+    if (gameState != kStateFlying) {
+        wind.stop();
+        interface_.windPlaying = false;
+        return;
+    }
+    if (!interface_.windPlaying) {
+        interface_.playAt(InterfaceSounds::Wind, settings.ambienceVolume);
+        interface_.windPlaying = true;
+    }
+    for (const AmbientNoise& noise : kNoises) {
+        if (random_->upTo(1.0) < frameSeconds / kNoiseIntervalSeconds) {
+            interface_.playAt(noise.sample, noise.loudness * settings.ambienceVolume);
+        }
+    }
+}
+
+void SoundSystem::playEffect(int group, double x, double y) {
+    if (settings.enabled) effects_.playEffect(group, x, y, settings.effectsVolume);
+}
+
+void SoundSystem::updateEffects() {
+    if (settings.enabled) effects_.updateEffects(settings.effectsVolume);
+}
+
+void SoundSystem::playClick() {
+    if (settings.enabled) interface_.playAt(InterfaceSounds::ButtonClick, settings.effectsVolume);
+}
+
+void SoundSystem::playTitleNoise() {
+    if (!settings.enabled) return;
+    SoundSample& noise = interface_[InterfaceSounds::SpaceNoise2];
+    noise.setVolume(static_cast<int>(SoundSample::kSilence * ((1.0 - settings.effectsVolume) * 0.5)));
+    noise.play();
+}
+
+void SoundSystem::playBark() {
+    if (settings.enabled) interface_.playAt(InterfaceSounds::Bark, settings.effectsVolume);
+}
+
+void SoundSystem::playCashSound() {
+    if (settings.enabled) interface_.playAt(InterfaceSounds::Cash, settings.effectsVolume);
+}
+
+void SoundSystem::leapHum(bool rising, double t) {
+    if (!settings.enabled) return;
+    if (leap_.step(rising, t, settings.effectsVolume)) {
+        effects_.playEffect(0, effects_.listenerX(), effects_.listenerY(), settings.effectsVolume);
+    }
+}
+
+void SoundSystem::stopLeapHum() {
+    if (settings.enabled) leap_.stop();
+}
+
+void SoundSystem::addGain(double amount) {
+    if (settings.enabled) ticker_.addGain(amount);
+}
+
+void SoundSystem::tickerStep(double credits, double frameSeconds, Picture& canvas, Font& smallFont) {
+    if (!settings.enabled) return;
+    const CreditsTicker::Frame frame = ticker_.step(credits, frameSeconds);
+    if (frame.cashSound) playCashSound();
+    if (frame.shown) CreditsTicker::draw(canvas, smallFont, *frame.shown);
+}
+
+}  // namespace vantrell

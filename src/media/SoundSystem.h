@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "media/CreditsTicker.h"
+#include "media/EffectSounds.h"
+#include "media/InterfaceSounds.h"
+#include "media/LeapHum.h"
+#include "media/SoundSettings.h"
+
+namespace vantrell {
+
+class Kit;
+class GameRandom;
+class Picture;
+class Font;
+
+// Everything the game plays: the settings, the interface and ambience sounds, the leap hum,
+// the positional effects and the credits ticker. Every operation is silent while sound is
+// disabled; the samples stay loaded so switching it back on needs no reload.
+class SoundSystem {
+public:
+    // Sound start-up: without an audio device sound is not available and nothing loads.
+    SoundSystem(Kit& kit, const std::string& soundFolder, GameRandom& random);
+
+    // Once per frame: the wind blows only in flight, and now and then a distant noise.
+    void ambienceStep(int gameState, double frameSeconds);
+
+    void playEffect(int group, double x, double y);
+    void updateEffects();
+    void setListener(double x, double y) { effects_.setListener(x, y); }
+
+    void playClick();
+    void playTitleNoise();
+    void playBark();
+    void playCashSound();
+
+    void leapHum(bool rising, double t);
+    void stopLeapHum();
+
+    void addGain(double amount);
+    // The last step of a flying frame's scene, drawn over the HUD's credits line.
+    void tickerStep(double credits, double frameSeconds, Picture& canvas, Font& smallFont);
+
+    SoundSettings settings;
+
+    InterfaceSounds& interfaceSounds() { return interface_; }
+    EffectSounds& effects() { return effects_; }
+    const LeapHum& leap() const { return leap_; }
+    const CreditsTicker& ticker() const { return ticker_; }
+
+private:
+    GameRandom* random_;
+    InterfaceSounds interface_;
+    LeapHum leap_;
+    EffectSounds effects_;
+    CreditsTicker ticker_;
+};
+
+}  // namespace vantrell

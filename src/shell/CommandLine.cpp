@@ -1,0 +1,78 @@
+#include "shell/CommandLine.h"
+
+#include <cstdlib>
+
+namespace vantrell {
+
+namespace {
+
+bool parseNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+
+}  // namespace
+
+const char* CommandLine::usage() {
+    return "Usage: vantrell [options]\n"
+           "  --windowed         play in a window instead of full screen\n"
+           "  --headless         no window or sound device (for scripts and tests)\n"
+           "  --user-dir DIR     keep pilots and controls in DIR\n"
+           "  --seed N           seed the random generator (reproducible runs)\n"
+           "  --step-ms X        fixed frame time in headless runs (default 16.667)\n"
+           "  --script FILE      feed input and checks from a script (see docs/harness.md)\n"
+           "  --frames N         quit after N frames\n"
+           "  --trace FILE       write the debug trace to FILE\n"
+           "  --check-data       check every data file the game loads, then exit\n"
+           "  --version          print the version\n"
+           "  --help             print this help\n";
+}
+
+bool CommandLine::parse(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string text;
+        double number = 0;
+        if (arg == "--help") {
+            out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
+        } else if (arg == "--windowed") {
+            out.windowed = true;
+        } else if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--check-data") {
+            out.checkData = true;
+        } else if (arg == "--user-dir") {
+            if (!value(out.userDir)) return false;
+        } else if (arg == "--script") {
+            if (!value(out.scriptPath)) return false;
+        } else if (arg == "--trace") {
+            if (!value(out.tracePath)) return false;
+        } else if (arg == "--seed" || arg == "--step-ms" || arg == "--frames") {
+            if (!value(text)) return false;
+            if (!parseNumber(text, number) || number < 0 || (arg != "--step-ms" && number != static_cast<long>(number))) {
+                error = arg + " needs a number, got '" + text + "'";
+                return false;
+            }
+            if (arg == "--seed") out.seed = static_cast<uint32_t>(number);
+            if (arg == "--step-ms") out.stepMs = number;
+            if (arg == "--frames") out.frames = static_cast<long>(number);
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vantrell

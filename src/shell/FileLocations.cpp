@@ -1,0 +1,22 @@
+#include "shell/FileLocations.h"
+
+namespace vantrell {
+
+FileLocations FileLocations::build(const std::string& appFolder, const std::string& userFolder) {
+    FileLocations f;
+    f.appFolder = appFolder;
+    f.artFolder = appFolder + "data/graphics/" + kEdition + "/";
+    f.genericShipPicture = f.artFolder + "genericiso.bmp";
+    f.soundFolder = appFolder + "data/sounds/";
+    f.galaxyFile = appFolder + "data/galaxy";
+    f.userFolder = userFolder.empty() ? appFolder : userFolder;
+    if (f.userFolder.back() != '/') f.userFolder += '/';
+    f.pilotsFolder = f.userFolder + "pilots/";
+    f.userDefaultControls = f.userFolder + "defaultcontrols.txt";
+    f.userControls = f.userFolder + "controls.txt";
+    f.defaultPilot = f.pilotsFolder + "default";
+    f.lastPilotMarker = f.pilotsFolder + "lastpilot";
+    return f;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace vantrell {
+
+// Where the game finds its data and keeps the player's files. Every folder ends with '/'.
+struct FileLocations {
+    std::string appFolder;
+    std::string artFolder;
+    std::string genericShipPicture;
+    std::string soundFolder;
+    std::string galaxyFile;
+    std::string userFolder;
+    std::string pilotsFolder;
+    std::string userDefaultControls;
+    std::string userControls;
+    std::string defaultPilot;
+    std::string lastPilotMarker;
+
+    static constexpr const char* kEdition = "standard";
+
+    // userFolder is the full user folder; when empty the application folder stands in.
+    static FileLocations build(const std::string& appFolder, const std::string& userFolder);
+    std::string art(const std::string& fileName) const { return artFolder + fileName; }
+    std::string sound(const std::string& fileName) const { return soundFolder + fileName; }
+};
+
+}  // namespace vantrell

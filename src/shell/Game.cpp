@@ -1,0 +1,177 @@
+#include "shell/Game.h"
+
+#include <ostream>
+
+#include "media/Bindings.h"
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "media/Kit.h"
+#include "media/Picture.h"
+#include "media/SoundSystem.h"
+#include "shell/MouseCursor.h"
+#include "ui/GuiArt.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+
+// World set-up in the order later steps rely on; each subsystem adds its step where it
+// belongs. Shutdown walks this list backwards.
+const WorldStep kWorldSteps[] = {
+    {"frame timing", [](Game& g) { g.timing.reset(); }, [](Game&) {}},
+    {"interface art", [](Game& g) { g.guiArt = std::make_unique<GuiArt>(g.kit, g.paths); },
+     [](Game& g) { g.guiArt.reset(); }},
+    {"key bindings",
+     [](Game& g) {
+         g.bindings = std::make_unique<Bindings>(g.timing.gameClock);
+         g.bindings->create(*g.input, g.paths.userDefaultControls, g.paths.userControls);
+     },
+     [](Game& g) { g.bindings.reset(); }},
+    {"mouse cursor",
+     [](Game& g) { g.cursor = std::make_unique<MouseCursor>(g.kit, g.paths.art("arrow.bmp"), g.timing.gameClock); },
+     [](Game& g) { g.cursor.reset(); }},
+};
+
+struct FontSpec {
+    Font Fonts::*font;
+    const char* picture;
+    const char* glyphs;
+    int lineHeight;
+    int spacing;
+};
+
+constexpr FontSpec kFontSpecs[] = {
+    {&Fonts::textFont, "arial16.png", "arial16.glyphs", 18, 1},
+    {&Fonts::mediumFont, "arial12.png", "arial12.glyphs", 15, 2},
+    {&Fonts::smallFont, "arial10white.png", "arial10.glyphs", 13, 2},
+    {&Fonts::smallBlueFont, "arial10blue.png", "arial10.glyphs", 13, 2},
+    {&Fonts::buttonFont, "buttonarial16.png", "buttonarial16.glyphs", 18, 0},
+};
+
+}  // namespace
+
+Game::Game(Kit& kitRef, const GameOptions& startOptions)
+    : kit(kitRef), options(startOptions), random(startOptions.seed) {}
+
+Game::~Game() { shutdown(); }
+
+bool Game::startGraphics() {
+    if (!kit.acceleratedAvailable()) {
+        kit.messageBox("Graphics Problem",
+                       "It appears that your computer doesn't have OpenGL acceleration.  To solve this problem, "
+                       "you should update your video driver.");
+        return false;
+    }
+    if (!kit.createWindow(kWindowWidth, kWindowHeight, 32, options.windowed, "Vantrell")) return false;
+    graphicsStarted_ = true;
+    while (kit.showSystemCursor(false) >= 0) {
+    }
+    buildFileLocations();
+    kit.resetView();
+    canvas = std::make_unique<Picture>(kit);
+    // "LOADING" is drawn with the game's own text font, so the fonts load before it shows.
+    loadFonts();
+    showLoading();
+    return true;
+}
+
+void Game::buildFileLocations() {
+    const std::string platformFolder = kit.userDataFolder();
+    std::string userFolder = options.userFolder;
+    if (userFolder.empty() && !platformFolder.empty()) userFolder = platformFolder + "/vantrell/";
+    paths = FileLocations::build(options.appFolder.empty() ? kit.executableFolder() : options.appFolder, userFolder);
+    kit.createFolder(paths.userFolder);
+    kit.createFolder(paths.pilotsFolder);
+}
+
+bool Game::loadFonts() {
+    fonts = std::make_unique<Fonts>();
+    bool all = true;
+    for (const FontSpec& spec : kFontSpecs) {
+        all = ((*fonts).*spec.font).load(kit, paths.art(spec.picture), paths.art(spec.glyphs), spec.lineHeight,
+                                          spec.spacing) &&
+              all;
+    }
+    return all;
+}
+
+void Game::showLoading() {
+    canvas->clearScreen(colourBlack);
+    fonts->textFont.drawText(350, 300, "LOADING");
+    kit.present();
+}
+
+void Game::startInput() { input = std::make_unique<InputManager>(kit); }
+
+void Game::startSound() { sound = std::make_unique<SoundSystem>(kit, paths.soundFolder, random); }
+
+void Game::setUpWorld() {
+    for (const WorldStep& step : kWorldSteps) step.setUp(*this);
+    worldBuilt_ = true;
+    setGameState(kStateTitle);
+}
+
+void Game::runFrame() {
+    ++frameNumber;
+    trace.setFrame(frameNumber);
+    timing.advance(kit.millis());
+    if (sound) sound->ambienceStep(gameState, timing.frameSeconds);
+    if (observer_) observer_->beforeInput(*this);
+    input->poll();
+    cursor->update(*input, mouse.leftDown, timing.gameClock);
+    bindings->refreshAll(*input);
+    mouse.x = cursor->x();
+    mouse.y = cursor->y();
+    mouse.leftDown = input->keyState(kKeyMouseLeft) >= kKeyPressed;
+    screens.runFrame(*this);
+    traceStateChange();
+    cursor->draw(timing.gameClock);
+    if (observer_) observer_->beforePresent(*this);
+    kit.present();
+}
+
+void Game::setGameState(int state) {
+    gameState = state;
+    traceStateChange();
+}
+
+void Game::traceStateChange() {
+    if (gameState == tracedState_) return;
+    trace.line("GameState " + std::to_string(tracedState_) + " -> " + std::to_string(gameState));
+    tracedState_ = gameState;
+}
+
+void Game::shutdown() {
+    if (worldBuilt_) {
+        screens.tearDownActive(*this);
+        for (auto step = std::rbegin(kWorldSteps); step != std::rend(kWorldSteps); ++step) step->tearDown(*this);
+        worldBuilt_ = false;
+    }
+    sound.reset();
+    input.reset();
+    if (graphicsStarted_) {
+        fonts.reset();
+        canvas.reset();
+        graphicsStarted_ = false;
+    }
+}
+
+bool Game::closing() const { return kit.isClosing(); }
+
+void Game::dump(std::ostream& out) const {
+    out << "state=" << gameState << '\n';
+    out << "frameSeconds=" << timing.frameSeconds << '\n';
+    out << "gameFrameSeconds=" << timing.gameFrameSeconds << '\n';
+    out << "gameSpeed=" << timing.gameSpeed << '\n';
+    out << "gameClock=" << timing.gameClock << '\n';
+    out << "mouse.x=" << mouse.x << '\n';
+    out << "mouse.y=" << mouse.y << '\n';
+    if (bindings) {
+        for (int i = 0; i < Bindings::kCount; ++i) out << "binding." << (i + 1) << '=' << (*bindings)[i].keyCode() << '\n';
+    }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "media/GameRandom.h"
+#include "shell/FileLocations.h"
+#include "shell/FrameTiming.h"
+#include "shell/GameState.h"
+#include "shell/ScreenTable.h"
+#include "shell/Trace.h"
+
+namespace vantrell {
+
+class Kit;
+class Picture;
+struct Fonts;
+class InputManager;
+class Bindings;
+class MouseCursor;
+class SoundSystem;
+class GuiArt;
+class Game;
+
+// How this run was started: the command line's say in start-up.
+struct GameOptions {
+    std::string userFolder;  // empty: the platform's per-user data folder
+    std::string appFolder;   // ends with '/'; empty: the executable's folder (tools run from elsewhere)
+    bool windowed = false;
+    uint32_t seed = 1;
+};
+
+// Sees each frame at its two seams: before input is polled and before the frame is
+// presented (after the screen and the cursor are drawn).
+class FrameObserver {
+public:
+    virtual ~FrameObserver() = default;
+    virtual void beforeInput(Game& game) = 0;
+    virtual void beforePresent(Game& game) = 0;
+};
+
+// One step of world set-up with its matching shutdown step; shutdown runs them backwards.
+struct WorldStep {
+    const char* name;
+    void (*setUp)(Game&);
+    void (*tearDown)(Game&);
+};
+
+// Mouse state every screen reads, copied from the cursor once per frame.
+struct MouseState {
+    int x = 0;
+    int y = 0;
+    bool leftDown = false;
+};
+
+// Owns every run-wide object, creates them in start-up order and destroys them in reverse.
+// Nothing is static: a test builds a Game on a headless kit with its own user folder.
+class Game {
+public:
+    Game(Kit& kit, const GameOptions& options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Start-up in the order the frame loop relies on; false when the window cannot be had.
+    bool startGraphics();
+    void startInput();
+    void startSound();
+    void setUpWorld();
+    void runFrame();
+    // The scripted harness watches frames through this; nullptr for none.
+    void setObserver(FrameObserver* observer) { observer_ = observer; }
+    void shutdown();
+    bool closing() const;
+
+    // Writes the state as key=value lines for scripts and tools.
+    void dump(std::ostream& out) const;
+    void setGameState(int state);
+    // The name "<player>" stands for in texts: the pilot's, once a pilot record exists.
+    std::string playerName() const { return "Rook"; }
+
+    Kit& kit;
+    GameOptions options;
+    GameRandom random;
+    FrameTiming timing;
+    int gameState = kStateTitle;
+    std::string versionText = std::string("Version: ") + VANTRELL_VERSION;
+    FileLocations paths;
+    MouseState mouse;
+    Trace trace;
+    long frameNumber = 0;
+
+    std::unique_ptr<Picture> canvas;
+    std::unique_ptr<Fonts> fonts;
+    std::unique_ptr<InputManager> input;
+    std::unique_ptr<Bindings> bindings;
+    std::unique_ptr<MouseCursor> cursor;
+    std::unique_ptr<SoundSystem> sound;
+    std::unique_ptr<GuiArt> guiArt;
+    ScreenTable screens;
+
+private:
+    void traceStateChange();
+    void buildFileLocations();
+    void showLoading();
+    bool loadFonts();
+
+    bool worldBuilt_ = false;
+    bool graphicsStarted_ = false;
+
+    int tracedState_ = -1;
+    FrameObserver* observer_ = nullptr;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "shell/GameState.h"
+#include "shell/Screen.h"
+
+namespace vantrell {
+
+class Game;
+
+// The GameState dispatcher: one screen per state number. A screen is built on the first
+// frame its state is current and torn down as soon as the state moves on.
+class ScreenTable {
+public:
+    void install(int state, std::unique_ptr<Screen> screen);
+    void runFrame(Game& game);
+    // Tears down whatever screen is built (shutdown, or a jump by script).
+    void tearDownActive(Game& game);
+    bool has(int state) const;
+
+private:
+    Screen* at(int state) const;
+
+    std::array<std::unique_ptr<Screen>, kStateCount> screens_{};
+    int active_ = -1;
+};
+
+}  // namespace vantrell

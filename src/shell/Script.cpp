@@ -1,0 +1,137 @@
+#include "shell/Script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "media/InputManager.h"
+
+namespace vantrell {
+
+namespace {
+
+std::string trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    const size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool parseInt(const std::string& text, int& value) {
+    std::istringstream in(text);
+    char extra = 0;
+    return (in >> value) && !(in >> extra);
+}
+
+bool parseKey(const std::string& argument, const InputManager& input, int& code, std::string& problem) {
+    int number = 0;
+    if (parseInt(argument, number)) {
+        code = number;
+    } else {
+        code = input.codeForName(argument);
+    }
+    if (input.keyName(code) == "No Name") {
+        problem = "unknown key '" + argument + "'";
+        return false;
+    }
+    return true;
+}
+
+bool parsePoint(const std::string& argument, ScriptCommand& command, std::string& problem) {
+    std::istringstream in(argument);
+    char extra = 0;
+    if ((in >> command.x >> command.y) && !(in >> extra)) return true;
+    problem = "expected two whole numbers, got '" + argument + "'";
+    return false;
+}
+
+bool parseChoice(const std::string& argument, const char* first, const char* second, int& code,
+                 std::string& problem) {
+    if (argument == first || argument == second) {
+        code = argument == first ? 0 : 1;
+        return true;
+    }
+    problem = std::string("expected ") + first + " or " + second + ", got '" + argument + "'";
+    return false;
+}
+
+bool needArgument(const std::string& argument, std::string& problem) {
+    if (!argument.empty()) return true;
+    problem = "missing argument";
+    return false;
+}
+
+}  // namespace
+
+bool Script::load(const std::string& path, const InputManager& input, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = path + ": cannot open the script";
+        return false;
+    }
+    commands_.clear();
+    std::string text;
+    int lineNumber = 0;
+    while (std::getline(file, text)) {
+        ++lineNumber;
+        std::string problem;
+        if (!parseLine(text, lineNumber, input, problem)) {
+            error = path + ":" + std::to_string(lineNumber) + ": " + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Script::parseLine(const std::string& raw, int lineNumber, const InputManager& input, std::string& problem) {
+    const std::string text = trim(raw);
+    if (text.empty() || text[0] == '#') return true;
+    std::istringstream in(text);
+    ScriptCommand command;
+    command.line = lineNumber;
+    if (!(in >> command.frame) || command.frame < 1) {
+        problem = "a line starts with its frame number (1 or more)";
+        return false;
+    }
+    if (!commands_.empty() && command.frame < commands_.back().frame) {
+        problem = "frame numbers must not decrease";
+        return false;
+    }
+    if (!(in >> command.name)) {
+        problem = "missing command";
+        return false;
+    }
+    std::string rest;
+    std::getline(in, rest);
+    command.argument = trim(rest);
+    // A comment may follow the arguments, except after the texts that may contain '#'.
+    if (command.name != "expect-trace") {
+        const size_t hash = command.argument.find('#');
+        if (hash != std::string::npos) command.argument = trim(command.argument.substr(0, hash));
+    }
+    const std::string& a = command.argument;
+    const std::string& n = command.name;
+    bool ok = false;
+    if (n == "key-down" || n == "key-up") {
+        ok = parseKey(a, input, command.code, problem);
+    } else if (n == "mouse-move") {
+        ok = parsePoint(a, command, problem);
+    } else if (n == "button-down" || n == "button-up") {
+        ok = parseChoice(a, "left", "right", command.code, problem);
+    } else if (n == "wheel") {
+        ok = parseChoice(a, "up", "down", command.code, problem);
+    } else if (n == "set-state") {
+        ok = parseInt(a, command.code) && command.code >= 0;
+        if (!ok) problem = "expected a state number, got '" + a + "'";
+    } else if (n == "screenshot" || n == "dump" || n == "expect-trace") {
+        ok = needArgument(a, problem);
+    } else if (n == "quit") {
+        ok = a.empty();
+        if (!ok) problem = "quit takes no argument";
+    } else {
+        problem = "unknown command '" + n + "'";
+    }
+    if (ok) commands_.push_back(command);
+    return ok;
+}
+
+}  // namespace vantrell

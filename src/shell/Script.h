@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantrell {
+
+class InputManager;
+
+// One line of a harness script: "<frame> <command> <arguments>".
+struct ScriptCommand {
+    long frame = 0;
+    std::string name;
+    std::string argument;  // everything after the command, trimmed
+    int line = 0;
+    // Parsed forms of the argument, filled as the command needs them.
+    int code = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// A parsed, validated harness script. The syntax is documented in docs/harness.md.
+class Script {
+public:
+    // False with "FILE:LINE: problem" in error when any line is malformed; key names are
+    // checked against the input manager's key table.
+    bool load(const std::string& path, const InputManager& input, std::string& error);
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+private:
+    bool parseLine(const std::string& text, int lineNumber, const InputManager& input, std::string& problem);
+
+    std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,79 @@
+#include "shell/ScriptRunner.h"
+
+#include <fstream>
+
+#include "media/HeadlessKit.h"
+#include "media/InputManager.h"
+#include "media/Kit.h"
+
+namespace vantrell {
+
+namespace {
+
+bool isInputCommand(const std::string& name) {
+    return name == "key-down" || name == "key-up" || name == "mouse-move" || name == "button-down" ||
+           name == "button-up" || name == "wheel" || name == "set-state";
+}
+
+}  // namespace
+
+template <typename Run>
+void ScriptRunner::forFrame(long frame, bool afterDraw, Run run) {
+    // Commands of one frame run in file order within their phase.
+    const auto& commands = script_.commands();
+    for (size_t i = next_; i < commands.size() && commands[i].frame <= frame; ++i) {
+        if (commands[i].frame == frame && isInputCommand(commands[i].name) != afterDraw) run(commands[i]);
+    }
+    if (afterDraw) {
+        while (next_ < commands.size() && commands[next_].frame <= frame) ++next_;
+    }
+}
+
+void ScriptRunner::beforeInput(Game& game) {
+    forFrame(game.frameNumber, false, [&](const ScriptCommand& c) { runInput(game, c); });
+}
+
+void ScriptRunner::beforePresent(Game& game) {
+    forFrame(game.frameNumber, true, [&](const ScriptCommand& c) { runAfterDraw(game, c); });
+}
+
+void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
+    if (c.name == "set-state") {
+        game.setGameState(c.code);
+        return;
+    }
+    if (!kit_) return;
+    if (c.name == "key-down" || c.name == "key-up") {
+        const bool down = c.name == "key-down";
+        const int kitKey = game.input->kitKeyFor(c.code);
+        if (c.code == kKeyMouseLeft || c.code == kKeyMouseRight) {
+            kit_->setMouseButton(c.code - kKeyMouseLeft, down);
+        } else {
+            kit_->setKey(kitKey, down);
+        }
+    } else if (c.name == "mouse-move") {
+        kit_->setMousePosition(c.x, c.y);
+    } else if (c.name == "button-down" || c.name == "button-up") {
+        kit_->setMouseButton(c.code, c.name == "button-down");
+    } else if (c.name == "wheel") {
+        kit_->addWheel(c.code == 0 ? 1 : -1);
+    }
+}
+
+void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {
+    if (c.name == "screenshot") {
+        if (!game.kit.saveScreenshot(c.argument)) failure_ = "cannot write screenshot " + c.argument;
+    } else if (c.name == "dump") {
+        std::ofstream out(c.argument);
+        game.dump(out);
+        if (!out) failure_ = "cannot write dump " + c.argument;
+    } else if (c.name == "expect-trace") {
+        if (!game.trace.contains(c.argument)) {
+            failure_ = "line " + std::to_string(c.line) + ": no trace line contains '" + c.argument + "'";
+        }
+    } else if (c.name == "quit") {
+        quit_ = true;
+    }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "shell/Game.h"
+#include "shell/Script.h"
+
+namespace vantrell {
+
+class HeadlessKit;
+
+// Plays a script into a running game: input and state jumps before the frame polls its
+// input, screenshots, dumps, expectations and quitting after the frame is drawn.
+class ScriptRunner : public FrameObserver {
+public:
+    // kit is the headless kit that takes scripted input, or nullptr on the real window
+    // (input lines then have no effect).
+    ScriptRunner(Script script, HeadlessKit* kit) : script_(std::move(script)), kit_(kit) {}
+
+    void beforeInput(Game& game) override;
+    void beforePresent(Game& game) override;
+    bool quitRequested() const { return quit_; }
+    // Empty while every expectation held.
+    const std::string& failure() const { return failure_; }
+
+private:
+    void runInput(Game& game, const ScriptCommand& command);
+    void runAfterDraw(Game& game, const ScriptCommand& command);
+    template <typename Run>
+    void forFrame(long frame, bool afterDraw, Run run);
+
+    Script script_;
+    HeadlessKit* kit_;
+    size_t next_ = 0;
+    bool quit_ = false;
+    std::string failure_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantrell {
+
+// The debug trace: screen set-up lines, state changes and flight messages, each tagged with
+// its frame. Lines are kept in memory for script expectations and written to a file when
+// one was asked for.
+class Trace {
+public:
+    bool openFile(const std::string& path);
+    void setFrame(long frame) { frame_ = frame; }
+    void line(const std::string& text);
+    bool contains(const std::string& text) const;
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::unique_ptr<FILE, int (*)(FILE*)> file_{nullptr, &std::fclose};
+    std::vector<std::string> lines_;
+    long frame_ = 0;
+};
+
+}  // namespace vantrell

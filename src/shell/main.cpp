@@ -1,0 +1,90 @@
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+#include "media/HeadlessKit.h"
+#include "media/InputManager.h"
+#include "media/SdlKit.h"
+#include "shell/CommandLine.h"
+#include "shell/Game.h"
+#include "shell/ScriptRunner.h"
+
+using namespace vantrell;
+
+namespace {
+
+constexpr int kExitStartFailed = 1;
+constexpr int kExitBadArguments = 2;
+constexpr int kExitExpectationFailed = 3;
+
+int play(const CommandLine& args) {
+    std::unique_ptr<Kit> kit;
+    HeadlessKit* headless = nullptr;
+    if (args.headless) {
+        auto owned = std::make_unique<HeadlessKit>(args.stepMs);
+        headless = owned.get();
+        kit = std::move(owned);
+    } else {
+        kit = std::make_unique<SdlKit>();
+    }
+
+    std::unique_ptr<ScriptRunner> runner;
+    if (!args.scriptPath.empty()) {
+        Script script;
+        std::string error;
+        if (!script.load(args.scriptPath, InputManager(*kit), error)) {
+            std::fprintf(stderr, "vantrell: %s\n", error.c_str());
+            return kExitBadArguments;
+        }
+        runner = std::make_unique<ScriptRunner>(std::move(script), headless);
+    }
+
+    GameOptions options;
+    options.userFolder = args.userDir;
+    options.windowed = args.windowed;
+    options.seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+    Game game(*kit, options);
+    if (!args.tracePath.empty() && !game.trace.openFile(args.tracePath)) {
+        std::fprintf(stderr, "vantrell: cannot write the trace file %s\n", args.tracePath.c_str());
+        return kExitBadArguments;
+    }
+    if (!game.startGraphics()) return kExitStartFailed;
+    game.startInput();
+    game.startSound();
+    game.setUpWorld();
+    game.setObserver(runner.get());
+
+    long frames = 0;
+    while (!game.closing()) {
+        game.runFrame();
+        ++frames;
+        if (runner && !runner->failure().empty()) {
+            std::fprintf(stderr, "vantrell: %s: %s\n", args.scriptPath.c_str(), runner->failure().c_str());
+            return kExitExpectationFailed;
+        }
+        if ((runner && runner->quitRequested()) || (args.frames > 0 && frames >= args.frames)) break;
+    }
+    game.shutdown();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine args;
+    std::string error;
+    if (!CommandLine::parse(argc, argv, args, error)) {
+        std::fprintf(stderr, "vantrell: %s\n%s", error.c_str(), CommandLine::usage());
+        return kExitBadArguments;
+    }
+    if (args.help) {
+        std::fputs(CommandLine::usage(), stdout);
+        return 0;
+    }
+    if (args.version) {
+        std::printf("Vantrell %s\n", VANTRELL_VERSION);
+        return 0;
+    }
+    return play(args);
+}

@@ -1,0 +1,19 @@
+#include "ui/Label.h"
+
+#include "media/Font.h"
+#include "media/NumberFormat.h"
+#include "ui/UiDrawing.h"
+
+namespace vantrell {
+
+void Label::setNumber(int value) { text_ = intToText(value); }
+
+void Label::draw() {
+    if (rightAligned_) {
+        drawTextEndingAt(*font_, x_, y_, text_);
+    } else {
+        font_->drawTextAligned(x_, y_, 0, text_, TextAlign::Left, 1.0);
+    }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace vantrell {
+
+class Font;
+
+// One line of text at a fixed place; a right-aligned label ends at its x.
+class Label {
+public:
+    // x, y absolute.
+    Label(int x, int y, Font& font, const std::string& text, bool rightAligned)
+        : x_(x), y_(y), font_(&font), text_(text), rightAligned_(rightAligned) {}
+
+    void setText(const std::string& text) { text_ = text; }
+    void setNumber(int value);
+    void draw();
+    const std::string& text() const { return text_; }
+
+private:
+    int x_;
+    int y_;
+    Font* font_;
+    std::string text_;
+    bool rightAligned_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,179 @@
+#include "ui/Panel.h"
+
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "media/Picture.h"
+#include "shell/Game.h"
+#include "ui/GuiArt.h"
+#include "ui/UiDrawing.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kCorner = 12;
+constexpr int kCaptionHeight = 24;
+
+template <typename T, typename... Args>
+T& addTo(std::vector<std::unique_ptr<T>>& list, Args&&... args) {
+    list.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+    return *list.back();
+}
+
+}  // namespace
+
+Panel::Panel(Game& game, int width, int height, int x, int y, bool hasTitle, const std::string& title)
+    : game_(&game),
+      width_(width),
+      x_(x),
+      y_(y),
+      left_(x),
+      top_(y),
+      right_(x + width - 1),
+      bottom_(y + height - 1),
+      hasTitle_(hasTitle),
+      title_(title) {}
+
+Button& Panel::addPushButton(int width, int height, int x, int y, Button::Kind kind, const std::string& label,
+                             int hotKey) {
+    return addTo(pushButtons_, *game_, width, height, x, y, kind, label, hotKey, x_, y_);
+}
+
+Button& Panel::addToggleButton(int width, int height, int x, int y, Button::Kind kind, const std::string& label) {
+    return addTo(toggleButtons_, *game_, width, height, x, y, kind, label, Button::kNoHotKey, x_, y_);
+}
+
+PictureBox& Panel::addPictureBox(int width, int height, int x, int y, bool framed, const std::string& fileName) {
+    return addTo(pictureBoxes_, *game_, width, height, x, y, framed, fileName);
+}
+
+TextPanel& Panel::addTextPanel(int width, int height, int x, int y, const std::string& text, Font& font) {
+    return addTo(textPanels_, *game_, width, height, x, y, x_, y_, text, font);
+}
+
+TextEntry& Panel::addTextEntry(int maxChars, int x, int y, Font& font, bool digitsOnly, bool alwaysFocused) {
+    return addTo(textEntries_, *game_, maxChars, x + x_, y + y_, font, digitsOnly, alwaysFocused);
+}
+
+Label& Panel::addLabel(int x, int y, Font& font, const std::string& text, bool rightAligned) {
+    return addTo(labels_, x + x_, y + y_, font, text, rightAligned);
+}
+
+ListBox& Panel::addListBox(int width, int height, int x, int y, Font& font, int secondColumnOffset) {
+    return addTo(listBoxes_, *game_, width, height, x, y, x_, y_, font, secondColumnOffset);
+}
+
+InsetFrame& Panel::addInsetFrame(int x, int y, int width, int height) {
+    return addTo(insetFrames_, x + x_, y + y_, x + x_ + width, y + y_ + height);
+}
+
+Gauge& Panel::addGauge(int width, int height, int x, int y, Colour colour) {
+    return addTo(gauges_, width, height, x, y, colour);
+}
+
+Slider& Panel::addSlider(int width, int height, int x, int y, Colour colour) {
+    return addTo(sliders_, width, height, x, y, colour);
+}
+
+int Panel::addCaptionField(int x, int y, const std::string& caption, const std::string& value, int frameWidth) {
+    addLabel(x + 10, y, game_->fonts->smallFont, caption, false);
+    addLabel(x + 10, y + 15, game_->fonts->textFont, value, false);
+    addInsetFrame(x, y + 11, frameWidth, kCaptionHeight);
+    return static_cast<int>(labels_.size()) - 1;
+}
+
+void Panel::readMouse() {
+    // A button released this frame still reads as down, so the release lands one update later.
+    down_ = game_->input->keyState(kKeyMouseLeft) != kKeyUp;
+    released_ = !down_ && previousDown_;
+    pressed_ = down_ && !previousDown_;
+    previousDown_ = down_;
+}
+
+PointerInput Panel::absolutePointer() const {
+    return PointerInput{game_->mouse.x, game_->mouse.y, down_, released_, pressed_};
+}
+
+PointerInput Panel::relativePointer() const {
+    return PointerInput{game_->mouse.x - x_, game_->mouse.y - y_, down_, released_, pressed_};
+}
+
+int Panel::update() {
+    readMouse();
+    const PointerInput absolute = absolutePointer();
+    const PointerInput relative = relativePointer();
+    for (auto& list : listBoxes_) list->update(absolute);
+    for (auto& text : textPanels_) text->update(absolute);
+    if (pressed_) {
+        for (auto& entry : textEntries_) entry->setFocused(entry->contains(absolute.x, absolute.y));
+    }
+    for (auto& entry : textEntries_) entry->type();
+    for (auto& toggle : toggleButtons_) toggle->updateToggle(relative);
+    for (auto& slider : sliders_) slider->update(relative);
+    for (size_t i = 0; i < pushButtons_.size(); ++i) {
+        if (pushButtons_[i]->updatePush(relative)) return static_cast<int>(i);
+    }
+    return kNoClick;
+}
+
+Panel::PointerHit Panel::pointerInside(int margin) const {
+    const int mx = game_->mouse.x;
+    const int my = game_->mouse.y;
+    if (left_ + margin < mx && mx < right_ - margin && top_ + margin < my && my < bottom_ - margin) {
+        return PointerHit{true, mx, my, released_, pressed_};
+    }
+    return PointerHit{};
+}
+
+void Panel::draw(bool fillBackground) {
+    drawFrame(fillBackground);
+    if (hasTitle_) drawTitle();
+    drawWidgets();
+}
+
+void Panel::drawFrame(bool fillBackground) {
+    Picture& canvas = *game_->canvas;
+    GuiArt& art = *game_->guiArt;
+    if (fillBackground) canvas.fillRect(left_ + 8, top_ + 4, right_ - 8, bottom_ - 4, colourPanelDark);
+    art[GuiArt::PanelTopLeft].draw(left_, top_);
+    art[GuiArt::PanelTopRight].draw(right_ - kCorner, top_);
+    art[GuiArt::PanelBottomLeft].draw(left_, bottom_ - kCorner);
+    art[GuiArt::PanelBottomRight].draw(right_ - kCorner, bottom_ - kCorner);
+    canvas.fillRect(left_ + kCorner, top_, right_ - kCorner, top_ + 4, colourPanelBlue);
+    canvas.fillRect(left_ + kCorner, bottom_ - 4, right_ - kCorner, bottom_, colourPanelBlue);
+    canvas.fillRect(left_, top_ + 4, left_ + 8, bottom_ - 4, colourPanelBlue);
+    canvas.fillRect(right_ - 8, top_ + 4, right_, bottom_ - 4, colourPanelBlue);
+    canvas.line(left_ + 8, bottom_ - 1, right_ - 8, bottom_ - 1, colourBlack);
+    canvas.line(left_ + 8, top_, right_ - 8, top_, colourBlack);
+    canvas.line(left_, top_ + 4, left_, bottom_ - 4, colourBlack);
+    canvas.line(right_ - 1, top_ + 4, right_ - 1, bottom_ - 4, colourBlack);
+}
+
+void Panel::drawTitle() {
+    Picture& canvas = *game_->canvas;
+    GuiArt& art = *game_->guiArt;
+    canvas.fillRect(left_ + 8, top_ + 4, right_ - 8, top_ + 25, colourBlack);
+    art[GuiArt::BarTopLeftBlack].draw(left_ + 8, top_ + 21);
+    art[GuiArt::BarTopRightBlack].draw(right_ - kCorner, top_ + 21);
+    art[GuiArt::BarBottomLeftBlue].drawOpaque(left_ + 8, top_ + 29);
+    art[GuiArt::BarBottomRightBlue].drawOpaque(right_ - kCorner, top_ + 29);
+    canvas.fillRect(left_ + 8, top_ + 25, right_ - 8, top_ + 29, colourPanelBlue);
+    art[GuiArt::BarBottomLeftBlack].draw(left_ + 8, top_ + 4);
+    art[GuiArt::BarBottomRightBlack].draw(right_ - kCorner, top_ + 4);
+    game_->fonts->textFont.drawTextAligned(left_, top_ + 6, width_, title_, TextAlign::Centre, 1.0);
+}
+
+void Panel::drawWidgets() {
+    for (auto& picture : pictureBoxes_) picture->draw(x_, y_);
+    for (auto& frame : insetFrames_) frame->draw(*game_);
+    for (auto& list : listBoxes_) list->draw();
+    for (auto& gauge : gauges_) gauge->draw(*game_, x_, y_);
+    for (auto& slider : sliders_) slider->draw(*game_, x_, y_);
+    for (auto& label : labels_) label->draw();
+    for (auto& entry : textEntries_) entry->draw();
+    for (auto& text : textPanels_) text->draw();
+    for (auto& button : pushButtons_) button->draw();
+    for (auto& button : toggleButtons_) button->draw();
+}
+
+}  // namespace vantrell

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Button.h"
+#include "ui/Gauge.h"
+#include "ui/InsetFrame.h"
+#include "ui/Label.h"
+#include "ui/ListBox.h"
+#include "ui/PictureBox.h"
+#include "ui/PointerInput.h"
+#include "ui/Slider.h"
+#include "ui/TextEntry.h"
+#include "ui/TextPanel.h"
+
+namespace vantrell {
+
+class Game;
+class Font;
+
+// The framed window every screen is built in. It owns its widgets; a screen adds them with
+// positions relative to the panel, then each frame calls update (which answers the index of
+// the push button clicked, or -1) and draw.
+class Panel {
+public:
+    static constexpr int kNoClick = -1;
+
+    Panel(Game& game, int width, int height, int x, int y, bool hasTitle, const std::string& title);
+
+    // A push button's index is its place in the order of adding.
+    Button& addPushButton(int width, int height, int x, int y, Button::Kind kind, const std::string& label,
+                          int hotKey = Button::kNoHotKey);
+    Button& addToggleButton(int width, int height, int x, int y, Button::Kind kind, const std::string& label);
+    PictureBox& addPictureBox(int width, int height, int x, int y, bool framed, const std::string& fileName);
+    TextPanel& addTextPanel(int width, int height, int x, int y, const std::string& text, Font& font);
+    TextEntry& addTextEntry(int maxChars, int x, int y, Font& font, bool digitsOnly, bool alwaysFocused);
+    Label& addLabel(int x, int y, Font& font, const std::string& text, bool rightAligned);
+    ListBox& addListBox(int width, int height, int x, int y, Font& font, int secondColumnOffset);
+    InsetFrame& addInsetFrame(int x, int y, int width, int height);
+    Gauge& addGauge(int width, int height, int x, int y, Colour colour);
+    Slider& addSlider(int width, int height, int x, int y, Colour colour);
+    // A small caption over a framed value; answers the value label's index.
+    int addCaptionField(int x, int y, const std::string& caption, const std::string& value, int frameWidth);
+
+    void draw(bool fillBackground);
+    int update();
+
+    // The mouse, when strictly inside the panel less a margin.
+    struct PointerHit {
+        bool inside = false;
+        int x = -1;
+        int y = -1;
+        bool released = false;
+        bool pressed = false;
+    };
+    PointerHit pointerInside(int margin) const;
+    bool pointInside(int px, int py) const { return left_ < px && px < right_ && top_ < py && py < bottom_; }
+
+    Button& pushButton(int index) { return *pushButtons_[index]; }
+    Button& toggleButton(int index) { return *toggleButtons_[index]; }
+    Label& label(int index) { return *labels_[index]; }
+    ListBox& listBox(int index) { return *listBoxes_[index]; }
+    TextPanel& textPanel(int index) { return *textPanels_[index]; }
+    TextEntry& textEntry(int index) { return *textEntries_[index]; }
+    PictureBox& pictureBox(int index) { return *pictureBoxes_[index]; }
+    Gauge& gauge(int index) { return *gauges_[index]; }
+    Slider& slider(int index) { return *sliders_[index]; }
+    int pushButtonCount() const { return static_cast<int>(pushButtons_.size()); }
+
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int right() const { return right_; }
+    int bottom() const { return bottom_; }
+
+private:
+    void readMouse();
+    void drawFrame(bool fillBackground);
+    void drawTitle();
+    void drawWidgets();
+    PointerInput absolutePointer() const;
+    PointerInput relativePointer() const;
+
+    Game* game_;
+    int width_;
+    int x_;
+    int y_;
+    int left_;
+    int top_;
+    int right_;
+    int bottom_;
+    bool hasTitle_;
+    std::string title_;
+    bool down_ = false;
+    bool previousDown_ = false;
+    bool released_ = false;
+    bool pressed_ = false;
+
+    std::vector<std::unique_ptr<PictureBox>> pictureBoxes_;
+    std::vector<std::unique_ptr<InsetFrame>> insetFrames_;
+    std::vector<std::unique_ptr<ListBox>> listBoxes_;
+    std::vector<std::unique_ptr<Gauge>> gauges_;
+    std::vector<std::unique_ptr<Slider>> sliders_;
+    std::vector<std::unique_ptr<Label>> labels_;
+    std::vector<std::unique_ptr<TextEntry>> textEntries_;
+    std::vector<std::unique_ptr<TextPanel>> textPanels_;
+    std::vector<std::unique_ptr<Button>> pushButtons_;
+    std::vector<std::unique_ptr<Button>> toggleButtons_;
+};
+
+}  // namespace vantrell

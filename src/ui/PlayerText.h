@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace vantrell {
+
+class Game;
+
+// Every "<player>" in a text, shown as the current pilot's name.
+std::string substitutePlayerName(const Game& game, const std::string& text);
+// Replaces the first occurrence of the needle, from the start of the text, until none is left.
+std::string replaceAll(std::string text, const std::string& needle, const std::string& replacement);
+
+}  // namespace vantrell

@@ -1,0 +1,78 @@
+#include "ui/TextEntry.h"
+
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "media/Picture.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+// Larger than any blink period, so the cursor shows at once when the entry gains the focus.
+constexpr double kUnfocusedTimer = 500.0;
+
+}  // namespace
+
+TextEntry::TextEntry(Game& game, int maxChars, int x, int y, Font& font, bool digitsOnly, bool alwaysFocused)
+    : game_(&game),
+      maxChars_(maxChars),
+      x_(x),
+      y_(y),
+      right_(x + maxChars * font.charWidth('W') + 6),
+      bottom_(y + font.lineHeight() + 2),
+      font_(&font),
+      digitsOnly_(digitsOnly),
+      alwaysFocused_(alwaysFocused) {}
+
+void TextEntry::type() {
+    if (alwaysFocused_) focused_ = true;
+    if (!focused_) {
+        cursorVisible_ = false;
+        blinkTimer_ = kUnfocusedTimer;
+        return;
+    }
+    const InputManager& input = *game_->input;
+    if (input.keyState(kKeyBack) == kKeyPressed && !text_.empty()) text_.pop_back();
+    if (static_cast<int>(text_.size()) < maxChars_) typeCharacters();
+    blink();
+}
+
+void TextEntry::typeCharacters() {
+    const InputManager& input = *game_->input;
+    auto pressed = [&input](int code) { return input.keyState(code) == kKeyPressed; };
+    if (!digitsOnly_) {
+        const bool shift = input.keyState(kKeyShiftLeft) != kKeyUp || input.keyState(kKeyShiftRight) != kKeyUp;
+        for (char c = 'a'; c <= 'z'; ++c) {
+            if (pressed(c)) text_ += shift ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        for (char c : {' ', '.'}) {
+            if (pressed(c)) text_ += c;
+        }
+    }
+    for (char c = '0'; c <= '9'; ++c) {
+        if (pressed(c)) text_ += c;
+    }
+    if (static_cast<int>(text_.size()) > maxChars_) text_.resize(maxChars_);
+}
+
+void TextEntry::blink() {
+    blinkTimer_ += game_->timing.frameSeconds;
+    if (blinkTimer_ > kBlinkSeconds) {
+        blinkTimer_ = 0.0;
+        cursorVisible_ = !cursorVisible_;
+    }
+}
+
+void TextEntry::draw() {
+    Picture& canvas = *game_->canvas;
+    canvas.fillRect(x_, y_, right_, bottom_, colourNavy1);
+    canvas.rectangle(x_, y_, right_, bottom_, focused_ ? colourBlue : colourNavy3);
+    font_->drawText(x_ + 3, y_ + 1, text_);
+    if (cursorVisible_) {
+        const int cursorX = x_ + font_->width(text_) + 3;
+        canvas.line(cursorX, y_ + 2, cursorX, bottom_ - 2, colourBlue);
+    }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,112 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace vantrell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the real game binary headless, the way a player's session would run.
+class ScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out = fs::temp_directory_path() / ("vantrell-scenario-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(out);
+        fs::create_directories(out);
+    }
+    void TearDown() override { fs::remove_all(out); }
+
+    // The script's %OUT% stands for this test's output folder.
+    fs::path prepareScript(const std::string& name) {
+        std::stringstream text;
+        text << std::ifstream(fs::path(VANTRELL_SOURCE_DIR) / "tests/scenarios" / name).rdbuf();
+        const std::string script = std::regex_replace(text.str(), std::regex("%OUT%"), out.string());
+        const fs::path path = out / name;
+        std::ofstream(path) << script;
+        return path;
+    }
+
+    int run(const std::string& arguments) {
+        const std::string command = std::string(VANTRELL_GAME_PATH) + " --headless --seed 7 --user-dir " +
+                                    (out / "user").string() + " " + arguments + " >" + (out / "stdout").string() +
+                                    " 2>" + (out / "stderr").string();
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string read(const fs::path& path) {
+        std::stringstream s;
+        s << std::ifstream(path).rdbuf();
+        return s.str();
+    }
+
+    fs::path out;
+};
+
+uint32_t pixelAt(SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), s->format, &r, &g, &b);
+    return (r << 16) | (g << 8) | b;
+}
+
+int litPixels(SDL_Surface* s, int x1, int y1, int x2, int y2) {
+    int lit = 0;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) lit += pixelAt(s, x, y) != 0;
+    }
+    return lit;
+}
+
+TEST_F(ScenarioTest, SixtyFramesCreateTheUserFolderAndDefaultControls) {
+    ASSERT_EQ(run("--frames 60"), 0) << read(out / "stderr");
+    EXPECT_TRUE(fs::is_directory(out / "user/pilots"));
+    EXPECT_EQ(read(out / "user/defaultcontrols.txt"),
+              "134\n135\n136\n137\n113\n119\n128\n108\n9\n120\n122\n115\n97\n116\n137\n136\n98\n115\n");
+}
+
+TEST_F(ScenarioTest, ScreenshotShowsLoadingAndTheCursor) {
+    const fs::path script = prepareScript("loading.script");
+    ASSERT_EQ(run("--script " + script.string() + " --trace " + (out / "trace.txt").string()), 0)
+        << read(out / "stderr");
+    EXPECT_NE(read(out / "trace.txt").find("0 GameState -1 -> 18"), std::string::npos);
+    EXPECT_NE(read(out / "state.txt").find("mouse.x=600\n"), std::string::npos);
+
+    SDL_Surface* loaded = IMG_Load((out / "loading.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(shot->w, 800);
+    EXPECT_EQ(shot->h, 600);
+    EXPECT_GT(litPixels(shot, 350, 300, 450, 325), 60);   // the word LOADING
+    EXPECT_EQ(litPixels(shot, 0, 0, 300, 250), 0);        // nothing else on the black screen
+    EXPECT_GT(litPixels(shot, 600, 400, 612, 416), 20);   // the arrow under the mouse
+    EXPECT_EQ(pixelAt(shot, 599, 399), 0u);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(ScenarioTest, ScriptProblemsExitWithTheirOwnCodes) {
+    std::ofstream(out / "bad.script") << "1 quit\n2 jump-to-hyperspace\n";
+    EXPECT_EQ(run("--script " + (out / "bad.script").string()), 2);
+    EXPECT_NE(read(out / "stderr").find("bad.script:2: unknown command"), std::string::npos) << read(out / "stderr");
+    EXPECT_FALSE(fs::exists(out / "user")) << "a malformed script stops before start-up";
+
+    std::ofstream(out / "expect.script") << "5 expect-trace Never written\n6 quit\n";
+    EXPECT_EQ(run("--script " + (out / "expect.script").string()), 3);
+    EXPECT_NE(read(out / "stderr").find("Never written"), std::string::npos);
+
+    EXPECT_EQ(run("--frames lots"), 2);
+}
+
+}  // namespace
+}  // namespace vantrell

@@ -1,0 +1,55 @@
+#include "shell/FrameTiming.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrell {
+namespace {
+
+struct TimingCase {
+    const char* what;
+    double gameSpeed;
+    double elapsedMs;  // real time since the previous frame
+    double frameSeconds;
+    double gameFrameSeconds;
+    double clockStepMs;
+};
+
+TEST(FrameTiming, ClampsTheFrameAndScalesOnlyTheSimulation) {
+    const TimingCase cases[] = {
+        {"ordinary", 1.0, 16.0, 0.016, 0.016, 16.0},
+        {"stalled frame", 1.0, 500.0, 0.1, 0.1, 100.0},
+        {"stalled at speed 2", 2.0, 500.0, 0.1, 0.2, 100.0},
+        {"too quick", 1.0, 0.2, 0.001, 0.001, 1.0},
+        {"triple speed", 3.0, 20.0, 0.02, 0.06, 20.0},
+    };
+    for (const TimingCase& c : cases) {
+        FrameTiming t;
+        t.gameSpeed = c.gameSpeed;
+        t.advance(1000.0);
+        const double clockBefore = t.gameClock;
+        t.advance(1000.0 + c.elapsedMs);
+        EXPECT_DOUBLE_EQ(t.frameSeconds, c.frameSeconds) << c.what;
+        EXPECT_DOUBLE_EQ(t.gameFrameSeconds, c.gameFrameSeconds) << c.what;
+        EXPECT_NEAR(t.gameClock - clockBefore, c.clockStepMs, 1e-9) << c.what;
+    }
+}
+
+TEST(FrameTiming, FirstFrameRunsWithTheOneMillisecondFloor) {
+    FrameTiming t;
+    t.advance(123456.0);
+    EXPECT_DOUBLE_EQ(t.frameSeconds, 0.001);
+    EXPECT_DOUBLE_EQ(t.gameClock, 1.0);
+}
+
+TEST(FrameTiming, ResetRestoresSpeedOne) {
+    FrameTiming t;
+    t.gameSpeed = 2.5;
+    t.advance(0);
+    t.reset();
+    EXPECT_DOUBLE_EQ(t.gameSpeed, 1.0);
+    EXPECT_DOUBLE_EQ(t.frameSeconds, 0.0);
+    EXPECT_DOUBLE_EQ(t.gameFrameSeconds, 0.0);
+}
+
+}  // namespace
+}  // namespace vantrell

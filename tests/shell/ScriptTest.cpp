@@ -1,0 +1,77 @@
+#include "shell/Script.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "media/HeadlessKit.h"
+#include "media/InputManager.h"
+
+namespace vantrell {
+namespace {
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file = std::filesystem::temp_directory_path() / ("vantrell-script-" + std::to_string(::getpid()) + ".txt");
+    }
+    void TearDown() override { std::filesystem::remove(file); }
+    bool load(const std::string& text) {
+        std::ofstream(file) << text;
+        return script.load(file.string(), input, error);
+    }
+
+    HeadlessKit kit;
+    InputManager input{kit};
+    Script script;
+    std::string error;
+    std::filesystem::path file;
+};
+
+TEST_F(ScriptTest, ReadsEveryCommandForm) {
+    ASSERT_TRUE(load("# a session\n"
+                     "12 key-down 136          # by code\n"
+                     "12 key-down Up Arrow\n"
+                     "50 mouse-move 420 310\n"
+                     "51 button-down left\n"
+                     "60 wheel down\n"
+                     "61 set-state 0\n"
+                     "90 screenshot out/frame90.png\n"
+                     "91 expect-trace Too far away to land.\n"
+                     "120 quit\n"))
+        << error;
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 9u);
+    EXPECT_EQ(c[0].code, 136);
+    EXPECT_EQ(c[1].code, 136);
+    EXPECT_EQ(c[2].x, 420);
+    EXPECT_EQ(c[2].y, 310);
+    EXPECT_EQ(c[3].code, 0);
+    EXPECT_EQ(c[4].code, 1);
+    EXPECT_EQ(c[6].argument, "out/frame90.png");
+    EXPECT_EQ(c[7].argument, "Too far away to land.");
+}
+
+TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 quit\nbogus line\n", ":2: "},
+        {"5 quit\n3 quit\n", "must not decrease"},
+        {"0 quit\n", ":1: "},
+        {"1 key-down Hyperspace\n", "unknown key"},
+        {"1 mouse-move 10\n", "two whole numbers"},
+        {"1 button-down middle\n", "left or right"},
+        {"1 fly-to-the-moon\n", "unknown command"},
+        {"1 screenshot\n", "missing argument"},
+        {"1 set-state x\n", "state number"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_FALSE(load(text)) << text;
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace vantrell
