@@ -148,7 +148,7 @@ void paintSlimeBlob(Image& img, Rgba colour, double radius, double wobble, uint3
 // Fireball frame: t runs 0..1 over the explosion's life.
 void paintFireball(Image& img, double t, double size, uint32_t seed, Rgba hot, Rgba warm, Rgba cool, int sparks) {
     const double cx = img.width() / 2.0, cy = img.height() / 2.0;
-    const double radius = size * (0.25 + 0.75 * std::sqrt(t));
+    const double radius = size * (0.45 + 0.6 * std::sqrt(t));
     const double fade = t < 0.15 ? 0.6 + t / 0.15 * 0.4 : std::pow(1 - (t - 0.15) / 0.85, 1.3);
     glow(img, [&](double x, double y) {
         const double dx = x - cx, dy = y - cy;
@@ -160,7 +160,7 @@ void paintFireball(Image& img, double t, double size, uint32_t seed, Rgba hot, R
         const double heat = std::clamp(shell * (1.4 - t * 1.1), 0.0, 1.0);
         Rgba c = heat > 0.66 ? mix(warm, hot, static_cast<float>((heat - 0.66) / 0.34))
                              : mix(cool, warm, static_cast<float>(heat / 0.66));
-        const double k = std::pow(shell, 0.8) * fade * 1.3;
+        const double k = std::pow(shell, 0.6) * fade * 2.4;
         return light(c, k);
     });
     Rng rng(seed);

@@ -25,3 +25,7 @@ namespace forge {
 void forgeShots(Output& out);
 void forgeExplosions(Output& out);
 }  // namespace forge
+
+namespace forge {
+void forgeMonsters(Output& out);
+}  // namespace forge

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
         [&] { forge::forgeShips(out); },
         [&] { forge::forgeShots(out); },
         [&] { forge::forgeExplosions(out); },
+        [&] { forge::forgeMonsters(out); },
     };
     std::atomic<size_t> nextGroup{0};
     auto worker = [&] {
