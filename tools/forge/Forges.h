@@ -29,3 +29,14 @@ void forgeExplosions(Output& out);
 namespace forge {
 void forgeMonsters(Output& out);
 }  // namespace forge
+
+namespace forge {
+void forgePlanets(Output& out);
+Image paintStarfield(int w, int h, uint32_t seed, Rgba nebulaA, Rgba nebulaB, double density);
+// kind: 0 terran, 1 gas, 2 lava, 3 ice, 4 desert, 5 rocky
+void paintPlanetInto(Image& img, double cx, double cy, double r, int kind, uint32_t seed);
+}  // namespace forge
+
+namespace forge {
+void forgeGui(Output& out);
+}  // namespace forge

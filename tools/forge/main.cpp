@@ -66,11 +66,13 @@ int main(int argc, char** argv) {
     std::vector<std::function<void()>> groups = {
         [&] { forge::forgeFonts(out, fontFolder); },
         [&] { forge::forgeCursor(out); },
+        [&] { forge::forgeGui(out); },
         [&] { forge::forgeGalaxy(out, sourceFolder); },
         [&] { forge::forgeShips(out); },
         [&] { forge::forgeShots(out); },
         [&] { forge::forgeExplosions(out); },
         [&] { forge::forgeMonsters(out); },
+        [&] { forge::forgePlanets(out); },
     };
     std::atomic<size_t> nextGroup{0};
     auto worker = [&] {
