@@ -40,3 +40,11 @@ void paintPlanetInto(Image& img, double cx, double cy, double r, int kind, uint3
 namespace forge {
 void forgeGui(Output& out);
 }  // namespace forge
+
+namespace forge {
+void forgeScenes(Output& out, const std::string& fontFolder);
+}  // namespace forge
+
+namespace forge {
+void forgeSounds(Output& out);
+}  // namespace forge

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
         [&] { forge::forgeExplosions(out); },
         [&] { forge::forgeMonsters(out); },
         [&] { forge::forgePlanets(out); },
+        [&] { forge::forgeScenes(out, fontFolder); },
+        [&] { forge::forgeSounds(out); },
     };
     std::atomic<size_t> nextGroup{0};
     auto worker = [&] {
