@@ -24,7 +24,7 @@ class ShipClass {
 public:
     std::string name;
     std::string description;
-    std::string spinSheetFile;      // file names inside the art folder
+    std::string spinSheetFile;  // file names inside the art folder
     std::string shopPictureFile;
     std::string targetPictureFile;  // empty for none; otherwise one 96 x 96 frame keyed black
     int frameWidth = 0;

@@ -22,7 +22,7 @@ public:
     std::string description;
     int kind = kWeaponCannon;
     double price = 0.0;
-    int techLevel = 0;  // 100 keeps it out of every shop
+    int techLevel = 0;   // 100 keeps it out of every shop
     int government = 0;  // 0: sold everywhere
     double damage = 0.0;
     double speed = 0.0;
@@ -39,8 +39,8 @@ public:
     int endBlast = 0;  // explosion class where the shot expires
     int sound = 0;     // effect group fired at the muzzle
 
-    std::string spriteFile;       // file names inside the art folder
-    std::string shopPictureFile;  // empty: the generic ship picture
+    std::string spriteFile;  // file names inside the art folder
+    std::string shopPictureFile;
     int frameWidth = 0;
     int frameHeight = 0;
     bool rotating = false;

@@ -23,7 +23,9 @@ public:
     bool isAlly(int government) const;
 
 private:
-    bool inRange(int government) const { return government >= 0 && government < static_cast<int>(enemies_.size()); }
+    bool inRange(int government) const {
+        return government >= 0 && government < static_cast<int>(enemies_.size());
+    }
 
     std::string name_;
     std::vector<bool> enemies_;

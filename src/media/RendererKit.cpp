@@ -158,6 +158,23 @@ std::unique_ptr<KitImage> RendererKit::loadImageKeyed(const std::string& path, u
     return loadSurface(path, true, keyR, keyG, keyB);
 }
 
+bool RendererKit::loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return false;
+    width = surface->w;
+    height = surface->h;
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        std::copy(row, row + width, pixels.begin() + static_cast<ptrdiff_t>(y) * width);
+    }
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 void RendererKit::fillRect(double x1, double y1, double x2, double y2, const KitColour& colour) {
     if (!renderer_) return;
     const SDL_FRect rect{static_cast<float>(std::min(x1, x2) - 1.0), static_cast<float>(std::min(y1, y2)),

@@ -28,6 +28,7 @@ public:
     std::unique_ptr<KitImage> loadImage(const std::string& path) override;
     std::unique_ptr<KitImage> loadImageKeyed(const std::string& path, uint8_t keyR, uint8_t keyG,
                                              uint8_t keyB) override;
+    bool loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height) override;
     void fillRect(double x1, double y1, double x2, double y2, const KitColour& colour) override;
     void drawLine(double x1, double y1, double x2, double y2, const KitColour& colour) override;
     void drawPoint(double x, double y, const KitColour& colour) override;

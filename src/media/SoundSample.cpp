@@ -14,11 +14,17 @@ SoundSample::SoundSample(SoundSample&&) noexcept = default;
 SoundSample& SoundSample::operator=(SoundSample&&) noexcept = default;
 SoundSample::~SoundSample() = default;
 
-int SoundSample::attenuationFor(double loudness) { return static_cast<int>((1.0 - loudness) * kSilence); }
+int SoundSample::attenuationFor(double loudness) {
+    return static_cast<int>((1.0 - loudness) * kSilence);
+}
 
-int SoundSample::kitVolume(int attenuation) { return std::clamp(100 + attenuation / 30, 0, 100); }
+int SoundSample::kitVolume(int attenuation) {
+    return std::clamp(100 + attenuation / 30, 0, 100);
+}
 
-int SoundSample::kitPan(int pan) { return std::clamp(pan / 100, -100, 100); }
+int SoundSample::kitPan(int pan) {
+    return std::clamp(pan / 100, -100, 100);
+}
 
 void SoundSample::play() {
     if (sample_ && !sample_->isPlaying()) sample_->play();
@@ -36,6 +42,8 @@ void SoundSample::setPan(int pan) {
     if (sample_) sample_->setPan(kitPan(pan));
 }
 
-bool SoundSample::isPlaying() const { return sample_ && sample_->isPlaying(); }
+bool SoundSample::isPlaying() const {
+    return sample_ && sample_->isPlaying();
+}
 
 }  // namespace vantrell

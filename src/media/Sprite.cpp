@@ -9,13 +9,17 @@ bool Sprite::load(const std::string& path, int frameWidth, int frameHeight, int 
     frameHeight_ = frameHeight;
     frameCount_ = frameCount;
     radius_ = frameWidth * 0.4;
+    path_ = path;
     return picture_.load(path);
 }
 
 void Sprite::setColourKey(Colour key) {
     picture_.setColourKey(key);
+    colourKey_ = key;
     colourKeyed_ = true;
 }
+
+bool Sprite::buildCollisionMask() { return mask_.load(picture_.kit(), path_, colourKey_); }
 
 void Sprite::setGlow(bool on) {
     if (KitImage* image = picture_.image()) image->setGlow(on);

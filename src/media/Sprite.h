@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "media/PixelMask.h"
 #include "media/Picture.h"
 
 namespace vantrell {
@@ -24,6 +25,9 @@ public:
     void setY(int y) { y_ = y; }
     void draw(double cameraX, double cameraY, double angle);
     bool overlaps(const Sprite& other) const;
+    // Reads the sheet's solid pixels for hit tests; call after load.
+    bool buildCollisionMask();
+    const PixelMask& collisionMask() const { return mask_; }
     // The source rectangle of a frame in the sheet.
     KitRect frameRect(int frame) const;
 
@@ -40,6 +44,9 @@ public:
 
 private:
     Picture picture_;
+    PixelMask mask_;
+    std::string path_;
+    std::optional<Colour> colourKey_;
     bool colourKeyed_ = false;
     int frameWidth_ = 1;
     int frameHeight_ = 1;

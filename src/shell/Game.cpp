@@ -9,6 +9,16 @@
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
 #include "shell/MouseCursor.h"
+#include "catalog/ShipCatalog.h"
+#include "catalog/UpgradeCatalog.h"
+#include "catalog/WeaponCatalog.h"
+#include "flight/ExplosionSets.h"
+#include "flight/PilotRoster.h"
+#include "flight/SpaceScene.h"
+#include "flight/SpaceScreen.h"
+#include "flight/StarFields.h"
+#include "galaxy/Governments.h"
+#include "pilot/Pilot.h"
 #include "ui/GuiArt.h"
 
 namespace vantrell {
@@ -18,12 +28,39 @@ namespace {
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
+constexpr int kGovernmentCount = 5;
+constexpr int kInitialShipClass = 4;
+constexpr int kInitialWeapon = 6;
+
+// The flight's world: the upgrade catalogue, the scene with the player's first ship and
+// the pilot record.
+void setUpSpaceScreen(Game& g) {
+    g.upgrades = std::make_unique<UpgradeCatalog>();
+    g.space = std::make_unique<SpaceScene>(g);
+    Ship& ship = g.space->replacePlayerShip(std::make_unique<Ship>(g, kInitialShipClass, 0, "Generiship", 200, 200));
+    ship.addWeapon(kInitialWeapon, false);
+    g.pilot = std::make_unique<Pilot>(g.governments->count());
+    g.screens.install(kStateSpace, std::make_unique<SpaceScreen>());
+}
+
+void tearDownSpaceScreen(Game& g) {
+    g.space.reset();
+    g.pilot.reset();
+    g.upgrades.reset();
+}
+
 // World set-up in the order later steps rely on; each subsystem adds its step where it
 // belongs. Shutdown walks this list backwards.
 const WorldStep kWorldSteps[] = {
     {"frame timing", [](Game& g) { g.timing.reset(); }, [](Game&) {}},
     {"interface art", [](Game& g) { g.guiArt = std::make_unique<GuiArt>(g.kit, g.paths); },
      [](Game& g) { g.guiArt.reset(); }},
+    {"pilot templates",
+     [](Game& g) { g.roster = std::make_unique<PilotRoster>(g.weapons->count(), kGovernmentCount); },
+     [](Game& g) { g.roster.reset(); }},
+    {"governments", [](Game& g) { g.governments = std::make_unique<Governments>(); },
+     [](Game& g) { g.governments.reset(); }},
+    {"space screen", setUpSpaceScreen, tearDownSpaceScreen},
     {"key bindings",
      [](Game& g) {
          g.bindings = std::make_unique<Bindings>(g.timing.gameClock);
@@ -75,8 +112,25 @@ bool Game::startGraphics() {
     // "LOADING" is drawn with the game's own text font, so the fonts load before it shows.
     loadFonts();
     showLoading();
+    loadCatalogues();
     return true;
 }
+
+void Game::loadCatalogues() {
+    shipClasses = std::make_unique<ShipCatalog>(kit, paths);
+    weapons = std::make_unique<WeaponCatalog>(kit, paths);
+    explosionSets = std::make_unique<ExplosionSets>(kit, paths);
+    starFields = std::make_unique<StarFields>(random);
+}
+
+void Game::releaseCatalogues() {
+    starFields.reset();
+    explosionSets.reset();
+    weapons.reset();
+    shipClasses.reset();
+}
+
+std::string Game::playerName() const { return pilot ? pilot->name : "Rook"; }
 
 void Game::buildFileLocations() {
     const std::string platformFolder = kit.userDataFolder();
@@ -153,6 +207,7 @@ void Game::shutdown() {
     sound.reset();
     input.reset();
     if (graphicsStarted_) {
+        releaseCatalogues();
         fonts.reset();
         canvas.reset();
         graphicsStarted_ = false;

@@ -20,6 +20,15 @@ class InputManager;
 class Bindings;
 class MouseCursor;
 class SoundSystem;
+class ShipCatalog;
+class WeaponCatalog;
+class ExplosionSets;
+class StarFields;
+class PilotRoster;
+class Governments;
+class UpgradeCatalog;
+class Pilot;
+class SpaceScene;
 class GuiArt;
 class Game;
 
@@ -78,7 +87,7 @@ public:
     void dump(std::ostream& out) const;
     void setGameState(int state);
     // The name "<player>" stands for in texts: the pilot's, once a pilot record exists.
-    std::string playerName() const { return "Rook"; }
+    std::string playerName() const;
 
     Kit& kit;
     GameOptions options;
@@ -98,6 +107,15 @@ public:
     std::unique_ptr<MouseCursor> cursor;
     std::unique_ptr<SoundSystem> sound;
     std::unique_ptr<GuiArt> guiArt;
+    std::unique_ptr<ShipCatalog> shipClasses;
+    std::unique_ptr<WeaponCatalog> weapons;
+    std::unique_ptr<ExplosionSets> explosionSets;
+    std::unique_ptr<StarFields> starFields;
+    std::unique_ptr<PilotRoster> roster;
+    std::unique_ptr<Governments> governments;
+    std::unique_ptr<UpgradeCatalog> upgrades;
+    std::unique_ptr<Pilot> pilot;
+    std::unique_ptr<SpaceScene> space;
     ScreenTable screens;
 
 private:
@@ -105,6 +123,8 @@ private:
     void buildFileLocations();
     void showLoading();
     bool loadFonts();
+    void loadCatalogues();
+    void releaseCatalogues();
 
     bool worldBuilt_ = false;
     bool graphicsStarted_ = false;

@@ -7,6 +7,7 @@
 #include "media/InputManager.h"
 #include "media/SdlKit.h"
 #include "shell/CommandLine.h"
+#include "shell/DataCheck.h"
 #include "shell/Game.h"
 #include "shell/ScriptRunner.h"
 
@@ -86,5 +87,6 @@ int main(int argc, char** argv) {
         std::printf("Vantrell %s\n", VANTRELL_VERSION);
         return 0;
     }
+    if (args.checkData) return DataCheck::run(HeadlessKit().executableFolder(), std::cout);
     return play(args);
 }

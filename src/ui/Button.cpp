@@ -41,8 +41,8 @@ Face faceFor(int state) {
 
 }  // namespace
 
-Button::Button(Game& game, int width, int height, int x, int y, Kind kind, const std::string& label, int hotKey,
-               int ownerX, int ownerY)
+Button::Button(Game& game, int width, int height, int x, int y, Kind kind, const std::string& label,
+               int hotKey, int ownerX, int ownerY)
     : game_(&game),
       width_(width),
       height_(height),
@@ -144,10 +144,11 @@ void Button::drawText() {
     Picture& canvas = *game_->canvas;
     art[face.leftCap].draw(left_, top_);
     art[face.rightCap].draw(right_ - kCapWidth, top_);
-    canvas.fillRect(left_ + kCapWidth, top_ + face.faceTop, right_ - kCapWidth, top_ + face.faceBottom, face.colour);
+    canvas.fillRect(left_ + kCapWidth, top_ + face.faceTop, right_ - kCapWidth, top_ + face.faceBottom,
+                    face.colour);
     canvas.fillRect(left_ + kCapWidth, top_ + face.faceBottom, right_ - kCapWidth, top_ + 28, colourBlack);
-    game_->fonts->buttonFont.drawTextAligned(left_ + face.labelOffset, top_ + face.labelOffset, width_, label_,
-                                             TextAlign::Centre, face.opacity);
+    game_->fonts->buttonFont.drawTextAligned(left_ + face.labelOffset, top_ + face.labelOffset, width_,
+                                             label_, TextAlign::Centre, face.opacity);
 }
 
 void Button::drawTooltipIfDue() {

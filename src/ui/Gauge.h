@@ -11,7 +11,8 @@ class Game;
 class Gauge {
 public:
     // x, y relative to the owner.
-    Gauge(int width, int height, int x, int y, Colour colour) : width(width), height(height), x(x), y(y), colour(colour) {}
+    Gauge(int width, int height, int x, int y, Colour colour)
+        : width(width), height(height), x(x), y(y), colour(colour) {}
 
     void draw(Game& game, int ownerX, int ownerY) const;
 

@@ -14,26 +14,16 @@ struct PieceFile {
 };
 
 const std::array<PieceFile, GuiArt::kPieceCount> kFiles = {{
-    {"gui/3366ff_topleft.png", std::nullopt},
-    {"gui/3366ff_topright.png", std::nullopt},
-    {"gui/3366ff_bottomleft.png", std::nullopt},
-    {"gui/3366ff_bottomright.png", std::nullopt},
-    {"gui/buttonleft.bmp", colourPanelDark},
-    {"gui/buttonright.bmp", colourPanelDark},
-    {"gui/buttonleftred.bmp", colourPanelDark},
-    {"gui/buttonrightred.bmp", colourPanelDark},
-    {"gui/buttonleftreddown.bmp", colourPanelDark},
-    {"gui/buttonrightreddown.bmp", colourPanelDark},
-    {"gui/topleftinsert.bmp", colourBlack},
-    {"gui/toprightinsert.bmp", colourBlack},
-    {"gui/bottomleftinsert.bmp", colourBlack},
-    {"gui/bottomrightinsert.bmp", colourBlack},
-    {"gui/bartopleftblack.bmp", colourBlack},
-    {"gui/bartoprightblack.bmp", colourBlack},
-    {"gui/barbottomleftblue.bmp", colourBlack},
-    {"gui/barbottomrightblue.bmp", colourBlack},
-    {"gui/barbottomleftblack.bmp", colourBlack},
-    {"gui/barbottomrightblack.bmp", colourBlack},
+    {"gui/3366ff_topleft.png", std::nullopt},       {"gui/3366ff_topright.png", std::nullopt},
+    {"gui/3366ff_bottomleft.png", std::nullopt},    {"gui/3366ff_bottomright.png", std::nullopt},
+    {"gui/buttonleft.bmp", colourPanelDark},        {"gui/buttonright.bmp", colourPanelDark},
+    {"gui/buttonleftred.bmp", colourPanelDark},     {"gui/buttonrightred.bmp", colourPanelDark},
+    {"gui/buttonleftreddown.bmp", colourPanelDark}, {"gui/buttonrightreddown.bmp", colourPanelDark},
+    {"gui/topleftinsert.bmp", colourBlack},         {"gui/toprightinsert.bmp", colourBlack},
+    {"gui/bottomleftinsert.bmp", colourBlack},      {"gui/bottomrightinsert.bmp", colourBlack},
+    {"gui/bartopleftblack.bmp", colourBlack},       {"gui/bartoprightblack.bmp", colourBlack},
+    {"gui/barbottomleftblue.bmp", colourBlack},     {"gui/barbottomrightblue.bmp", colourBlack},
+    {"gui/barbottomleftblack.bmp", colourBlack},    {"gui/barbottomrightblack.bmp", colourBlack},
 }};
 
 }  // namespace

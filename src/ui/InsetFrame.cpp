@@ -4,6 +4,8 @@
 
 namespace vantrell {
 
-void InsetFrame::draw(Game& game) const { drawInsetFrame(game, left_, top_, right_, bottom_, true); }
+void InsetFrame::draw(Game& game) const {
+    drawInsetFrame(game, left_, top_, right_, bottom_, true);
+}
 
 }  // namespace vantrell

@@ -8,7 +8,8 @@ class Game;
 class InsetFrame {
 public:
     // Absolute corners.
-    InsetFrame(int left, int top, int right, int bottom) : left_(left), top_(top), right_(right), bottom_(bottom) {}
+    InsetFrame(int left, int top, int right, int bottom)
+        : left_(left), top_(top), right_(right), bottom_(bottom) {}
 
     void draw(Game& game) const;
 

@@ -6,7 +6,9 @@
 
 namespace vantrell {
 
-void Label::setNumber(int value) { text_ = intToText(value); }
+void Label::setNumber(int value) {
+    text_ = intToText(value);
+}
 
 void Label::draw() {
     if (rightAligned_) {

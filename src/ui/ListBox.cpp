@@ -44,8 +44,8 @@ ListBox::ListBox(Game& game, int width, int height, int x, int y, int ownerX, in
       visibleRows_(height / lineHeight_),
       up_(game, kArrowSize, kArrowSize, right_ + 1, top_, Button::PictureKind, "gui/uplistbutton.bmp",
           Button::kNoHotKey, 0, 0),
-      down_(game, kArrowSize, kArrowSize, right_ + 1, bottom_ - 15, Button::PictureKind, "gui/downlistbutton.bmp",
-            Button::kNoHotKey, 0, 0),
+      down_(game, kArrowSize, kArrowSize, right_ + 1, bottom_ - 15, Button::PictureKind,
+            "gui/downlistbutton.bmp", Button::kNoHotKey, 0, 0),
       scrollBar_(game, x + width + 1, y + 16, kBarWidth, height - 31, ownerX, ownerY, height) {}
 
 void ListBox::addRow(const std::string& col1, const std::string& col2, const std::string& col3) {
@@ -99,11 +99,13 @@ void ListBox::update(const PointerInput& pointer) {
     if (scrollBar_.update(pointer)) {
         first_ = scrollBar_.atEnd()
                      ? rowCount() - visibleRows_
-                     : static_cast<int>(std::floor(static_cast<double>(scrollBar_.positionFromThumb()) / lineHeight_ + 0.5));
+                     : static_cast<int>(std::floor(
+                           static_cast<double>(scrollBar_.positionFromThumb()) / lineHeight_ + 0.5));
     }
     stepSelection();
     scrollWithButtons(pointer);
-    if (pointer.pressed && left_ < pointer.x && pointer.x < right_ && top_ < pointer.y && pointer.y < bottom_) {
+    if (pointer.pressed && left_ < pointer.x && pointer.x < right_ && top_ < pointer.y &&
+        pointer.y < bottom_) {
         const int row = (pointer.y + lineHeight_ * first_ - top_) / lineHeight_;
         if (row >= 0 && row < rowCount()) selected_ = row;
     }

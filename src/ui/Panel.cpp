@@ -39,11 +39,13 @@ Button& Panel::addPushButton(int width, int height, int x, int y, Button::Kind k
     return addTo(pushButtons_, *game_, width, height, x, y, kind, label, hotKey, x_, y_);
 }
 
-Button& Panel::addToggleButton(int width, int height, int x, int y, Button::Kind kind, const std::string& label) {
+Button& Panel::addToggleButton(int width, int height, int x, int y, Button::Kind kind,
+                               const std::string& label) {
     return addTo(toggleButtons_, *game_, width, height, x, y, kind, label, Button::kNoHotKey, x_, y_);
 }
 
-PictureBox& Panel::addPictureBox(int width, int height, int x, int y, bool framed, const std::string& fileName) {
+PictureBox& Panel::addPictureBox(int width, int height, int x, int y, bool framed,
+                                 const std::string& fileName) {
     return addTo(pictureBoxes_, *game_, width, height, x, y, framed, fileName);
 }
 
@@ -75,7 +77,8 @@ Slider& Panel::addSlider(int width, int height, int x, int y, Colour colour) {
     return addTo(sliders_, width, height, x, y, colour);
 }
 
-int Panel::addCaptionField(int x, int y, const std::string& caption, const std::string& value, int frameWidth) {
+int Panel::addCaptionField(int x, int y, const std::string& caption, const std::string& value,
+                           int frameWidth) {
     addLabel(x + 10, y, game_->fonts->smallFont, caption, false);
     addLabel(x + 10, y + 15, game_->fonts->textFont, value, false);
     addInsetFrame(x, y + 11, frameWidth, kCaptionHeight);

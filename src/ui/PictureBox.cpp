@@ -5,8 +5,15 @@
 
 namespace vantrell {
 
-PictureBox::PictureBox(Game& game, int width, int height, int x, int y, bool framed, const std::string& fileName)
-    : game_(&game), width_(width), height_(height), x_(x), y_(y), framed_(framed), fileName_(fileName),
+PictureBox::PictureBox(Game& game, int width, int height, int x, int y, bool framed,
+                       const std::string& fileName)
+    : game_(&game),
+      width_(width),
+      height_(height),
+      x_(x),
+      y_(y),
+      framed_(framed),
+      fileName_(fileName),
       picture_(game.kit) {
     picture_.load(fileName_);
 }

@@ -10,14 +10,17 @@ namespace vantrell {
 
 namespace {
 
-int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int roundHalfUp(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
 
 // Paging keeps this many pixels of the content from the previous page in view.
 constexpr double kPageOverlap = 10.0;
 
 }  // namespace
 
-ScrollBar::ScrollBar(Game& game, int x, int y, int width, int trackHeight, int ownerX, int ownerY, int visible)
+ScrollBar::ScrollBar(Game& game, int x, int y, int width, int trackHeight, int ownerX, int ownerY,
+                     int visible)
     : game_(&game),
       trackHeight_(trackHeight),
       left_(x + ownerX),
@@ -63,11 +66,17 @@ void ScrollBar::moveThumb(int y) {
     thumbBottom_ = thumbBottom;
 }
 
-bool ScrollBar::onThumb(int px, int py) const { return withinWidth(px) && thumbTop_ <= py && py <= thumbBottom_; }
+bool ScrollBar::onThumb(int px, int py) const {
+    return withinWidth(px) && thumbTop_ <= py && py <= thumbBottom_;
+}
 
-bool ScrollBar::aboveThumb(int px, int py) const { return withinWidth(px) && top_ < py && py < thumbTop_; }
+bool ScrollBar::aboveThumb(int px, int py) const {
+    return withinWidth(px) && top_ < py && py < thumbTop_;
+}
 
-bool ScrollBar::belowThumb(int px, int py) const { return withinWidth(px) && thumbBottom_ < py && py < bottom_; }
+bool ScrollBar::belowThumb(int px, int py) const {
+    return withinWidth(px) && thumbBottom_ < py && py < bottom_;
+}
 
 bool ScrollBar::update(const PointerInput& pointer) {
     const int previousThumbTop = thumbTop_;

@@ -11,7 +11,8 @@ class Game;
 class Slider {
 public:
     // x, y relative to the owner.
-    Slider(int width, int height, int x, int y, Colour colour) : width(width), height(height), x(x), y(y), colour(colour) {}
+    Slider(int width, int height, int x, int y, Colour colour)
+        : width(width), height(height), x(x), y(y), colour(colour) {}
 
     // The pointer relative to the owner.
     void update(const PointerInput& pointer);

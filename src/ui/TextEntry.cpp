@@ -41,8 +41,9 @@ void TextEntry::type() {
 void TextEntry::typeCharacters() {
     const InputManager& input = *game_->input;
     auto pressed = [&input](int code) { return input.keyState(code) == kKeyPressed; };
+    auto held = [&input](int code) { return input.keyState(code) >= kKeyPressed; };
     if (!digitsOnly_) {
-        const bool shift = input.keyState(kKeyShiftLeft) != kKeyUp || input.keyState(kKeyShiftRight) != kKeyUp;
+        const bool shift = held(kKeyShiftLeft) || held(kKeyShiftRight);
         for (char c = 'a'; c <= 'z'; ++c) {
             if (pressed(c)) text_ += shift ? static_cast<char>(c - 'a' + 'A') : c;
         }

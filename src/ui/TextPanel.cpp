@@ -44,8 +44,8 @@ TextPanel::TextPanel(Game& game, int width, int height, int x, int y, int ownerX
 void TextPanel::wrap(int rightInset) {
     const int blockWidth = right_ - rightInset - (left_ + kMarginLeft);
     const int blockHeight = bottom_ - kMarginBottom - (top_ + kMarginTop);
-    block_ = std::make_unique<WrappedText>(text_, left_ + kMarginLeft, top_ + kMarginTop, blockWidth, blockHeight,
-                                           *font_, ClipBand{left_, top_, right_, bottom_});
+    block_ = std::make_unique<WrappedText>(text_, left_ + kMarginLeft, top_ + kMarginTop, blockWidth,
+                                           blockHeight, *font_, ClipBand{left_, top_, right_, bottom_});
     block_->scrollToTop();
 }
 
@@ -61,10 +61,10 @@ void TextPanel::setText(const std::string& text) {
     wrap(kMarginRight + kScrollerWidth);
     up_ = std::make_unique<Button>(*game_, kArrowSize, kArrowSize, right_ - 15, top_, Button::PictureKind,
                                    "gui/uplistbutton.bmp", Button::kNoHotKey, 0, 0);
-    down_ = std::make_unique<Button>(*game_, kArrowSize, kArrowSize, right_ - 15, bottom_ - 15, Button::PictureKind,
-                                     "gui/downlistbutton.bmp", Button::kNoHotKey, 0, 0);
-    scrollBar_ = std::make_unique<ScrollBar>(*game_, x_ + width_ - 14, y_ + 16, kBarWidth, height_ - 31, ownerX_,
-                                             ownerY_, blockHeight);
+    down_ = std::make_unique<Button>(*game_, kArrowSize, kArrowSize, right_ - 15, bottom_ - 15,
+                                     Button::PictureKind, "gui/downlistbutton.bmp", Button::kNoHotKey, 0, 0);
+    scrollBar_ = std::make_unique<ScrollBar>(*game_, x_ + width_ - 14, y_ + 16, kBarWidth, height_ - 31,
+                                             ownerX_, ownerY_, blockHeight);
     scrollBar_->setTotal(block_->totalHeight());
 }
 

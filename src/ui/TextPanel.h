@@ -18,8 +18,8 @@ class Font;
 class TextPanel {
 public:
     // x, y relative to the owner's origin (ownerX, ownerY).
-    TextPanel(Game& game, int width, int height, int x, int y, int ownerX, int ownerY, const std::string& text,
-              Font& font);
+    TextPanel(Game& game, int width, int height, int x, int y, int ownerX, int ownerY,
+              const std::string& text, Font& font);
 
     void setText(const std::string& text);
     // The pointer is absolute.

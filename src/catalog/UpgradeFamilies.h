@@ -1,0 +1,174 @@
+#pragma once
+
+#include "catalog/Upgrade.h"
+
+namespace vantrell {
+
+// The twelve upgrade families. Each family's first class sets its one ship figure; the higher
+// levels are the same operation with bigger factors, so they only pass their figures on.
+
+class UpgradeLightWeight : public Upgrade {
+public:
+    explicit UpgradeLightWeight(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeLightWeight2 : public UpgradeLightWeight {
+public:
+    using UpgradeLightWeight::UpgradeLightWeight;
+};
+class UpgradeLightWeight3 : public UpgradeLightWeight {
+public:
+    using UpgradeLightWeight::UpgradeLightWeight;
+};
+
+class UpgradeGenerator : public Upgrade {
+public:
+    explicit UpgradeGenerator(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeGenerator2 : public UpgradeGenerator {
+public:
+    using UpgradeGenerator::UpgradeGenerator;
+};
+class UpgradeGenerator3 : public UpgradeGenerator {
+public:
+    using UpgradeGenerator::UpgradeGenerator;
+};
+
+class UpgradeRepairRate : public Upgrade {
+public:
+    explicit UpgradeRepairRate(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeRepairRate2 : public UpgradeRepairRate {
+public:
+    using UpgradeRepairRate::UpgradeRepairRate;
+};
+class UpgradeRepairRate3 : public UpgradeRepairRate {
+public:
+    using UpgradeRepairRate::UpgradeRepairRate;
+};
+
+class UpgradeTurnRate : public Upgrade {
+public:
+    explicit UpgradeTurnRate(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeTurnRate2 : public UpgradeTurnRate {
+public:
+    using UpgradeTurnRate::UpgradeTurnRate;
+};
+class UpgradeTurnRate3 : public UpgradeTurnRate {
+public:
+    using UpgradeTurnRate::UpgradeTurnRate;
+};
+
+class UpgradeMaxSpeed : public Upgrade {
+public:
+    explicit UpgradeMaxSpeed(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeMaxSpeed2 : public UpgradeMaxSpeed {
+public:
+    using UpgradeMaxSpeed::UpgradeMaxSpeed;
+};
+class UpgradeMaxSpeed3 : public UpgradeMaxSpeed {
+public:
+    using UpgradeMaxSpeed::UpgradeMaxSpeed;
+};
+class UpgradeMaxSpeed4 : public UpgradeMaxSpeed {
+public:
+    using UpgradeMaxSpeed::UpgradeMaxSpeed;
+};
+
+class UpgradeAcceleration : public Upgrade {
+public:
+    explicit UpgradeAcceleration(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeAcceleration2 : public UpgradeAcceleration {
+public:
+    using UpgradeAcceleration::UpgradeAcceleration;
+};
+class UpgradeAcceleration3 : public UpgradeAcceleration {
+public:
+    using UpgradeAcceleration::UpgradeAcceleration;
+};
+class UpgradeAcceleration4 : public UpgradeAcceleration {
+public:
+    using UpgradeAcceleration::UpgradeAcceleration;
+};
+
+class UpgradeMaxHull : public Upgrade {
+public:
+    explicit UpgradeMaxHull(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeMaxHull2 : public UpgradeMaxHull {
+public:
+    using UpgradeMaxHull::UpgradeMaxHull;
+};
+class UpgradeMaxHull3 : public UpgradeMaxHull {
+public:
+    using UpgradeMaxHull::UpgradeMaxHull;
+};
+
+class UpgradeMaxShields : public Upgrade {
+public:
+    explicit UpgradeMaxShields(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeMaxShields2 : public UpgradeMaxShields {
+public:
+    using UpgradeMaxShields::UpgradeMaxShields;
+};
+class UpgradeMaxShields3 : public UpgradeMaxShields {
+public:
+    using UpgradeMaxShields::UpgradeMaxShields;
+};
+
+class UpgradeMaxCargo : public Upgrade {
+public:
+    explicit UpgradeMaxCargo(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeMaxCargo2 : public UpgradeMaxCargo {
+public:
+    using UpgradeMaxCargo::UpgradeMaxCargo;
+};
+class UpgradeMaxCargo3 : public UpgradeMaxCargo {
+public:
+    using UpgradeMaxCargo::UpgradeMaxCargo;
+};
+class UpgradeMaxCargo4 : public UpgradeMaxCargo {
+public:
+    using UpgradeMaxCargo::UpgradeMaxCargo;
+};
+
+class UpgradeEvasion : public Upgrade {
+public:
+    explicit UpgradeEvasion(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+class UpgradeEvasion2 : public UpgradeEvasion {
+public:
+    using UpgradeEvasion::UpgradeEvasion;
+};
+class UpgradeEvasion3 : public UpgradeEvasion {
+public:
+    using UpgradeEvasion::UpgradeEvasion;
+};
+
+class UpgradeCannons : public Upgrade {
+public:
+    explicit UpgradeCannons(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+
+class UpgradeTurrets : public Upgrade {
+public:
+    explicit UpgradeTurrets(const UpgradeSpec& spec) : Upgrade(spec) {}
+    void applyToShip(Ship& ship) const override;
+};
+
+}  // namespace vantrell

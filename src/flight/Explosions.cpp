@@ -1,0 +1,106 @@
+#include "flight/Explosions.h"
+
+#include <algorithm>
+
+#include "flight/ExplosionSets.h"
+#include "flight/Ship.h"
+#include "flight/SpaceScene.h"
+#include "media/NumberFormat.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+void Explosions::spawn(double x, double y, double vx, double vy, int set) {
+    const double base = game_->explosionSets->set(set).baseDuration;
+    spawn(x, y, vx, vy, set, base + game_->random.plusMinus(0.4 * base));
+}
+
+void Explosions::spawn(double x, double y, double vx, double vy, int set, double duration) {
+    Explosion e;
+    e.x = x;
+    e.y = y;
+    e.vx = vx;
+    e.vy = vy;
+    e.set = set;
+    e.duration = duration;
+    e.frameDuration = duration / game_->explosionSets->set(set).frameCount;
+    list_.push_back(e);
+}
+
+void Explosions::spawnShipDeath(Ship& ship) {
+    GameRandom& random = game_->random;
+    const int set = ship.width < 20 ? random.draw() % 3 + 3 : random.draw() % 2 + 6;
+    spawn(ship.x, ship.y, ship.vx, ship.vy, set);
+    list_.back().dyingShip = &ship;
+    if (ship.width > 80) {
+        spawnBursts(ship, 8, 30, 40, 6, 2);
+        spawnBursts(ship, 12, 60, 400, 3, 3);
+    } else if (ship.width > 60) {
+        spawnBursts(ship, 4, 30, 40, 3, 3);
+        spawnBursts(ship, 4, 60, 200, 3, 3);
+    }
+}
+
+// Bursts go round the four quadrants in turn, each flung outwards from its corner.
+void Explosions::spawnBursts(const Ship& ship, int count, int positionRange, int velocityRange, int setBase,
+                             int setSpan) {
+    static constexpr int kSigns[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    GameRandom& random = game_->random;
+    for (int i = 0; i < count; ++i) {
+        const int* sign = kSigns[i % 4];
+        const int a = random.draw() % positionRange;
+        const int b = random.draw() % positionRange;
+        const int c = random.draw() % velocityRange;
+        const int d = random.draw() % velocityRange;
+        const int set = random.draw() % setSpan + setBase;
+        spawn(ship.x + sign[0] * a, ship.y + sign[1] * b, ship.vx + sign[0] * c, ship.vy + sign[1] * d, set);
+    }
+}
+
+void Explosions::step(SpaceScene& scene) {
+    const double dt = game_->timing.gameFrameSeconds;
+    for (size_t i = 0; i < list_.size();) {
+        Explosion& e = list_[i];
+        e.elapsed += dt * 1000.0;
+        if (Ship* ship = e.dyingShip) {
+            scene.detach(*ship);
+            e.vx = ship->vx;
+            e.vy = ship->vy;
+            e.x = ship->x;
+            e.y = ship->y;
+            // The player's wreck stays in the list; the flight returns to the menu later.
+            if (ship != scene.playerShip()) {
+                scene.removeShip(ship);
+                e.dyingShip = nullptr;
+            }
+        }
+        if (e.elapsed > e.duration) {
+            list_.erase(list_.begin() + static_cast<ptrdiff_t>(i));
+            continue;
+        }
+        const ExplosionSet& set = game_->explosionSets->set(e.set);
+        e.frame = std::min(static_cast<int>(e.elapsed / e.frameDuration), set.frameCount - 1);
+        if (e.dyingShip) {
+            e.x = e.dyingShip->x;
+            e.y = e.dyingShip->y;
+        } else {
+            e.x += e.vx * dt;
+            e.y += e.vy * dt;
+        }
+        ++i;
+    }
+}
+
+void Explosions::draw(double viewX, double viewY) {
+    for (const Explosion& e : list_) {
+        const ExplosionSet& set = game_->explosionSets->set(e.set);
+        Sprite& strip = *set.strip;
+        strip.setFrame(e.frame);
+        strip.setPosition(0, 0);
+        const double left = roundHalfAway(e.x - set.frameWidth / 2 - viewX);
+        const double top = roundHalfAway(e.y - set.frameHeight / 2 - viewY);
+        strip.draw(-left, -top, 0.0);
+    }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,442 @@
+#include "flight/Ship.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalog/ShipCatalog.h"
+#include "catalog/UpgradeCatalog.h"
+#include "catalog/WeaponCatalog.h"
+#include "flight/Shot.h"
+#include "flight/SpaceScene.h"
+#include "flight/StarFields.h"
+#include "media/NumberFormat.h"
+#include "media/SoundSystem.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr double kToRadians = 0.0175;
+constexpr double kToDegrees = 57.296;
+constexpr double kFrameDegrees = 11.25;
+constexpr int kRotationFrames = 32;
+
+double wrapHeading(double h) {
+    if (h > 360.0) return h - 360.0;
+    if (h < 0.0) return h + 360.0;
+    return h;
+}
+
+int roundedInt(double v) { return static_cast<int>(roundHalfAway(v)); }
+
+}  // namespace
+
+Ship::Ship(Game& game, int index, int governmentIndex, const std::string& shipName, double px, double py)
+    : classIndex(index), x(px), y(py), name(shipName), government(governmentIndex), game_(&game),
+      class_(&game.shipClasses->shipClass(index)) {
+    const ShipClass& c = *class_;
+    mass = c.mass;
+    maxCannons = c.maxCannons;
+    cargoCapacity = c.cargoCapacity;
+    missileLaunchers = c.missileLaunchers;
+    maxSpeed = c.maxSpeed;
+    maxTurrets = c.maxTurrets;
+    thrustForce = c.thrust;
+    turningForce = c.turningForce;
+    gunOffset = c.gunOffset;
+    width = c.frameWidth;
+    height = c.frameHeight;
+    maxShields = shields = c.shields;
+    maxHull = hull = c.hull;
+    maxEnergy = energy = c.energy;
+    maxMissiles = c.maxMissiles;
+    energyRecharge = c.energyRecharge;
+    repair = c.repair;
+    evade = c.evade;
+    missileRateFactor = c.missileLaunchers;
+
+    // A new ship faces the system centre.
+    heading = std::atan2(y, -x) * kToDegrees;
+    if (heading < 0) heading += 360.0;
+    if (heading > 360.0) heading -= 360.0;
+    recomputeAgility();
+
+    const size_t weapons = static_cast<size_t>(game.weapons->count());
+    const double now = game.timing.gameClock;
+    gunCounts.assign(weapons, 0);
+    missileCounts.assign(weapons, 0);
+    lastGunFireTimes.assign(weapons, now);
+    lastMissileFireTime = now;
+
+    // The amount is drawn before the commodity. A class without a hold still takes both
+    // draws, so the random sequence does not depend on it, but carries nothing.
+    const int amount = game.random.draw();
+    const int commodity = game.random.draw() % kCommodities;
+    cargo[static_cast<size_t>(commodity)] = cargoCapacity > 0 ? amount % cargoCapacity : 0;
+
+    parts.resize(c.parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) parts[i].shape = &c.parts[i];
+    game.shipClasses->acquirePictures(classIndex);
+}
+
+Ship::~Ship() { game_->shipClasses->releasePictures(classIndex); }
+
+bool Ship::isPlayer() const { return game_->space && game_->space->playerShip() == this; }
+
+void Ship::turn(double degrees) {
+    const double limit = turnRate * game_->timing.gameFrameSeconds;
+    heading = wrapHeading(heading + std::clamp(degrees, -limit, limit));
+}
+
+void Ship::push(double headingDegrees, double magnitude) {
+    const double h = headingDegrees * kToRadians;
+    vy -= std::sin(h) * magnitude;
+    vx += std::cos(h) * magnitude;
+}
+
+// Each thrust first takes a * t off the current motion and gives it back along the nose,
+// which swings the velocity towards the heading; the third push accelerates.
+void Ship::thrust(double factor) {
+    const double at = acceleration * game_->timing.gameFrameSeconds;
+    push(velocityHeading(), -at);
+    push(heading, at);
+    push(heading, at * factor);
+}
+
+void Ship::reverse(double factor) {
+    const double at = acceleration * game_->timing.gameFrameSeconds / 2.0;
+    push(velocityHeading(), -at);
+    push(heading + 180.0, at);
+    push(heading + 180.0, at * factor);
+}
+
+void Ship::brake() {
+    const double at = acceleration * game_->timing.gameFrameSeconds;
+    const double h = (heading + 180.0) * kToRadians;
+    const double nvy = vy - std::sin(h) * at;
+    const double nvx = vx + std::cos(h) * at;
+    if (nvx * nvx + nvy * nvy < vx * vx + vy * vy) {
+        vx = nvx;
+        vy = nvy;
+    }
+}
+
+double Ship::velocityHeading() const {
+    double h = std::atan2(-vy, vx) * kToDegrees;
+    if (h < 0) h += 360.0;
+    return h;
+}
+
+bool Ship::isMovingBackwards() const { return std::fabs(heading - velocityHeading()) > 90.0; }
+
+double Ship::speed() const { return std::sqrt(vx * vx + vy * vy); }
+
+void Ship::setHeading(double h) {
+    if (h > 360.0) h -= 360.0;
+    if (h < 0.0) h += 360.0;
+    heading = h;
+}
+
+void Ship::setTarget(Ship* ship) {
+    if (ship == this) {
+        target = nullptr;
+        return;
+    }
+    if (ship && ship->destroyed) return;
+    target = ship;
+}
+
+bool Ship::speedLimited() const {
+    if (isPlayer()) return !(game_->starFields && game_->starFields->main().leaping);
+    return pilot.phase != 2;
+}
+
+void Ship::step(Game& game) {
+    const double t = game.timing.gameFrameSeconds;
+    stepRegeneration(t);
+    disabled = hull / maxHull < 0.2;
+    if (disabled) {
+        vx -= vx * 0.15 * t;
+        vy -= vy * 0.15 * t;
+    }
+    const double s = speed();
+    if (speedLimited() && s > maxSpeed) {
+        vx *= maxSpeed / s;
+        vy *= maxSpeed / s;
+    }
+    y += vy * t;
+    x += vx * t;
+    if (isPlayer() && game.pilot) game.pilot->distanceTraveled += speed() * t * 0.3;
+    stepFrame(t);
+    for (ShipPart& part : parts) stepPart(part, t);
+}
+
+// Hull mends first at half rate; shields only once the hull is full.
+void Ship::stepRegeneration(double t) {
+    if (energy < maxEnergy) energy += energyRecharge * t;
+    if (repairsWhileDisabled || hull / maxHull > 0.2) {
+        if (hull < maxHull) {
+            hull += repair * t / 2.0;
+        } else if (shields < maxShields) {
+            shields += repair * t;
+        }
+    }
+    energy = std::clamp(energy, 0.0, maxEnergy);
+    if (hull > maxHull) hull = maxHull;
+    if (hull < 0) hull = -1;
+    shields = std::clamp(shields, 0.0, maxShields);
+}
+
+void Ship::stepFrame(double t) {
+    const ShipClass& c = *class_;
+    if (c.animationKind == kAnimationRotation) {
+        frame = static_cast<int>(heading / kFrameDegrees + 0.5);
+        if (frame >= kRotationFrames || frame < 0) frame = 0;
+        frameResidual = heading - frame * kFrameDegrees;
+        return;
+    }
+    if (pauseTimer > 0) {
+        pauseTimer -= t;
+        return;
+    }
+    if (frameTimer > 0) {
+        frameTimer -= t;
+        return;
+    }
+    GameRandom& random = game_->random;
+    frameTimer = random.between(c.frameDelayMin, c.frameDelayMax);
+    frame = std::clamp(frame + (animationBackwards ? -1 : 1), 0, c.frameCount - 1);
+    const bool passEnded = animationBackwards ? frame == 0 : frame == c.frameCount - 1;
+    if (!passEnded) return;
+    if (c.animationKind == kAnimationLoop && !animationBackwards) frame = 0;
+    pauseTimer = random.between(c.pauseMin, c.pauseMax);
+    if (c.animationKind == kAnimationPingPong) animationBackwards = !animationBackwards;
+}
+
+// Parts notice the end of their strip one step later than the ship's own sheet does.
+void Ship::stepPart(ShipPart& part, double t) {
+    const ShipPartTemplate& shape = *part.shape;
+    if (part.pauseTimer > 0) {
+        part.pauseTimer -= t;
+    } else if (part.frameTimer > 0) {
+        part.frameTimer -= t;
+    } else {
+        GameRandom& random = game_->random;
+        part.frameTimer = random.between(shape.frameDelayMin, shape.frameDelayMax);
+        part.frame += part.backwards ? -1 : 1;
+        const bool pastEnd = part.backwards ? part.frame < 0 : part.frame > shape.frameCount - 1;
+        if (pastEnd) {
+            part.pauseTimer = random.between(shape.pauseMin, shape.pauseMax);
+            const bool paused = part.pauseTimer != 0.0;
+            if (shape.animationKind == kAnimationLoop) {
+                part.frame = 0;
+            } else if (shape.animationKind == kAnimationPingPong) {
+                part.frame = part.backwards ? (paused ? 0 : 1) : (paused ? shape.frameCount - 1 : shape.frameCount - 2);
+                part.backwards = !part.backwards;
+            }
+        }
+        part.frame = std::clamp(part.frame, 0, std::max(shape.frameCount - 1, 0));
+    }
+    part.visible = shape.visibleAt(integrity());
+    if (part.wasVisible && !part.visible) breakPart(part);
+    part.wasVisible = part.visible;
+}
+
+void Ship::breakPart(const ShipPart& part) {
+    const ShipPartTemplate& shape = *part.shape;
+    const double px = x - width / 2 + shape.xOffset + shape.width / 2;
+    const double py = y - height / 2 + shape.yOffset + shape.height / 2;
+    GameRandom& random = game_->random;
+    int set = 0;
+    switch (shape.breakEffect) {
+        case 1:
+            set = random.draw() % 2 + 1;
+            break;
+        case 2:
+            if (game_->sound) game_->sound->playEffect(11, px, py);
+            set = random.draw() % 3 + 3;
+            break;
+        case 3:
+            if (game_->sound) game_->sound->playEffect(0, px, py);
+            set = random.draw() % 2 + 6;
+            break;
+        default:
+            break;
+    }
+    game_->space->explosions().spawn(px, py, vx, vy, set);
+}
+
+void Ship::draw(double viewX, double viewY) {
+    const int left = roundedInt(x - width / 2 - viewX);
+    const int top = roundedInt(y - height / 2 - viewY);
+    if (Sprite* sheet = class_->spinSprite.get()) {
+        sheet->setFrame(frame);
+        sheet->setPosition(0, 0);
+        const bool rotating = class_->animationKind == kAnimationRotation && frameResidual != 0.0;
+        sheet->draw(-left, -top, rotating ? frameResidual : 0.0);
+    }
+    for (const ShipPart& part : parts) {
+        Sprite* strip = part.shape->strip.get();
+        if (!part.visible || !strip) continue;
+        strip->setFrame(part.frame);
+        strip->setPosition(0, 0);
+        strip->draw(-(left + part.shape->xOffset), -(top + part.shape->yOffset), 0.0);
+    }
+}
+
+bool Ship::addWeapon(int weapon, bool force) {
+    const WeaponType& w = game_->weapons->weapon(weapon);
+    const size_t i = static_cast<size_t>(weapon);
+    if (w.kind == kWeaponCannon) {
+        if (cannonsFitted >= maxCannons && !force) return false;
+        ++gunCounts[i];
+        ++cannonsFitted;
+    } else if (w.kind == kWeaponTurret) {
+        if (turretsFitted >= maxTurrets && !force) return false;
+        ++gunCounts[i];
+        ++turretsFitted;
+    } else {
+        if (missileTotal() >= maxMissiles && !force) return false;
+        ++missileCounts[i];
+    }
+    mass += w.mass;
+    recomputeAgility();
+    return true;
+}
+
+bool Ship::removeWeapon(int weapon) {
+    const WeaponType& w = game_->weapons->weapon(weapon);
+    const size_t i = static_cast<size_t>(weapon);
+    std::vector<int>& counts = w.isGun() ? gunCounts : missileCounts;
+    if (counts[i] < 1) return false;
+    --counts[i];
+    if (w.kind == kWeaponCannon) --cannonsFitted;
+    if (w.kind == kWeaponTurret) --turretsFitted;
+    mass -= w.mass;
+    recomputeAgility();
+    return true;
+}
+
+int Ship::missileTotal() const {
+    int total = 0;
+    for (int n : missileCounts) total += n;
+    return total;
+}
+
+void Ship::selectNextMissile() {
+    const int count = static_cast<int>(missileCounts.size());
+    if (count == 0) {
+        selectedMissile = -1;
+        return;
+    }
+    const int start = std::max(selectedMissile, 0);
+    int i = start;
+    do {
+        i = (i + 1) % count;
+    } while (missileCounts[static_cast<size_t>(i)] <= 0 && i != start);
+    selectedMissile = missileCounts[static_cast<size_t>(i)] > 0 ? i : -1;
+}
+
+double Ship::integrity() const {
+    const double total = maxHull + maxShields;
+    return total > 0 ? std::clamp((hull + shields) / total, 0.0, 1.0) : 0.0;
+}
+
+void Ship::setIntegrity(double fraction) {
+    const double c = fraction * (maxHull + maxShields);
+    if (maxHull > c) {
+        hull = c;
+        shields = 0;
+    } else {
+        hull = maxHull;
+        shields = c - maxHull;
+    }
+}
+
+void Ship::restoreAll() {
+    shields = maxShields;
+    hull = maxHull;
+    energy = maxEnergy;
+}
+
+void Ship::recomputeAgility() {
+    acceleration = thrustForce / mass;
+    turnRate = turningForce / mass;
+}
+
+void Ship::recomputeMass() {
+    mass = class_->mass;
+    for (int upgrade : installedUpgrades) game_->upgrades->upgrade(upgrade).applyToShip(*this);
+    for (int i = 0; i < game_->weapons->count(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        mass += (gunCounts[k] + missileCounts[k]) * game_->weapons->weapon(i).mass;
+    }
+    recomputeAgility();
+}
+
+double Ship::tradeInValue() const {
+    double value = 0.7 * class_->price;
+    for (int upgrade : installedUpgrades) value += 0.7 * game_->upgrades->upgrade(upgrade).priceForClass(*class_);
+    for (int i = 0; i < game_->weapons->count(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        value += 0.7 * (gunCounts[k] + missileCounts[k]) * game_->weapons->weapon(i).price;
+    }
+    return value;
+}
+
+void Ship::placeBesidePlanet(double planetX, double planetY, int planetWidth) {
+    x = planetX + planetWidth / 2 + width / 2;
+    y = planetY;
+    vx = 0;
+    vy = 0;
+}
+
+bool Ship::applyHit(const WeaponType& weapon) {
+    const double d = weapon.damage;
+    if (vulnerable) {
+        if (shields > 0) {
+            shields -= d;
+            if (shields < 0) {
+                hull += shields;
+                shields = 0;
+            }
+        } else if (hull >= 0) {
+            hull -= d;
+        }
+    }
+    if (!destructible && hull / maxHull < 0.1) hull = 0.1 * maxHull;
+    return hull < 0;
+}
+
+bool Ship::hitBy(const Shot& shot) const {
+    if (destroyed) return false;
+    const WeaponType& w = game_->weapons->weapon(shot.weapon);
+    const Sprite* shotSprite = w.sprite.get();
+    const int shotLeft = roundedInt(shot.x - w.frameWidth / 2);
+    const int shotTop = roundedInt(shot.y - w.frameHeight / 2);
+    const KitRect shotRect = shotSprite ? shotSprite->frameRect(shot.frame) : KitRect{0, 0, w.frameWidth, w.frameHeight};
+    const int left = roundedInt(x - width / 2);
+    const int top = roundedInt(y - height / 2);
+    auto overlaps = [&](const Sprite* sheet, int frameIndex, int sx, int sy, int fw, int fh) {
+        // Boxes first: most shots are nowhere near.
+        if (shotLeft >= sx + fw || sx >= shotLeft + shotRect.w || shotTop >= sy + fh || sy >= shotTop + shotRect.h) {
+            return false;
+        }
+        if (!sheet || !shotSprite || sheet->collisionMask().empty() || shotSprite->collisionMask().empty()) return true;
+        return sheet->collisionMask().overlaps(sheet->frameRect(frameIndex), sx, sy, shotSprite->collisionMask(),
+                                               shotRect, shotLeft, shotTop);
+    };
+    if (overlaps(class_->spinSprite.get(), frame, left, top, width, height)) return true;
+    for (const ShipPart& part : parts) {
+        if (!part.visible) continue;
+        const ShipPartTemplate& shape = *part.shape;
+        if (overlaps(shape.strip.get(), part.frame, left + shape.xOffset, top + shape.yOffset, shape.width, shape.height)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace vantrell

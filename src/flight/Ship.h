@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "flight/ShipPart.h"
+
+namespace vantrell {
+
+class Game;
+class Shot;
+class ShipClass;
+class WeaponType;
+
+// What the computer pilots keep in mind about a ship: its behaviour, its phase and its
+// memory of who shot at it.
+struct ComputerPilotState {
+    int behaviour = 0;
+    int phase = 0;
+    class Ship* attacker = nullptr;
+    double lastHitTime = 0.0;
+    double lastExchangeTime = 0.0;
+    int attitude = -1;  // to the player: -1 undecided, 0 no, 1 yes
+    int waypoint = -1;
+    double timer = 0.0;
+    class Ship* leader = nullptr;
+};
+
+// One craft in the current star system: the player's ship, a computer pilot's ship or a
+// monster. Motion, regeneration, equipment, damage and its own drawing live here.
+class Ship {
+public:
+    static constexpr int kCommodities = 10;
+
+    // A ship of a class, facing the system centre, with a random load of one commodity.
+    Ship(Game& game, int classIndex, int government, const std::string& name, double x, double y);
+    ~Ship();
+    Ship(const Ship&) = delete;
+    Ship& operator=(const Ship&) = delete;
+
+    // Steering for this frame's step; callers ask for +360 (left) or -360 (right) to turn
+    // at the full rate.
+    void turn(double degrees);
+    void thrust(double factor);
+    void reverse(double factor);
+    // Thrust against the heading, taken only when it slows the ship.
+    void brake();
+    void step(Game& game);
+    void draw(double viewX, double viewY);
+
+    double velocityHeading() const;
+    bool isMovingBackwards() const;
+    double speed() const;
+    void setHeading(double h);
+    void setTarget(Ship* ship);
+    bool addWeapon(int weapon, bool force);
+    bool removeWeapon(int weapon);
+    void selectNextMissile();
+    double integrity() const;
+    void setIntegrity(double fraction);
+    void restoreAll();
+    void recomputeMass();
+    void recomputeAgility();
+    double tradeInValue() const;
+    void placeBesidePlanet(double planetX, double planetY, int planetWidth);
+    // Takes the weapon's damage off shields, then hull; true when it leaves the ship destroyed.
+    bool applyHit(const WeaponType& weapon);
+    // Real pixel overlap of the shot's frame with this ship's frame and visible parts.
+    bool hitBy(const Shot& shot) const;
+    int missileTotal() const;
+    const ShipClass& shipClass() const { return *class_; }
+    Game& game() const { return *game_; }
+
+    int classIndex;
+    double x;
+    double y;
+    int width;
+    int height;
+    double gunOffset;
+    double vx = 0.0;
+    double vy = 0.0;
+    double heading = 0.0;
+    double acceleration = 0.0;
+    double turningForce;
+    double thrustForce;
+    double maxSpeed;
+    double turnRate = 0.0;
+    double mass;
+    int cargoCapacity;
+    int maxCannons;
+    int maxTurrets;
+    int missileLaunchers;
+    int frame = 0;
+    double frameResidual = 0.0;
+    bool animationBackwards = false;
+    double frameTimer = 0.0;
+    double pauseTimer = 0.0;
+    std::vector<int> gunCounts;
+    std::vector<int> missileCounts;
+    std::vector<double> lastGunFireTimes;
+    double lastMissileFireTime;
+    int missileRateFactor;
+    int cannonsFitted = 0;
+    int turretsFitted = 0;
+    int selectedMissile = -1;
+    Ship* target = nullptr;
+    std::string name;
+    double maxShields;
+    double maxHull;
+    double maxEnergy;
+    int maxMissiles;
+    double shields;
+    double hull;
+    double energy;
+    double energyRecharge;
+    double repair;
+    double evade;
+    std::vector<ShipPart> parts;
+    bool destroyed = false;
+    bool disabled = false;
+    int government;
+    int pilotTemplate = 0;
+    ComputerPilotState pilot;
+    void* owningMission = nullptr;
+    int missionShipNumber = -1;
+    std::array<bool, 5> behaviourFlags{true, true, true, true, true};
+    bool sixthBehaviourFlag = false;
+    int missionBehaviour = -1;
+    bool missionMarker = false;
+    bool destructible = true;
+    bool repairsWhileDisabled = true;
+    bool vulnerable = true;
+    int secondMissionBehaviour = -1;
+    bool lastBehaviourFlag = false;
+    std::array<int, kCommodities> cargo{};
+    std::vector<int> installedUpgrades;
+
+private:
+    void stepRegeneration(double dt);
+    void stepFrame(double dt);
+    void stepPart(ShipPart& part, double dt);
+    void breakPart(const ShipPart& part);
+    bool speedLimited() const;
+    bool isPlayer() const;
+    // Pushes the velocity by magnitude along a heading in degrees (the flight's own factor).
+    void push(double headingDegrees, double magnitude);
+
+    Game* game_;
+    const ShipClass* class_;
+};
+
+}  // namespace vantrell

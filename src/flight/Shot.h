@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+namespace vantrell {
+
+class Game;
+class Ship;
+class WeaponType;
+
+// A projectile in the current system: a gun bolt flying straight, or a missile, torpedo,
+// mine or monster shot with a motor that may home on its target.
+class Shot {
+public:
+    // Fires weapon w from a ship at (sx, sy) along angle; plays its sound and counts it for
+    // the pilot when the player fired.
+    static std::unique_ptr<Shot> fire(Game& game, int w, double sx, double sy, double angle, double svx, double svy,
+                                      double gunOffset, Ship* target, Ship* owner);
+
+    void motorStep(Game& game);
+    void steerAndMove(Game& game);
+    void draw(Game& game, double cameraX, double cameraY);
+
+    int weapon = 0;
+    double x = 0.0;
+    double y = 0.0;
+    double vx = 0.0;
+    double vy = 0.0;
+    double heading = 0.0;
+    double expiry = 0.0;
+    double tracking = 0.0;
+    Ship* target = nullptr;
+    Ship* owner = nullptr;
+    int frame = 0;
+    bool guided = false;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,122 @@
+#include "flight/SpaceScene.h"
+
+#include <algorithm>
+
+#include "flight/StarFields.h"
+#include "media/Picture.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+Ship& SpaceScene::replacePlayerShip(std::unique_ptr<Ship> ship) {
+    if (!ships_.empty()) {
+        detach(*ships_.front());
+        ships_.front() = std::move(ship);
+    } else {
+        ships_.push_back(std::move(ship));
+    }
+    return *ships_.front();
+}
+
+Ship& SpaceScene::addShip(std::unique_ptr<Ship> ship) {
+    ships_.push_back(std::move(ship));
+    return *ships_.back();
+}
+
+int SpaceScene::indexOf(const Ship* ship) const {
+    for (size_t i = 0; i < ships_.size(); ++i) {
+        if (ships_[i].get() == ship) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void SpaceScene::destroyShip(Ship& ship) {
+    if (ship.destroyed) return;
+    detach(ship);
+    explosions_.spawnShipDeath(ship);
+    ship.destroyed = true;
+}
+
+void SpaceScene::detach(const Ship& ship) {
+    for (auto& shot : shots_) {
+        if (shot->owner == &ship) shot->owner = nullptr;
+        if (shot->target == &ship) shot->target = nullptr;
+    }
+    for (auto& other : ships_) {
+        if (other->target == &ship) other->target = nullptr;
+        if (other->pilot.attacker == &ship) other->pilot.attacker = nullptr;
+        if (other->pilot.leader == &ship) other->pilot.leader = nullptr;
+    }
+}
+
+void SpaceScene::removeShip(const Ship* ship) {
+    if (ship == playerShip()) return;
+    detach(*ship);
+    ships_.erase(std::remove_if(ships_.begin(), ships_.end(), [ship](const auto& s) { return s.get() == ship; }),
+                 ships_.end());
+}
+
+void SpaceScene::clearSystem() {
+    shots_.clear();
+    explosions_.clear();
+    if (ships_.size() > 1) ships_.erase(ships_.begin() + 1, ships_.end());
+    if (Ship* player = playerShip()) player->target = nullptr;
+}
+
+void SpaceScene::updateView() {
+    const Ship* player = playerShip();
+    viewX_ = player->x - 500.0;
+    viewY_ = player->y - 300.0;
+    if (!parallaxStarted_) {
+        previousViewX_ = farOffsetX_ = nearOffsetX_ = viewX_;
+        previousViewY_ = farOffsetY_ = nearOffsetY_ = viewY_;
+        parallaxStarted_ = true;
+    }
+    const double dx = viewX_ - previousViewX_;
+    const double dy = viewY_ - previousViewY_;
+    farOffsetX_ += dx * 0.35;
+    farOffsetY_ += dy * 0.35;
+    nearOffsetX_ += dx * 1.5;
+    nearOffsetY_ += dy * 1.5;
+    previousViewX_ = viewX_;
+    previousViewY_ = viewY_;
+}
+
+void SpaceScene::stepAndDraw(bool draw) {
+    Game& game = *game_;
+    Ship* player = playerShip();
+    if (!player) return;
+    if (draw) {
+        game.kit.resetView();
+        game.canvas->clearScreen(colourBlack);
+    }
+    player->step(game);
+    updateView();
+    if (draw) {
+        game.starFields->far().scrollAndDraw(game, farOffsetX_, farOffsetY_);
+        game.starFields->main().scrollAndDraw(game, viewX_, viewY_);
+        drawPlanets();
+    }
+    for (auto& shot : shots_) {
+        shot->motorStep(game);
+        shot->steerAndMove(game);
+        if (draw) shot->draw(game, viewX_, viewY_);
+    }
+    if (draw && !player->destroyed) player->draw(viewX_, viewY_);
+    // Indexing, not iterators: nothing here adds ships, but part breaks spawn explosions.
+    for (size_t i = 1; i < ships_.size(); ++i) {
+        ships_[i]->step(game);
+        if (draw) ships_[i]->draw(viewX_, viewY_);
+    }
+    explosions_.step(*this);
+    if (draw) {
+        explosions_.draw(viewX_, viewY_);
+        game.starFields->near().scrollAndDraw(game, nearOffsetX_, nearOffsetY_);
+    }
+}
+
+// The current system's planets and stations belong to the galaxy, which draws them here
+// once star systems exist.
+void SpaceScene::drawPlanets() {}
+
+}  // namespace vantrell

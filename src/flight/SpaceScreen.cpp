@@ -1,0 +1,154 @@
+#include "flight/SpaceScreen.h"
+
+#include <cmath>
+
+#include "flight/SpaceScene.h"
+#include "flight/StarFields.h"
+#include "flight/Targeting.h"
+#include "flight/WeaponsFire.h"
+#include "media/Bindings.h"
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "media/Picture.h"
+#include "media/SoundSystem.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr double kToDegrees = 57.296;
+constexpr double kDeathSeconds = 3.0;
+constexpr int kHudWidth = 200;
+
+}  // namespace
+
+void SpaceScreen::build(Game&) {}
+
+void SpaceScreen::tearDown(Game&) {}
+
+bool SpaceScreen::active(Game& game) const {
+    const Ship* player = game.space->playerShip();
+    return player && !player->destroyed && !game.starFields->main().leaping;
+}
+
+void SpaceScreen::frame(Game& game) {
+    SpaceScene& scene = *game.space;
+    Ship* player = scene.playerShip();
+    if (!player) return;
+    if (game.sound) {
+        game.sound->setListener(player->x, player->y);
+        game.sound->updateEffects();
+    }
+    const bool wasActive = active(game);
+    if (wasActive) playerControls(game, *player);
+    previousLeftDown_ = game.mouse.leftDown;
+    const Bindings& b = *game.bindings;
+    if (b[Bindings::ChangeWeapon].pressedOnce() || player->selectedMissile < 0) player->selectNextMissile();
+    targetingCommands(game);
+    computerPilotsThink(game);
+    markLandingCandidate(game);
+    if (game.gameState == kStateSpace) {
+        weapons_fire::resolveHits(game);
+        weapons_fire::expireShots(game);
+    }
+    if (b[Bindings::Transporter].releasedOnce()) useTransporter(game, player->target);
+    updateHud(game);
+    if (game.gameState == kStateSpace) {
+        scene.stepAndDraw(true);
+        if (!player->destroyed) drawTargetMarkers(game);
+        drawHud(game);
+        if (game.sound) game.sound->tickerStep(game.pilot->credits, game.timing.frameSeconds, *game.canvas, game.fonts->smallFont);
+    }
+    if (active(game)) hudButtons(game);
+    if (player->destroyed) deathTimer_ += game.timing.frameSeconds;
+    if (active(game) && game.input->keyState(kKeyEscape) != kKeyUp) leaveSpace(game);
+    trafficStep(game);
+    missionsStep(game);
+    if (deathTimer_ > kDeathSeconds) {
+        deathTimer_ = 0.0;
+        leaveSpace(game);
+        reloadLastPilot(game);
+    }
+}
+
+void SpaceScreen::playerControls(Game& game, Ship& player) {
+    const Bindings& b = *game.bindings;
+    mouseInSpace(game, player);
+    int jx = 0;
+    int jy = 0;
+    const bool joystick = game.input->joystickOn;
+    if (joystick) game.input->joystickAxes(jx, jy);
+    if (joystick && jy > 10) player.reverse(1);
+    if (b[Bindings::Accelerate].isDown()) {
+        player.thrust(1);
+    } else if (joystick && jy < -10) {
+        player.thrust(-jy / 1000.0);
+    }
+    if (b[Bindings::TurnLeft].isDown() || b[Bindings::TurnRight].isDown()) {
+        if (b[Bindings::TurnLeft].isDown()) player.turn(360);
+        if (b[Bindings::TurnRight].isDown()) player.turn(-360);
+    } else if (joystick) {
+        player.turn(player.turnRate * (-jx / 1000.0) * game.timing.gameFrameSeconds);
+    }
+    if (b[Bindings::Reverse].isDown()) player.reverse(1);
+    if (b[Bindings::QuantumSpeed].releasedOnce()) startLeap(game);
+    if (b[Bindings::LandOnPlanet].releasedOnce()) tryLand(game);
+    const double aim = aimAngle(player);
+    if (b[Bindings::FireSecondary].isDown()) weapons_fire::fireMissile(game, player);
+    if (b[Bindings::FirePrimary].isDown()) {
+        weapons_fire::fireTurrets(game, player, aim);
+        weapons_fire::fireGuns(game, player, aim);
+    }
+}
+
+// Leads a moving target by the time a 500 px/s bolt needs to reach it.
+double SpaceScreen::aimAngle(const Ship& player) const {
+    const Ship* target = player.target;
+    if (!target) return player.heading;
+    const double dx = target->x - player.x;
+    const double dy = target->y - player.y;
+    const double t = std::hypot(dx, dy) / 500.0;
+    const double px = dx + (target->vx - player.vx) * t;
+    const double py = dy + (target->vy - player.vy) * t;
+    double aim = std::atan2(-py, px) * kToDegrees;
+    if (aim < 0) aim += 360.0;
+    return aim;
+}
+
+void SpaceScreen::mouseInSpace(Game& game, Ship& player) {
+    const int mx = game.mouse.x;
+    const int my = game.mouse.y;
+    if (mx <= kHudWidth) return;
+    const double wx = player.x + mx - 500;
+    const double wy = player.y + my - 300;
+    const bool down = game.mouse.leftDown;
+    const bool released = previousLeftDown_ && !down;
+    const auto& ships = game.space->ships();
+    Ship* under = nullptr;
+    for (size_t i = 1; i < ships.size() && !under; ++i) {
+        Ship& ship = *ships[i];
+        if (std::fabs(wx - ship.x) < ship.width / 2 && std::fabs(wy - ship.y) < ship.height / 2) under = &ship;
+    }
+    if (down && under) {
+        player.setTarget(under);
+        return;
+    }
+    if (released && under) {
+        if (under->disabled) useTransporter(game, under);
+        player.setTarget(under);
+    }
+}
+
+void SpaceScreen::targetingCommands(Game& game) {
+    const Bindings& b = *game.bindings;
+    if (b[Bindings::NextTarget].pressedOnce()) targeting::targetNext(game);
+    if (b[Bindings::ClosestTarget].pressedOnce()) targeting::targetClosest(game);
+    if (b[Bindings::NextEnemy].pressedOnce()) targeting::targetNextEnemy(game);
+    if (b[Bindings::ClosestEnemy].pressedOnce()) targeting::targetClosestEnemy(game);
+}
+
+void SpaceScreen::leaveSpace(Game& game) { game.gameState = kStateMainMenu; }
+
+}  // namespace vantrell

@@ -1,0 +1,155 @@
+#include "flight/WeaponsFire.h"
+
+#include "catalog/WeaponCatalog.h"
+#include "flight/PilotRoster.h"
+#include "flight/Ship.h"
+#include "flight/SpaceScene.h"
+#include "flight/StarFields.h"
+#include "galaxy/Governments.h"
+#include "media/SoundSystem.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+
+namespace vantrell::weapons_fire {
+
+namespace {
+
+bool ready(const Game& game, double lastFire, double rate) {
+    return (game.timing.gameClock - lastFire) * 0.001 > 1.0 / (rate * game.timing.gameSpeed);
+}
+
+double cannonAngle(const Game& game, const Ship& ship, double aim) {
+    if (&ship != game.space->playerShip()) return ship.heading;
+    double d = aim - ship.heading;
+    if (d > 180.0) d -= 360.0;
+    if (d <= -180.0) d += 360.0;
+    double angle = d > 15.0 ? ship.heading + 15.0 : d < -15.0 ? ship.heading - 15.0 : aim;
+    if (angle < 0) angle += 360.0;
+    if (angle > 360.0) angle -= 360.0;
+    return angle;
+}
+
+void fireGunTypes(Game& game, Ship& ship, double aim, bool turretsOnly) {
+    for (int i = 0; i < game.weapons->count(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const int n = ship.gunCounts[k];
+        const WeaponType& w = game.weapons->weapon(i);
+        if (n <= 0 || (turretsOnly && w.kind != kWeaponTurret)) continue;
+        if (!ready(game, ship.lastGunFireTimes[k], n * w.fireRate)) continue;
+        if (w.energyPerShot > ship.energy) continue;
+        const double angle = w.kind == kWeaponCannon ? cannonAngle(game, ship, aim) : aim;
+        game.space->addShot(Shot::fire(game, i, ship.x, ship.y, angle, ship.vx, ship.vy, ship.gunOffset, ship.target, &ship));
+        ship.energy -= w.energyPerShot;
+        ship.lastGunFireTimes[k] = game.timing.gameClock;
+    }
+}
+
+// Bookkeeping of a hit: the pilot's record when the player fired, and the struck ship's
+// memory of who attacked it.
+bool strikes(Game& game, const Shot& shot, Ship& struck) {
+    if (!struck.hitBy(shot)) return false;
+    Ship* owner = shot.owner;
+    SpaceScene& scene = *game.space;
+    if (owner && owner == scene.playerShip()) {
+        game.pilot->recordHit(struck, scene.systemGovernment, *game.governments);
+        struck.pilot.attitude = 1;
+    }
+    if (owner && shot.target == &struck && !owner->destroyed) {
+        if (struck.target == owner) {
+            owner->pilot.lastExchangeTime = game.timing.gameClock;
+        } else {
+            struck.pilot.attacker = owner;
+        }
+        struck.pilot.lastHitTime = game.timing.gameClock;
+    }
+    return true;
+}
+
+void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
+    const WeaponType& w = game.weapons->weapon(shot.weapon);
+    SpaceScene& scene = *game.space;
+    scene.explosions().spawn(shot.x, shot.y, struck.vx, struck.vy, WeaponType::blastSet(w.hitBlast, game.random));
+    const int impact = 9 + (struck.shields > 0 ? 1 : 0) + (w.kind == kWeaponMissile ? 2 : 0);
+    if (game.sound) game.sound->playEffect(impact, shot.x, shot.y);
+    if (!struck.applyHit(w)) return;
+    if (game.sound) game.sound->playEffect(0, struck.x, struck.y);
+    if (shot.owner && shot.owner == scene.playerShip()) {
+        const double value = game.roster->validTemplate(struck.pilotTemplate)
+                                 ? game.roster->pilotTemplate(struck.pilotTemplate).value
+                                 : 0.0;
+        game.pilot->recordKill(struck, scene.systemGovernment, value, *game.governments);
+    }
+    scene.destroyShip(struck);
+}
+
+// The ship a shot strikes this frame, or nullptr; during the leap's streaks the player's
+// ship is still tested but takes nothing.
+Ship* resolveShot(Game& game, const Shot& shot, bool& effects) {
+    SpaceScene& scene = *game.space;
+    effects = true;
+    if (shot.owner && shot.owner == scene.playerShip()) {
+        const auto& ships = scene.ships();
+        for (size_t i = 1; i < ships.size(); ++i) {
+            if (strikes(game, shot, *ships[i])) return ships[i].get();
+        }
+        return nullptr;
+    }
+    if (!shot.target || !strikes(game, shot, *shot.target)) return nullptr;
+    if (shot.target == scene.playerShip() && game.starFields->main().leaping) effects = false;
+    return shot.target;
+}
+
+}  // namespace
+
+void fireGuns(Game& game, Ship& ship, double aim) { fireGunTypes(game, ship, aim, false); }
+
+void fireTurrets(Game& game, Ship& ship, double aim) { fireGunTypes(game, ship, aim, true); }
+
+void fireMissile(Game& game, Ship& ship) {
+    if (ship.selectedMissile < 0) return;
+    const size_t k = static_cast<size_t>(ship.selectedMissile);
+    const WeaponType& w = game.weapons->weapon(ship.selectedMissile);
+    if (!ready(game, ship.lastMissileFireTime, ship.missileRateFactor * w.fireRate)) return;
+    if (ship.missileCounts[k] >= 1 && ship.energy >= w.energyPerShot) {
+        game.space->addShot(Shot::fire(game, ship.selectedMissile, ship.x, ship.y, ship.heading, ship.vx, ship.vy,
+                                       ship.gunOffset, ship.target, &ship));
+        --ship.missileCounts[k];
+        ship.mass -= w.mass;
+        ship.recomputeAgility();
+        ship.energy -= w.energyPerShot;
+    }
+    ship.lastMissileFireTime = game.timing.gameClock;
+    if (ship.missileCounts[k] <= 0) ship.selectNextMissile();
+}
+
+void resolveHits(Game& game) {
+    auto& shots = game.space->shots();
+    for (size_t i = 0; i < shots.size();) {
+        bool effects = true;
+        Ship* struck = resolveShot(game, *shots[i], effects);
+        if (!struck || !effects) {
+            ++i;
+            continue;
+        }
+        const std::unique_ptr<Shot> shot = std::move(shots[i]);
+        shots.erase(shots.begin() + static_cast<ptrdiff_t>(i));
+        applyHitEffects(game, *shot, *struck);
+    }
+}
+
+void expireShots(Game& game) {
+    auto& shots = game.space->shots();
+    const double now = game.timing.gameClock;
+    for (size_t i = 0; i < shots.size();) {
+        const Shot& shot = *shots[i];
+        if (shot.expiry >= now) {
+            ++i;
+            continue;
+        }
+        const WeaponType& w = game.weapons->weapon(shot.weapon);
+        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy, WeaponType::blastSet(w.endBlast, game.random));
+        shots.erase(shots.begin() + static_cast<ptrdiff_t>(i));
+    }
+}
+
+}  // namespace vantrell::weapons_fire
