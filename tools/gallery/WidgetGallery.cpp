@@ -121,7 +121,7 @@ void WidgetGallery::addTexts() {
 void WidgetGallery::addFurniture() {
     heading(20, 352, "Scroll bars");
     const char* states[] = {"normal", "pressed", "hover", "off"};
-    for (int i = 0; i < 4; ++i) main_->addLabel(20 + i * 50, 464, game_->fonts->smallFont, states[i], false);
+    for (int i = 0; i < 4; ++i) main_->addLabel(20 + i * 56, 464, game_->fonts->smallFont, states[i], false);
     heading(20, 484, "Labels, caption field");
     main_->addLabel(20, 500, game_->fonts->mediumFont, "Left-aligned label", false);
     main_->addLabel(240, 518, game_->fonts->mediumFont, "Right-aligned label", true);
@@ -136,7 +136,7 @@ void WidgetGallery::addFurniture() {
 void WidgetGallery::buildScrollBars() {
     constexpr int kTrack = 90;
     for (int i = 0; i < 4; ++i) {
-        scrollBars_.push_back(std::make_unique<ScrollBar>(*game_, 30 + i * 50, 370, 15, kTrack, 0, 0, 50));
+        scrollBars_.push_back(std::make_unique<ScrollBar>(*game_, 30 + i * 56, 370, 15, kTrack, 0, 0, 50));
         scrollBars_.back()->setTotal(200);
         scrollBars_.back()->setPosition(40);
     }
