@@ -41,7 +41,7 @@ void ShipClass::loadPictures(Kit& kit, const FileLocations& paths) {
         loadSprite(kit, paths.art(spinSheetFile), frameWidth, frameHeight, frameCount, colourKey, true);
     if (!targetPictureFile.empty())
         targetSprite = loadSprite(kit, paths.art(targetPictureFile), kTargetPictureSize, kTargetPictureSize,
-                                  1, colourBlack);
+                                  1, colourBlack, false);
     for (ShipPartTemplate& part : parts)
         part.strip = loadSprite(kit, paths.art(part.pictureFile), part.width, part.height, part.frameCount,
                                 part.colourKey, true);

@@ -123,5 +123,18 @@ TEST_F(CatalogueLinksTest, EveryCataloguePictureExistsAndHoldsItsFrames) {
     }
 }
 
+TEST_F(CatalogueLinksTest, LoadedSheetsCarryTheirHitMasks) {
+    for (int i = 0; i < ships->count(); ++i) {
+        ships->acquirePictures(i);
+        const ShipClass& c = ships->shipClass(i);
+        EXPECT_FALSE(c.spinSprite->collisionMask().empty()) << c.name;
+        for (const ShipPartTemplate& p : c.parts)
+            EXPECT_FALSE(p.strip->collisionMask().empty()) << p.pictureFile;
+        ships->releasePictures(i);
+    }
+    for (int i = 0; i < weapons->count(); ++i)
+        EXPECT_FALSE(weapons->weapon(i).sprite->collisionMask().empty()) << weapons->weapon(i).name;
+}
+
 }  // namespace
 }  // namespace vantrell
