@@ -65,7 +65,7 @@ public:
     std::unique_ptr<Sprite> targetSprite;
     std::vector<ShipPartTemplate> parts;
 
-    // Figures of the shipyard's specifications screen.
+    // Figures the shipyard shows beside a class.
     double acceleration() const { return mass > 0.0 ? thrust / mass : 0.0; }
     double turnSpeed() const { return mass > 0.0 ? turningForce / mass : 0.0; }
     double recovery() const;
