@@ -63,10 +63,12 @@ TEST_F(TextPanelTest, EmptyTextBecomesASpace) {
 }
 
 TEST_F(TextPanelTest, ShowsThePilotsNameForEveryPlayerTag) {
+    const std::string name = game->playerName();
+    ASSERT_FALSE(name.empty());
     TextPanel panel = make("Greetings, <player>. Welcome aboard, <player>!");
-    EXPECT_EQ(panel.text(), "Greetings, Rook. Welcome aboard, Rook!");
+    EXPECT_EQ(panel.text(), "Greetings, " + name + ". Welcome aboard, " + name + "!");
     panel.setText("<player>");
-    EXPECT_EQ(panel.text(), "Rook");
+    EXPECT_EQ(panel.text(), name);
 }
 
 TEST_F(TextPanelTest, ArrowClicksScrollTenPixelsAndStopAtTheTop) {
