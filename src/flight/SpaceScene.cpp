@@ -1,6 +1,7 @@
 #include "flight/SpaceScene.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "flight/StarFields.h"
 #include "media/Picture.h"
@@ -118,5 +119,29 @@ void SpaceScene::stepAndDraw(bool draw) {
 // The current system's planets and stations belong to the galaxy, which draws them here
 // once star systems exist.
 void SpaceScene::drawPlanets() {}
+
+}  // namespace vantrell
+
+namespace vantrell {
+
+void SpaceScene::dump(std::ostream& out) const {
+    if (const Ship* p = playerShip()) {
+        out << "player.class=" << p->classIndex << '\n';
+        out << "player.x=" << p->x << '\n';
+        out << "player.y=" << p->y << '\n';
+        out << "player.vx=" << p->vx << '\n';
+        out << "player.vy=" << p->vy << '\n';
+        out << "player.heading=" << p->heading << '\n';
+        out << "player.hull=" << p->hull << '\n';
+        out << "player.shields=" << p->shields << '\n';
+        out << "player.energy=" << p->energy << '\n';
+        out << "player.mass=" << p->mass << '\n';
+        out << "player.destroyed=" << p->destroyed << '\n';
+        out << "player.target=" << indexOf(p->target) << '\n';
+    }
+    out << "ships=" << ships_.size() << '\n';
+    out << "shots=" << shots_.size() << '\n';
+    out << "explosions=" << explosions_.list().size() << '\n';
+}
 
 }  // namespace vantrell

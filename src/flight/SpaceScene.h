@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     // The view's top-left world corner: the player's ship sits at (500, 300) on screen.
     double viewX() const { return viewX_; }
     double viewY() const { return viewY_; }
+
+    // player.* keys and the list sizes, for scripts and tools.
+    void dump(std::ostream& out) const;
 
     int systemGovernment = 0;
 

@@ -1,5 +1,7 @@
 #include "pilot/Pilot.h"
 
+#include <ostream>
+
 #include "flight/Ship.h"
 #include "galaxy/Governments.h"
 
@@ -66,6 +68,17 @@ int Pilot::cargoTotal() const {
     int total = 0;
     for (int tons : cargo) total += tons;
     return total;
+}
+
+void Pilot::dump(std::ostream& out) const {
+    out << "pilot.name=" << name << '\n';
+    out << "pilot.credits=" << credits << '\n';
+    out << "pilot.shotsFired=" << shotsFired << '\n';
+    out << "pilot.missilesFired=" << missilesFired << '\n';
+    out << "pilot.shotsHit=" << shotsHit << '\n';
+    out << "pilot.shipsDestroyed=" << shipsDestroyed << '\n';
+    out << "pilot.deadliness=" << deadliness << '\n';
+    for (size_t i = 0; i < standing.size(); ++i) out << "pilot.standing." << i << '=' << standing[i] << '\n';
 }
 
 }  // namespace vantrell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     void clearRecentStanding();
     bool isRecentlyOffended(int government) const;
     int cargoTotal() const;
+    // pilot.* keys for scripts and tools.
+    void dump(std::ostream& out) const;
 
     std::string name = "Rook";
     std::vector<double> standing;

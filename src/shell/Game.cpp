@@ -227,6 +227,8 @@ void Game::dump(std::ostream& out) const {
     if (bindings) {
         for (int i = 0; i < Bindings::kCount; ++i) out << "binding." << (i + 1) << '=' << (*bindings)[i].keyCode() << '\n';
     }
+    if (space) space->dump(out);
+    if (pilot) pilot->dump(out);
 }
 
 }  // namespace vantrell

@@ -122,6 +122,11 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
     } else if (n == "set-state") {
         ok = parseInt(a, command.code) && command.code >= 0;
         if (!ok) problem = "expected a state number, got '" + a + "'";
+    } else if (n == "spawn") {
+        std::istringstream args(a);
+        char extra = 0;
+        ok = (args >> command.code >> command.x >> command.y) && !(args >> extra) && command.code >= 0;
+        if (!ok) problem = "expected a pilot template and a world x and y, got '" + a + "'";
     } else if (n == "screenshot" || n == "dump" || n == "expect-trace") {
         ok = needArgument(a, problem);
     } else if (n == "quit") {

@@ -5,6 +5,9 @@
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "media/Kit.h"
+#include "flight/PilotRoster.h"
+#include "flight/Ship.h"
+#include "flight/Traffic.h"
 
 namespace vantrell {
 
@@ -12,7 +15,7 @@ namespace {
 
 bool isInputCommand(const std::string& name) {
     return name == "key-down" || name == "key-up" || name == "mouse-move" || name == "button-down" ||
-           name == "button-up" || name == "wheel" || name == "set-state";
+           name == "button-up" || name == "wheel" || name == "set-state" || name == "spawn";
 }
 
 }  // namespace
@@ -42,6 +45,10 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
         game.setGameState(c.code);
         return;
     }
+    if (c.name == "spawn") {
+        spawn(game, c);
+        return;
+    }
     if (!kit_) return;
     if (c.name == "key-down" || c.name == "key-up") {
         const bool down = c.name == "key-down";
@@ -58,6 +65,19 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     } else if (c.name == "wheel") {
         kit_->addWheel(c.code == 0 ? 1 : -1);
     }
+}
+
+// A computer ship from a pilot template at a chosen spot, holding still until told otherwise.
+void ScriptRunner::spawn(Game& game, const ScriptCommand& c) {
+    if (!game.roster->validTemplate(c.code)) {
+        failure_ = "line " + std::to_string(c.line) + ": there is no pilot template " + std::to_string(c.code);
+        return;
+    }
+    Ship& ship = traffic::spawnFromTemplate(game, c.code);
+    ship.x = c.x;
+    ship.y = c.y;
+    ship.vx = 0;
+    ship.vy = 0;
 }
 
 void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {

@@ -26,6 +26,7 @@ public:
 private:
     void runInput(Game& game, const ScriptCommand& command);
     void runAfterDraw(Game& game, const ScriptCommand& command);
+    void spawn(Game& game, const ScriptCommand& command);
     template <typename Run>
     void forFrame(long frame, bool afterDraw, Run run);
 

@@ -1,0 +1,151 @@
+#include <cmath>
+
+#include "FlightFixture.h"
+#include "flight/WeaponsFire.h"
+#include "galaxy/Governments.h"
+
+namespace vantrell {
+namespace {
+
+class WeaponsFireTest : public FlightFixture {
+protected:
+    void SetUp() override {
+        FlightFixture::SetUp();
+        Ship& p = player();
+        p.x = p.y = 0;
+        p.vx = p.vy = 0;
+        p.heading = 0;
+        for (int& n : p.gunCounts) n = 0;
+        p.cannonsFitted = 0;
+        p.energy = p.maxEnergy = 1e9;
+    }
+    std::vector<std::unique_ptr<Shot>>& shots() { return game->space->shots(); }
+    double headingOfLastShot() { return shots().back()->heading; }
+};
+
+TEST_F(WeaponsFireTest, PlayerCannonsAimWithinFifteenDegreesTurretsAnywhere) {
+    const struct {
+        const char* weapon;
+        double aim;
+        double low;
+        double high;
+    } cases[] = {
+        {"Standard Laser", 40, 10, 20},          // clamped to heading + 15, give or take the 5 degree spread
+        {"Standard Laser", 320, 340, 350},       // 40 to the right: heading - 15 = 345
+        {"Standard Laser", 10, 5, 15},           // inside the cone: straight at the aim
+        {"Standard Laser Turret", 100, 95, 105}, // turrets fire at the aim
+    };
+    for (const auto& c : cases) {
+        shots().clear();
+        Ship& p = player();
+        const int w = weaponIndex(c.weapon);
+        p.gunCounts[static_cast<size_t>(w)] = 1;
+        p.lastGunFireTimes[static_cast<size_t>(w)] = 0;
+        weapons_fire::fireGuns(*game, p, c.aim);
+        ASSERT_EQ(shots().size(), 1u) << c.weapon;
+        EXPECT_GE(headingOfLastShot(), c.low) << c.weapon << " at " << c.aim;
+        EXPECT_LE(headingOfLastShot(), c.high) << c.weapon << " at " << c.aim;
+        p.gunCounts[static_cast<size_t>(w)] = 0;
+    }
+}
+
+TEST_F(WeaponsFireTest, TwoLasersFireAsOneStreamThatScalesWithGameSpeed) {
+    const int laser = weaponIndex("Standard Laser");
+    Ship& p = player();
+    p.gunCounts[static_cast<size_t>(laser)] = 2;
+    for (double speed : {1.0, 2.0}) {
+        shots().clear();
+        game->timing.gameSpeed = speed;
+        runFor(10.0, 0.001, [&] { weapons_fire::fireGuns(*game, p, 0); });
+        // 2 x 2.6 shots a second, times the game speed, over ten seconds of game clock.
+        EXPECT_NEAR(static_cast<double>(shots().size()), 52.0 * speed, 1.0) << speed;
+    }
+}
+
+TEST_F(WeaponsFireTest, BoltsFiredBackwardsLeaveAtTwoHundredAtLeast) {
+    Ship& p = player();
+    p.vx = 450;  // flying right, nearly as fast as a laser bolt
+    p.heading = 180;
+    const int laser = weaponIndex("Standard Laser");
+    p.gunCounts[static_cast<size_t>(laser)] = 1;
+    weapons_fire::fireGuns(*game, p, 180);
+    ASSERT_EQ(shots().size(), 1u);
+    const Shot& shot = *shots().back();
+    EXPECT_NEAR(std::hypot(shot.vx, shot.vy), 200, 1e-6);
+    EXPECT_LT(shot.vx, 0);
+}
+
+TEST_F(WeaponsFireTest, MineStaysOneGunOffsetAheadUntilItsLifetimeEnds) {
+    Ship& p = player();
+    const int mine = weaponIndex("Standard Mine");
+    p.missileCounts[static_cast<size_t>(mine)] = 1;
+    p.selectedMissile = mine;
+    p.lastMissileFireTime = 0;
+    p.vx = 50;
+    weapons_fire::fireMissile(*game, p);
+    ASSERT_EQ(shots().size(), 1u);
+    Shot& shot = *shots().back();
+    const double inset = game->weapons->weapon(mine).muzzleInset;
+    EXPECT_NEAR(std::hypot(shot.x, shot.y), p.gunOffset - inset, 1e-9);
+    EXPECT_EQ(p.missileCounts[static_cast<size_t>(mine)], 0);
+    EXPECT_EQ(p.selectedMissile, -1);
+    const double x = shot.x;
+    shot.motorStep(*game);
+    shot.steerAndMove(*game);
+    EXPECT_DOUBLE_EQ(shot.x, x) << "a mine stops dead on its first step";
+    game->timing.gameClock += 180000.0 - 1.0;
+    weapons_fire::expireShots(*game);
+    EXPECT_EQ(shots().size(), 1u);
+    game->timing.gameClock += 2.0;
+    weapons_fire::expireShots(*game);
+    EXPECT_TRUE(shots().empty());
+}
+
+TEST_F(WeaponsFireTest, ComputerShotPassesThroughEveryShipButItsTarget) {
+    Ship& shooter = addShip(classIndex("Achilles"), kGovernmentPirate, 400, 0);
+    Ship& target = addShip(classIndex("Achilles"), 0, 5000, 0);
+    const int laser = weaponIndex("Standard Laser");
+    auto shot = Shot::fire(*game, laser, player().x, player().y, 0, 0, 0, 0, &target, &shooter);
+    shot->x = player().x;
+    shot->y = player().y;
+    game->space->addShot(std::move(shot));
+    const double hull = player().hull + player().shields;
+    weapons_fire::resolveHits(*game);
+    EXPECT_EQ(shots().size(), 1u);
+    EXPECT_DOUBLE_EQ(player().hull + player().shields, hull);
+}
+
+TEST_F(WeaponsFireTest, PlayerShotStrikesTheFirstShipItTouchesAndCountsForThePilot) {
+    Ship& target = addShip(classIndex("Achilles"), 0, 0, 0);
+    const int laser = weaponIndex("Standard Laser");
+    Ship& p = player();
+    game->space->addShot(Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, nullptr, &p));
+    shots().back()->x = target.x;
+    shots().back()->y = target.y;
+    const double before = target.shields + target.hull;
+    weapons_fire::resolveHits(*game);
+    EXPECT_TRUE(shots().empty());
+    EXPECT_LT(target.shields + target.hull, before);
+    EXPECT_EQ(game->pilot->shotsFired, 1);
+    EXPECT_EQ(game->pilot->shotsHit, 1);
+    EXPECT_EQ(target.pilot.attitude, 1) << "the struck ship will fight back";
+}
+
+TEST_F(WeaponsFireTest, ShotMissesWhereTheShipHasNoPixels) {
+    // A shot inside the frame's box but on its transparent corner does not strike.
+    Ship& target = addShip(classIndex("Achilles"), 0, 0, 0);
+    const int laser = weaponIndex("Standard Laser");
+    auto shot = Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, nullptr, &player());
+    // The 8 x 8 bolt overlaps the frame's top-left 2 x 2 pixels only.
+    shot->x = target.x - target.width / 2 - 2;
+    shot->y = target.y - target.height / 2 - 2;
+    EXPECT_FALSE(target.hitBy(*shot));
+    shot->x = target.x;
+    shot->y = target.y;
+    EXPECT_TRUE(target.hitBy(*shot));
+    target.destroyed = true;
+    EXPECT_FALSE(target.hitBy(*shot));
+}
+
+}  // namespace
+}  // namespace vantrell
