@@ -44,10 +44,8 @@ public:
 
     SoundSettings settings;
 
-    InterfaceSounds& interfaceSounds() { return interface_; }
     EffectSounds& effects() { return effects_; }
     const LeapHum& leap() const { return leap_; }
-    const CreditsTicker& ticker() const { return ticker_; }
 
 private:
     GameRandom* random_;

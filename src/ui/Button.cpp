@@ -72,26 +72,10 @@ bool Button::inside(const PointerInput& pointer) const {
 }
 
 bool Button::updatePush(const PointerInput& pointer) {
-    previousState_ = state_;
     bool click = false;
     if (state_ != Disabled) {
         if (hotKey_ != kNoHotKey && game_->input->keyState(hotKey_) == kKeyReleased) return true;
-        const bool over = inside(pointer);
-        if (over) game_->cursor->touch(game_->timing.gameClock);
-        if (pointer.pressed && over) armed_ = true;
-        if (pointer.released && !over) armed_ = false;
-        if (armed_ && over) {
-            state_ = pointer.down ? Pressed : Hover;
-            if (pointer.released) {
-                armed_ = false;
-                if (clickSound_ && game_->sound) game_->sound->playClick();
-                click = true;
-            }
-        } else if (armed_) {
-            state_ = Hover;
-        } else {
-            state_ = over && !pointer.down ? Hover : Normal;
-        }
+        click = followPointer(pointer);
     }
     if (tooltipEnabled_) {
         hoverTime_ = state_ == Pressed || state_ == Hover ? hoverTime_ + game_->timing.frameSeconds : 0.0;
@@ -99,8 +83,27 @@ bool Button::updatePush(const PointerInput& pointer) {
     return click;
 }
 
+bool Button::followPointer(const PointerInput& pointer) {
+    const bool over = inside(pointer);
+    if (over) game_->cursor->touch(game_->timing.gameClock);
+    if (pointer.pressed && over) armed_ = true;
+    if (pointer.released && !over) armed_ = false;
+    if (!armed_) {
+        state_ = over && !pointer.down ? Hover : Normal;
+        return false;
+    }
+    if (!over) {
+        state_ = Hover;  // still armed: coming back before the release still clicks
+        return false;
+    }
+    state_ = pointer.down ? Pressed : Hover;
+    if (!pointer.released) return false;
+    armed_ = false;
+    if (clickSound_ && game_->sound) game_->sound->playClick();
+    return true;
+}
+
 void Button::updateToggle(const PointerInput& pointer) {
-    previousState_ = state_;
     if (state_ == Disabled) return;
     if (inside(pointer)) {
         if (pointer.released) {

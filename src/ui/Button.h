@@ -38,23 +38,20 @@ public:
     void disable();
     void enable();
     int state() const { return state_; }
-    int previousState() const { return previousState_; }
     void setState(int state);
     void setTooltip(const std::string& text, double delaySeconds);
     void setClickSound(bool on) { clickSound_ = on; }
-    void setHotKey(int code) { hotKey_ = code; }
 
-    Kind kind() const { return kind_; }
     const std::string& label() const { return label_; }
     int left() const { return left_; }
     int top() const { return top_; }
     int right() const { return right_; }
     int bottom() const { return bottom_; }
-    bool armed() const { return armed_; }
-    double hoverTime() const { return hoverTime_; }
 
 private:
     bool inside(const PointerInput& pointer) const;
+    // The pointer part of a push button's update; true on a click.
+    bool followPointer(const PointerInput& pointer);
     void drawText();
     void drawTooltipIfDue();
 
@@ -71,7 +68,6 @@ private:
     std::string label_;
     std::unique_ptr<Sprite> picture_;
     int state_ = Normal;
-    int previousState_ = Normal;
     bool armed_ = false;
     int hotKey_;
     bool clickSound_ = true;

@@ -36,11 +36,8 @@ public:
     bool selectionChanged() const { return selected_ != previous_; }
     int rowCount() const { return static_cast<int>(col1_.size()); }
     int firstVisible() const { return first_; }
-    int visibleRows() const { return visibleRows_; }
     const std::string& column(int column, int row) const;
     ScrollBar& scrollBar() { return scrollBar_; }
-    Button& upButton() { return up_; }
-    Button& downButton() { return down_; }
 
 private:
     void makeSelectionVisible();

@@ -61,13 +61,6 @@ public:
     Button& pushButton(int index) { return *pushButtons_[index]; }
     Button& toggleButton(int index) { return *toggleButtons_[index]; }
     Label& label(int index) { return *labels_[index]; }
-    ListBox& listBox(int index) { return *listBoxes_[index]; }
-    TextPanel& textPanel(int index) { return *textPanels_[index]; }
-    TextEntry& textEntry(int index) { return *textEntries_[index]; }
-    PictureBox& pictureBox(int index) { return *pictureBoxes_[index]; }
-    Gauge& gauge(int index) { return *gauges_[index]; }
-    Slider& slider(int index) { return *sliders_[index]; }
-    int pushButtonCount() const { return static_cast<int>(pushButtons_.size()); }
 
     int x() const { return x_; }
     int y() const { return y_; }

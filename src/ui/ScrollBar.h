@@ -32,10 +32,8 @@ public:
     int state() const { return state_; }
     int position() const { return position_; }
     int total() const { return total_; }
-    int visible() const { return visible_; }
     int thumbTop() const { return thumbTop_; }
     int thumbBottom() const { return thumbBottom_; }
-    int thumbLength() const { return thumbLength_; }
     bool atEnd() const { return atEnd_; }
     bool dragging() const { return dragging_; }
     int top() const { return top_; }
