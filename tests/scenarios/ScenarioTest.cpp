@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -93,6 +94,72 @@ TEST_F(ScenarioTest, ScreenshotShowsLoadingAndTheCursor) {
     EXPECT_GT(litPixels(shot, 600, 400, 612, 416), 20);   // the arrow under the mouse
     EXPECT_EQ(pixelAt(shot, 599, 399), 0u);
     SDL_FreeSurface(shot);
+}
+
+// The dump as a key to value map.
+std::map<std::string, std::string> readDump(const fs::path& path) {
+    std::map<std::string, std::string> values;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+}
+
+SDL_Surface* loadShot(const fs::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return shot;
+}
+
+// Pixels clearly brighter than any star: ship hulls, bolts and fireballs.
+int brightPixels(SDL_Surface* s, int x1, int y1, int x2, int y2) {
+    int bright = 0;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            const uint32_t p = pixelAt(s, x, y);
+            bright += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) > 400;
+        }
+    }
+    return bright;
+}
+
+TEST_F(ScenarioTest, FlightShootsASpawnedShipUntilItExplodes) {
+    const fs::path script = prepareScript("combat.script");
+    ASSERT_EQ(run("--script " + script.string()), 0) << read(out / "stderr");
+
+    auto shooting = readDump(out / "shooting.txt");
+    EXPECT_EQ(shooting["state"], "0");
+    EXPECT_EQ(shooting["ships"], "2");
+    EXPECT_EQ(shooting["player.target"], "1");
+    EXPECT_NE(shooting["pilot.shotsFired"], "0");
+    EXPECT_NE(shooting["player.vx"], "0") << "the thrust moved the ship";
+
+    auto after = readDump(out / "after.txt");
+    EXPECT_EQ(after["ships"], "1") << "the wreck left the list";
+    EXPECT_EQ(after["pilot.shipsDestroyed"], "1");
+    EXPECT_EQ(after["pilot.deadliness"], "5");
+    EXPECT_EQ(after["player.target"], "-1");
+    EXPECT_LT(std::stod(after["pilot.standing.0"]), 100.0) << "shooting an independent liner costs standing";
+
+    SDL_Surface* early = loadShot(out / "shooting.png");
+    ASSERT_NE(early, nullptr);
+    EXPECT_GT(brightPixels(early, 484, 284, 516, 316), 30) << "the player's ship at the centre of the view";
+    SDL_FreeSurface(early);
+
+    // One of the frames around the kill shows a fireball much bigger than the liner.
+    int biggest = 0;
+    for (int frame = 800; frame < 864; frame += 4) {
+        SDL_Surface* shot = loadShot(out / ("boom" + std::to_string(frame) + ".png"));
+        ASSERT_NE(shot, nullptr) << frame;
+        biggest = std::max(biggest, brightPixels(shot, 200, 0, 800, 600) - brightPixels(shot, 484, 284, 516, 316));
+        SDL_FreeSurface(shot);
+    }
+    EXPECT_GT(biggest, 250);
 }
 
 TEST_F(ScenarioTest, ScriptProblemsExitWithTheirOwnCodes) {
