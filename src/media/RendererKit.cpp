@@ -46,6 +46,12 @@ private:
     KitColour tint_;
 };
 
+// Whether a box (left, top, width, height) misses the frame entirely. The software
+// renderer does all its rotation work before clipping, so off-screen blits must stop here.
+bool offFrame(double x, double y, double w, double h) {
+    return x >= RendererKit::kWidth || y >= RendererKit::kHeight || x + w <= 0 || y + h <= 0;
+}
+
 void setDrawColour(SDL_Renderer* renderer, const KitColour& c) {
     SDL_SetRenderDrawBlendMode(renderer, c.a < 1.0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
@@ -197,7 +203,7 @@ void RendererKit::drawPoint(double x, double y, const KitColour& colour) {
 }
 
 void RendererKit::blit(KitImage& image, const KitRect& source, int x, int y, bool blend) {
-    if (!renderer_) return;
+    if (!renderer_ || offFrame(x, y, source.w, source.h)) return;
     auto& sdlImage = static_cast<SdlImage&>(image);
     const SDL_Rect src{source.x, source.y, source.w, source.h};
     const SDL_Rect dst{x, y, source.w, source.h};
@@ -206,11 +212,15 @@ void RendererKit::blit(KitImage& image, const KitRect& source, int x, int y, boo
 
 void RendererKit::blitRotated(KitImage& image, const KitRect& source, double x, double y, double angle,
                               double zoom, double alpha) {
-    if (!renderer_) return;
-    auto& sdlImage = static_cast<SdlImage&>(image);
-    const SDL_Rect src{source.x, source.y, source.w, source.h};
     const double w = source.w * zoom;
     const double h = source.h * zoom;
+    // Turned about its centre, the picture stays within its diagonal.
+    const double reach = std::hypot(w, h) / 2.0;
+    const double cx = x + source.w / 2.0;
+    const double cy = y + source.h / 2.0;
+    if (!renderer_ || offFrame(cx - reach, cy - reach, 2 * reach, 2 * reach)) return;
+    auto& sdlImage = static_cast<SdlImage&>(image);
+    const SDL_Rect src{source.x, source.y, source.w, source.h};
     const SDL_FRect dst{static_cast<float>(x + (source.w - w) / 2.0), static_cast<float>(y + (source.h - h) / 2.0),
                         static_cast<float>(w), static_cast<float>(h)};
     // SDL turns clockwise for positive angles; the game's angles turn counter-clockwise.

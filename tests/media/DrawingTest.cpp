@@ -122,6 +122,23 @@ TEST_F(FixtureFont, AlignedTextCentresAndEndsInItsSpan) {
     EXPECT_EQ(kit.readPixel(296, 303), kWhite);
 }
 
+TEST_F(FixtureFont, PicturesHangingOffTheFrameStillShowTheirVisiblePart) {
+    Picture strip(kit);
+    ASSERT_TRUE(strip.load((folder / "font.png").string()));  // 320 x 10, all white
+    strip.draw(-310, -5);
+    EXPECT_EQ(kit.readPixel(0, 0), kWhite);
+    EXPECT_EQ(kit.readPixel(9, 4), kWhite);
+    EXPECT_EQ(kit.readPixel(10, 0), kBlack);
+    strip.draw(-400, 100);  // wholly off the frame
+    EXPECT_EQ(kit.readPixel(0, 100), kBlack);
+    // Turned a quarter about its centre (800, -145), the strip stands upright across
+    // x 795..804 and y -305..14: only its bottom corner reaches into the frame.
+    kit.blitRotated(*strip.image(), KitRect{0, 0, 320, 10}, 640, -150, 90, 1.0, 1.0);
+    EXPECT_EQ(kit.readPixel(797, 5), kWhite);
+    EXPECT_EQ(kit.readPixel(797, 20), kBlack);
+    EXPECT_EQ(kit.readPixel(790, 5), kBlack);
+}
+
 struct WrapCase {
     const char* text;
     int width;

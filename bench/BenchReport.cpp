@@ -1,0 +1,47 @@
+#include "BenchReport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace vantrell::bench {
+
+namespace {
+
+// Shows the usual console table and keeps the medians of the repeated runs.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> medians;
+};
+
+}  // namespace
+
+int runAndReport(int argc, char** argv, const std::map<std::string, std::string>& figureForBenchmark) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=7";
+    args.push_back(repetitions.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::string line;
+    for (const auto& [benchmarkName, figure] : figureForBenchmark) {
+        const auto it = reporter.medians.find(benchmarkName);
+        if (it == reporter.medians.end()) continue;
+        char value[64];
+        std::snprintf(value, sizeof value, "%s=%.4f", figure.c_str(), it->second);
+        line += (line.empty() ? "" : " ") + std::string(value);
+    }
+    std::printf("%s\n", line.c_str());
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace vantrell::bench

@@ -1,0 +1,140 @@
+// A busy flight scene: 300 ships of mixed classes over 4000 x 4000 px, 600 computer shots
+// chasing their targets and 60 of the player's. Measures one simulation frame without
+// drawing, and one drawn frame on the software renderer.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "BenchReport.h"
+#include "catalog/WeaponCatalog.h"
+#include "flight/SpaceScene.h"
+#include "flight/WeaponsFire.h"
+#include "media/HeadlessKit.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int kShips = 300;
+constexpr int kComputerShots = 600;
+constexpr int kPlayerShots = 60;
+constexpr double kSpread = 4000.0;
+const int kShipClasses[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 26, 27, 28};
+const int kGunWeapons[] = {6, 8, 10, 12, 14, 16};
+const int kMissileWeapons[] = {0, 1, 3, 4};
+
+class BusyScene {
+public:
+    BusyScene() {
+        folder_ = std::filesystem::temp_directory_path() / ("vantrell-bench-" + std::to_string(::getpid()));
+        GameOptions options;
+        options.userFolder = folder_.string();
+        options.appFolder = std::string(VANTRELL_APP_DIR) + "/";
+        options.seed = 99;
+        game = std::make_unique<Game>(kit_, options);
+        game->startGraphics();
+        game->startInput();
+        game->startSound();
+        game->setUpWorld();
+        game->timing.gameFrameSeconds = game->timing.frameSeconds = 1.0 / 60.0;
+        game->gameState = kStateSpace;
+        populate();
+    }
+    ~BusyScene() {
+        game.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // Tops the scene back up when hits and expiry have thinned it out.
+    void refill() {
+        if (game->space->ships().size() < kShips * 9 / 10 ||
+            game->space->shots().size() < (kComputerShots + kPlayerShots) * 9 / 10) {
+            game->space->clearSystem();
+            populate();
+        }
+    }
+
+    void simulate() {
+        weapons_fire::resolveHits(*game);
+        weapons_fire::expireShots(*game);
+        game->space->stepAndDraw(false);
+        game->timing.gameClock += 1000.0 / 60.0;
+    }
+
+    void simulateAndDraw() {
+        weapons_fire::resolveHits(*game);
+        weapons_fire::expireShots(*game);
+        game->space->stepAndDraw(true);
+        game->timing.gameClock += 1000.0 / 60.0;
+    }
+
+    std::unique_ptr<Game> game;
+
+private:
+    double spread() { return game->random.upTo(kSpread) - kSpread / 2; }
+
+    void populate() {
+        SpaceScene& scene = *game->space;
+        Ship* player = scene.playerShip();
+        player->x = player->y = 0;
+        for (int i = 1; i < kShips; ++i) {
+            const int shipClass = kShipClasses[i % std::size(kShipClasses)];
+            Ship& ship = scene.addShip(std::make_unique<Ship>(*game, shipClass, i % 5, "Traffic", spread(), spread()));
+            ship.vx = game->random.plusMinus(ship.maxSpeed);
+            ship.vy = game->random.plusMinus(ship.maxSpeed);
+        }
+        const auto& ships = scene.ships();
+        for (int i = 0; i < kComputerShots; ++i) {
+            Ship& owner = *ships[1 + i % (kShips - 1)];
+            Ship& target = *ships[1 + (i * 7 + 3) % (kShips - 1)];
+            const int weapon = i % 3 == 0 ? kMissileWeapons[i % 4] : kGunWeapons[i % 6];
+            scene.addShot(Shot::fire(*game, weapon, owner.x, owner.y, owner.heading, owner.vx, owner.vy, owner.gunOffset,
+                                     &target, &owner));
+        }
+        for (int i = 0; i < kPlayerShots; ++i) {
+            auto shot = Shot::fire(*game, kGunWeapons[i % 6], 0, 0, i * 6.0, 0, 0, player->gunOffset, nullptr, player);
+            scene.addShot(std::move(shot));
+        }
+    }
+
+    HeadlessKit kit_;
+    std::filesystem::path folder_;
+};
+
+BusyScene& scene() {
+    static BusyScene busy;
+    return busy;
+}
+
+void FlightSimulationFrame(benchmark::State& state) {
+    BusyScene& busy = scene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        busy.refill();
+        state.ResumeTiming();
+        busy.simulate();
+    }
+    state.counters["ships"] = static_cast<double>(busy.game->space->ships().size());
+    state.counters["shots"] = static_cast<double>(busy.game->space->shots().size());
+}
+BENCHMARK(FlightSimulationFrame)->Unit(benchmark::kMillisecond);
+
+void FlightDrawnFrame(benchmark::State& state) {
+    BusyScene& busy = scene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        busy.refill();
+        state.ResumeTiming();
+        busy.simulateAndDraw();
+    }
+}
+BENCHMARK(FlightDrawnFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantrell
+
+int main(int argc, char** argv) {
+    return vantrell::bench::runAndReport(
+        argc, argv, {{"FlightSimulationFrame", "flight_sim_ms"}, {"FlightDrawnFrame", "flight_draw_ms"}});
+}
