@@ -29,6 +29,7 @@ class Governments;
 class UpgradeCatalog;
 class Pilot;
 class SpaceScene;
+class Galaxy;
 class GuiArt;
 class Game;
 
@@ -116,6 +117,7 @@ public:
     std::unique_ptr<UpgradeCatalog> upgrades;
     std::unique_ptr<Pilot> pilot;
     std::unique_ptr<SpaceScene> space;
+    std::unique_ptr<Galaxy> galaxy;
     ScreenTable screens;
 
 private:
