@@ -17,6 +17,7 @@
 #include "flight/SpaceScene.h"
 #include "flight/SpaceScreen.h"
 #include "flight/StarFields.h"
+#include "galaxy/Galaxy.h"
 #include "galaxy/Governments.h"
 #include "pilot/Pilot.h"
 #include "ui/GuiArt.h"
