@@ -11,6 +11,12 @@ namespace traffic {
 // A ship made from a pilot template, somewhere within 2000 px of the centre, drifting
 // in a random direction, fitted with as many of the template's weapons as its class takes.
 Ship& spawnFromTemplate(Game& game, int templateIndex);
+// Puts a ship 5000 px out in a direction between a1 and a2 degrees, flying in to brake.
+void placeAsArrival(Game& game, Ship& ship, double a1, double a2);
+// One ship-creation pass over the templates, by weight and the system's government shares.
+void trafficPass(Game& game, bool arriving);
+// Once per flying frame: the system may send in an arrival, tending towards its traffic figure.
+void arrivalsStep(Game& game);
 
 }  // namespace traffic
 
