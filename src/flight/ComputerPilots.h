@@ -5,15 +5,39 @@ namespace vantrell {
 class Game;
 class Ship;
 
+inline constexpr int kBehaviourChoose = 0;
+inline constexpr int kBehaviourFlee = 1;
+inline constexpr int kBehaviourAttack = 2;
+inline constexpr int kBehaviourLand = 3;
+inline constexpr int kBehaviourLeave = 4;
+inline constexpr int kBehaviourWander = 5;
+inline constexpr int kBehaviourHold = 6;
+inline constexpr int kBehaviourArrive = 7;
+inline constexpr int kBehaviourFollowPlayer = 8;
+inline constexpr int kBehaviourFollowLeader = 9;
+// The phase of exit runs and arrivals, which flies above the class's top speed.
+inline constexpr int kPhaseUnlimited = 2;
+
 // The minds of the computer ships: behaviours, targets, attitudes to the player.
 namespace computer_pilots {
 
 // Every computer ship of the system thinks and steers once.
 void driveAll(Game& game);
 void chooseBehaviour(Game& game, Ship& ship);
+// The new behaviour starts with its counters and phase at 0.
 void setBehaviour(Game& game, Ship& ship, int behaviour);
-// Attacking the player, or decided (pirates by the player's wealth) to be hostile.
+// The attacker first, unless the ship is passive; else the nearest enemy, the player included
+// when the ship is hostile to the player.
+void acquireTarget(Game& game, Ship& ship);
+// Whether the mission settings of both ships let the ship choose the other as its target.
+bool canTarget(const Game& game, const Ship& ship, const Ship& other);
+// Whether the ship means to attack the player. An undecided pirate decides here, by the
+// player's wealth and deadliness, once for its life.
 bool hostileToPlayer(Game& game, Ship& ship);
+// The government holds the player as an enemy: by its relations or by the pilot's standing.
+bool governmentHostileToPlayer(const Game& game, int government);
+// Busy attacking the player's ship right now.
+bool attacksPlayer(const Game& game, const Ship& ship);
 
 }  // namespace computer_pilots
 

@@ -13,18 +13,17 @@ class Shot;
 class ShipClass;
 class WeaponType;
 
-// What the computer pilots keep in mind about a ship: its behaviour, its phase and its
-// memory of who shot at it.
+// What the computer pilots keep in mind about a ship: its behaviour with the counters that
+// behaviour uses, and its memory of who shot at it.
 struct ComputerPilotState {
     int behaviour = 0;
-    int phase = 0;
+    int counterA = 0;  // wander: waypoint x; land: ms beside the planet; leave: vx when the exit run began
+    int counterB = 0;  // wander: waypoint y; leave: vy when the exit run began
+    int phase = 0;     // 2 lifts the speed limit, for exit runs and arrivals; wander: ms wandered
     class Ship* attacker = nullptr;
     double lastHitTime = 0.0;
     double lastExchangeTime = 0.0;
     int attitude = -1;  // to the player: -1 undecided, 0 no, 1 yes
-    int waypoint = -1;
-    double timer = 0.0;
-    class Ship* leader = nullptr;
 };
 
 // One craft in the current star system: the player's ship, a computer pilot's ship or a

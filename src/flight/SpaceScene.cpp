@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "flight/StarFields.h"
 #include "media/Picture.h"
@@ -46,7 +47,6 @@ void SpaceScene::detach(const Ship& ship) {
     for (auto& other : ships_) {
         if (other->target == &ship) other->target = nullptr;
         if (other->pilot.attacker == &ship) other->pilot.attacker = nullptr;
-        if (other->pilot.leader == &ship) other->pilot.leader = nullptr;
     }
 }
 
@@ -61,7 +61,10 @@ void SpaceScene::clearSystem() {
     shots_.clear();
     explosions_.clear();
     if (ships_.size() > 1) ships_.erase(ships_.begin() + 1, ships_.end());
-    if (Ship* player = playerShip()) player->target = nullptr;
+    if (Ship* player = playerShip()) {
+        player->target = nullptr;
+        player->pilot.attacker = nullptr;
+    }
 }
 
 void SpaceScene::updateView() {
@@ -140,6 +143,17 @@ void SpaceScene::dump(std::ostream& out) const {
         out << "player.target=" << indexOf(p->target) << '\n';
     }
     out << "ships=" << ships_.size() << '\n';
+    for (size_t i = 1; i < ships_.size(); ++i) {
+        const Ship& s = *ships_[i];
+        const std::string key = "ship." + std::to_string(i) + '.';
+        out << key << "class=" << s.classIndex << '\n';
+        out << key << "template=" << s.pilotTemplate << '\n';
+        out << key << "government=" << s.government << '\n';
+        out << key << "behaviour=" << s.pilot.behaviour << '\n';
+        out << key << "target=" << indexOf(s.target) << '\n';
+        out << key << "x=" << s.x << '\n';
+        out << key << "y=" << s.y << '\n';
+    }
     out << "shots=" << shots_.size() << '\n';
     out << "explosions=" << explosions_.list().size() << '\n';
 }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "flight/ComputerPilots.h"
 #include "flight/SpaceScene.h"
 #include "flight/StarFields.h"
 #include "flight/Targeting.h"
+#include "flight/Traffic.h"
 #include "flight/WeaponsFire.h"
 #include "media/Bindings.h"
 #include "media/Font.h"
@@ -47,7 +49,7 @@ void SpaceScreen::frame(Game& game) {
     const Bindings& b = *game.bindings;
     if (b[Bindings::ChangeWeapon].pressedOnce() || player->selectedMissile < 0) player->selectNextMissile();
     targetingCommands(game);
-    computerPilotsThink(game);
+    computer_pilots::driveAll(game);
     markLandingCandidate(game);
     if (game.gameState == kStateSpace) {
         weapons_fire::resolveHits(game);
@@ -64,7 +66,7 @@ void SpaceScreen::frame(Game& game) {
     if (active(game)) hudButtons(game);
     if (player->destroyed) deathTimer_ += game.timing.frameSeconds;
     if (active(game) && game.input->keyState(kKeyEscape) != kKeyUp) leaveSpace(game);
-    trafficStep(game);
+    traffic::arrivalsStep(game);
     missionsStep(game);
     if (deathTimer_ > kDeathSeconds) {
         deathTimer_ = 0.0;

@@ -26,13 +26,11 @@ private:
     void leaveSpace(Game& game);
 
     // Steps that later parts of the flight fill in.
-    void computerPilotsThink(Game&) {}
     void markLandingCandidate(Game&) {}
     void updateHud(Game&) {}
     void drawTargetMarkers(Game&) {}
     void drawHud(Game&) {}
     void hudButtons(Game&) {}
-    void trafficStep(Game&) {}
     void missionsStep(Game&) {}
     void startLeap(Game&) {}
     void tryLand(Game&) {}

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "flight/ComputerPilots.h"
 #include "flight/SpaceScene.h"
-#include "pilot/Pilot.h"
 #include "shell/Game.h"
 
 namespace vantrell::targeting {
@@ -32,11 +32,7 @@ void targetNearest(Game& game, bool hostileOnly) {
 }  // namespace
 
 bool hostileToPlayer(const Game& game, const Ship& ship) {
-    const Ship* player = game.space->playerShip();
-    if (ship.target == player && ship.pilot.attitude == 1) return true;
-    const int g = ship.government;
-    if (g < 0 || static_cast<size_t>(g) >= game.pilot->standing.size()) return false;
-    return game.pilot->standing[static_cast<size_t>(g)] < 0 || game.pilot->isRecentlyOffended(g);
+    return computer_pilots::attacksPlayer(game, ship) || computer_pilots::governmentHostileToPlayer(game, ship.government);
 }
 
 void targetClosest(Game& game) { targetNearest(game, false); }

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "catalog/ShipCatalog.h"
+#include "flight/ComputerPilots.h"
+#include "flight/CurrentSystem.h"
+#include "flight/MissionRules.h"
+#include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
 #include "flight/SpaceScene.h"
 #include "shell/Game.h"
@@ -12,11 +16,22 @@ namespace vantrell::traffic {
 namespace {
 
 constexpr double kToRadians = 0.017453292;
+constexpr int kSpawnRange = 2000;
+constexpr double kArrivalDistance = 5000.0;
+constexpr double kArrivalSpeed = 5000.0;
 
-double coinSignedOffset(GameRandom& random, int range) {
-    const bool negative = random.draw() % 2 != 0;
-    const int size = random.draw() % range;
-    return negative ? -size : size;
+void fitWeapons(Ship& ship, const PilotTemplate& recipe) {
+    for (size_t i = 0; i < recipe.weapons.size(); ++i) {
+        for (int n = 0; n < recipe.weapons[i]; ++n) {
+            if (!ship.addWeapon(static_cast<int>(i), false)) break;
+        }
+    }
+}
+
+double governmentShare(const StarSystem& system, int government) {
+    const auto& shares = system.governmentShares;
+    return government >= 0 && static_cast<size_t>(government) < shares.size() ? shares[static_cast<size_t>(government)]
+                                                                             : 0.0;
 }
 
 }  // namespace
@@ -26,8 +41,8 @@ Ship& spawnFromTemplate(Game& game, int t) {
     const ShipClass& shipClass = game.shipClasses->shipClass(recipe.shipClass);
     const std::string name = recipe.name.empty() ? shipClass.name : recipe.name;
     GameRandom& random = game.random;
-    const double x = coinSignedOffset(random, 2000);
-    const double y = coinSignedOffset(random, 2000);
+    const double x = pilot_dice::coinSigned(random, kSpawnRange);
+    const double y = pilot_dice::coinSigned(random, kSpawnRange);
     const double heading = random.upTo(359.0);
     const double speed = random.upTo(shipClass.maxSpeed);
     Ship& ship = game.space->addShip(std::make_unique<Ship>(game, recipe.shipClass, -1, name, x, y));
@@ -36,12 +51,60 @@ Ship& spawnFromTemplate(Game& game, int t) {
     ship.vy = static_cast<int>(-speed * std::sin(heading * kToRadians));
     ship.government = recipe.government;
     ship.pilotTemplate = t;
-    for (size_t i = 0; i < recipe.weapons.size(); ++i) {
-        for (int n = 0; n < recipe.weapons[i]; ++n) {
-            if (!ship.addWeapon(static_cast<int>(i), false)) break;
+    computer_pilots::chooseBehaviour(game, ship);
+    fitWeapons(ship, recipe);
+    return ship;
+}
+
+void placeAsArrival(Game& game, Ship& ship, double a1, double a2) {
+    computer_pilots::setBehaviour(game, ship, kBehaviourArrive);
+    double a = a1;
+    if (a2 != a1) a += game.random.upTo(a2 - a1);
+    double e = a + 180.0;
+    if (e > 360.0) {
+        e -= 360.0;
+    } else if (e < 0.0) {
+        e += 360.0;
+    }
+    const double c = std::cos(e * kToRadians);
+    const double s = std::sin(e * kToRadians);
+    ship.x = -kArrivalDistance * c;
+    ship.y = kArrivalDistance * s;
+    ship.vx = kArrivalSpeed * c;
+    ship.vy = -kArrivalSpeed * s;
+    ship.setHeading(e);
+}
+
+void trafficPass(Game& game, bool arriving) {
+    const StarSystem* system = currentSystem(game);
+    if (!system) return;
+    const PilotRoster& roster = *game.roster;
+    for (int t = 0; t < roster.templateCount(); ++t) {
+        const PilotTemplate& recipe = roster.pilotTemplate(t);
+        const double chance = recipe.weight * governmentShare(*system, recipe.government);
+        if (chance <= game.random.upTo(1.0)) continue;
+        Ship& ship = spawnFromTemplate(game, t);
+        if (arriving) {
+            const double a = game.random.upTo(359.0);
+            placeAsArrival(game, ship, a, a);
         }
     }
-    return ship;
+}
+
+void fillSystem(Game& game) {
+    const StarSystem* system = currentSystem(game);
+    if (!system || !mission_rules::missionsAllowNormalTraffic(game)) return;
+    for (int i = 0; i < system->traffic; ++i) trafficPass(game, false);
+}
+
+// A system without traffic gets no arrivals at all, so its figure never divides.
+void arrivalsStep(Game& game) {
+    const StarSystem* system = currentSystem(game);
+    if (!system || system->traffic <= 0) return;
+    if (game.random.upTo(1.0) >= game.timing.gameFrameSeconds || !mission_rules::missionsAllowArrivals(game)) return;
+    const int traffic = system->traffic;
+    const int ships = static_cast<int>(game.space->ships().size());
+    if (game.random.draw() % traffic < traffic - ships) trafficPass(game, true);
 }
 
 }  // namespace vantrell::traffic

@@ -5,6 +5,7 @@
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "media/Kit.h"
+#include "flight/ComputerPilots.h"
 #include "flight/PilotRoster.h"
 #include "flight/Ship.h"
 #include "flight/Traffic.h"
@@ -78,6 +79,7 @@ void ScriptRunner::spawn(Game& game, const ScriptCommand& c) {
     ship.y = c.y;
     ship.vx = 0;
     ship.vy = 0;
+    computer_pilots::setBehaviour(game, ship, kBehaviourHold);
 }
 
 void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {

@@ -1,0 +1,199 @@
+#include "flight/ComputerPilots.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "flight/CurrentSystem.h"
+#include "flight/MissionRules.h"
+#include "flight/PilotBehaviours.h"
+#include "flight/PilotDice.h"
+#include "flight/PilotRoster.h"
+#include "flight/SpaceScene.h"
+#include "galaxy/Governments.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+
+namespace vantrell::computer_pilots {
+
+namespace {
+
+using namespace mission_rules;
+
+// The commodities' base prices, which the commodity table will own once trading exists.
+constexpr std::array<double, Pilot::kCommodities> kBasePrices{500, 400, 1000, 300, 350, 450, 650, 425, 375, 200};
+constexpr double kWealthForCertainty = 500000.0;
+constexpr double kPirateBaseChance = 0.4;
+constexpr double kDeadlinessScale = 10000.0;
+
+const PilotTemplate* templateOf(const Game& game, const Ship& ship) {
+    return game.roster->validTemplate(ship.pilotTemplate) ? &game.roster->pilotTemplate(ship.pilotTemplate) : nullptr;
+}
+
+bool overridable(const ComputerPilotState& p) {
+    switch (p.behaviour) {
+        case kBehaviourFlee:
+        case kBehaviourArrive:
+        case kBehaviourFollowPlayer:
+        case kBehaviourFollowLeader:
+            return false;
+        case kBehaviourLeave:
+            return p.phase != kPhaseUnlimited;
+        default:
+            return true;
+    }
+}
+
+bool belowFleeThreshold(const Game& game, const Ship& ship) {
+    const PilotTemplate* recipe = templateOf(game, ship);
+    if (!recipe) return false;
+    const double integrity = (ship.shields + ship.hull) / (ship.maxShields + ship.maxHull) * 100.0;
+    return recipe->fleeThreshold > integrity;
+}
+
+// Targets first, then missiles, then nerve: a ship that runs stays running.
+void reconsider(Game& game, Ship& ship) {
+    if (!ship.target) acquireTarget(game, ship);
+    if (ship.target) ship.pilot.behaviour = kBehaviourAttack;
+    if (ship.selectedMissile == -1) ship.selectNextMissile();
+    if (belowFleeThreshold(game, ship) && mayFlee(ship)) ship.pilot.behaviour = kBehaviourFlee;
+}
+
+// Land or leave on a coin: 1 lands.
+int landOr(Game& game, int otherwise) {
+    return pilot_dice::coin(game.random) == 1 ? kBehaviourLand : otherwise;
+}
+
+int ordinaryChoice(Game& game, const Ship& ship) {
+    const int system = currentGovernment(game);
+    const int own = ship.government;
+    const Governments& governments = *game.governments;
+    if (own == system) {
+        constexpr std::array<int, 3> kAtHome{kBehaviourLeave, kBehaviourLand, kBehaviourWander};
+        return kAtHome[static_cast<size_t>(game.random.draw() % 3)];
+    }
+    if (governments.isAlly(system, own)) return landOr(game, kBehaviourLeave);
+    if (governments.isEnemy(system, own)) return kBehaviourLeave;
+    return landOr(game, kBehaviourLeave);
+}
+
+double squaredDistance(const Ship& a, const Ship& b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+bool qualifiesAsTarget(const Game& game, const Ship& ship, const Ship& other) {
+    const int wanted = attackId(ship);
+    if (wanted == -1 && game.governments->isEnemy(ship.government, other.government)) return true;
+    return hasMission(ship) && other.owningMission == ship.owningMission && other.missionShipNumber == wanted;
+}
+
+double holdValue(const Pilot& pilot) {
+    double value = 0.0;
+    for (size_t k = 0; k < kBasePrices.size(); ++k) value += pilot.cargo[k] * kBasePrices[k];
+    return value;
+}
+
+bool pirateDecides(Game& game, Ship& ship) {
+    const Pilot& pilot = *game.pilot;
+    if (pilot.standing[kGovernmentPirate] >= 0.0 && !pilot.isRecentlyOffended(kGovernmentPirate)) return false;
+    int& attitude = ship.pilot.attitude;
+    if (attitude != -1) return attitude == 1;
+    const double p = std::clamp((holdValue(pilot) + pilot.credits) / kWealthForCertainty + kPirateBaseChance +
+                                    pilot.deadliness / kDeadlinessScale,
+                                0.0, 1.0);
+    attitude = game.random.upTo(1.0) < p ? 1 : 0;
+    return attitude == 1;
+}
+
+}  // namespace
+
+void driveAll(Game& game) {
+    const auto& ships = game.space->ships();
+    for (size_t i = 1; i < ships.size(); ++i) {
+        Ship& ship = *ships[i];
+        if (ship.destroyed || ship.disabled) continue;
+        if (overridable(ship.pilot)) reconsider(game, ship);
+        pilot_behaviours::run(game, ship);
+    }
+}
+
+void chooseBehaviour(Game& game, Ship& ship) {
+    int behaviour;
+    if (followsPlayer(ship)) {
+        behaviour = kBehaviourFollowPlayer;
+    } else if (followId(ship) != -1) {
+        behaviour = kBehaviourFollowLeader;
+    } else if (mayFlee(ship)) {
+        behaviour = ordinaryChoice(game, ship);
+    } else {
+        behaviour = landOr(game, kBehaviourWander);
+    }
+    setBehaviour(game, ship, behaviour);
+}
+
+void setBehaviour(Game&, Ship& ship, int behaviour) {
+    ComputerPilotState& p = ship.pilot;
+    p.behaviour = behaviour;
+    p.counterA = 0;
+    p.counterB = 0;
+    p.phase = 0;
+}
+
+void acquireTarget(Game& game, Ship& ship) {
+    if (ship.pilot.attacker && canTarget(game, ship, *ship.pilot.attacker)) {
+        ship.setTarget(ship.pilot.attacker);
+        return;
+    }
+    const PilotTemplate* recipe = templateOf(game, ship);
+    if (recipe && recipe->role == kRolePassive) return;
+    const auto& ships = game.space->ships();
+    Ship* best = nullptr;
+    double bestDistance = std::numeric_limits<float>::max();
+    if (hostileToPlayer(game, ship)) {
+        best = ships.front().get();
+        bestDistance = squaredDistance(ship, *best);
+    }
+    for (size_t i = 1; i < ships.size(); ++i) {
+        Ship& other = *ships[i];
+        if (&other == &ship || !qualifiesAsTarget(game, ship, other)) continue;
+        const double d = squaredDistance(ship, other);
+        if (d < bestDistance && !other.destroyed && canTarget(game, ship, other)) {
+            best = &other;
+            bestDistance = d;
+        }
+    }
+    ship.setTarget(best);
+}
+
+bool canTarget(const Game& game, const Ship& ship, const Ship& other) {
+    if (&other == game.space->playerShip()) return true;
+    const bool mine = hasMission(ship);
+    const bool theirs = hasMission(other);
+    if (!mine && !theirs) return true;
+    if (!theirs) return attacksOthers(ship);
+    if (!mine) return attackableByOthers(other);
+    if (ship.owningMission != other.owningMission) return attacksOthers(ship) && attackableByOthers(other);
+    return attacksTeam(ship) && attackableByTeam(other);
+}
+
+bool hostileToPlayer(Game& game, Ship& ship) {
+    if (hasMission(ship)) return hostile(ship);
+    if (!governmentHostileToPlayer(game, ship.government) || !missionsAllowHostileAttacks(game)) return false;
+    return ship.government != kGovernmentPirate || pirateDecides(game, ship);
+}
+
+bool governmentHostileToPlayer(const Game& game, int government) {
+    const Ship* player = game.space->playerShip();
+    if (player && game.governments->isEnemy(government, player->government)) return true;
+    const Pilot& pilot = *game.pilot;
+    const bool known = government >= 0 && static_cast<size_t>(government) < pilot.standing.size();
+    return known && (pilot.standing[static_cast<size_t>(government)] < 0.0 || pilot.isRecentlyOffended(government));
+}
+
+bool attacksPlayer(const Game& game, const Ship& ship) {
+    return ship.pilot.behaviour == kBehaviourAttack && ship.target && ship.target == game.space->playerShip();
+}
+
+}  // namespace vantrell::computer_pilots

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vantrell {
+
+class Game;
+class Ship;
+
+// What a computer ship does in each behaviour, one frame at a time: attack, land, leave or
+// flee the system, wander, brake after an arrival, follow the player or a leader.
+namespace pilot_behaviours {
+
+void run(Game& game, Ship& ship);
+
+}  // namespace pilot_behaviours
+
+}  // namespace vantrell

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace vantrell {
+
+class Ship;
+
+// How a computer ship points itself: bearings to points, turning with the angle left over,
+// and the whole-degree aim that leads a moving target.
+namespace steering {
+
+// One correction each way into [-180, 180].
+double angleOff(double angle, double heading);
+// The bearing of a point in [0, 360).
+double bearingTo(const Ship& ship, double x, double y);
+// Turns by the angle off (the ship limits the turn) and answers that angle, measured before.
+double turnTowards(Ship& ship, double angle);
+double turnTowardsPoint(Ship& ship, double x, double y);
+// Where to point to meet the target: it leads by up to one second of relative motion at
+// 500 px per second, truncated to whole degrees.
+double leadAngle(const Ship& ship, const Ship& target);
+// Closes on a point and comes to rest stopDistance short of it, once pointed within 20 degrees.
+void approach(Ship& ship, double x, double y, double stopDistance);
+double distanceFromCentre(const Ship& ship);
+
+}  // namespace steering
+
+}  // namespace vantrell
