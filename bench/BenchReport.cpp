@@ -23,7 +23,8 @@ public:
 
 }  // namespace
 
-int runAndReport(int argc, char** argv, const std::map<std::string, std::string>& figureForBenchmark) {
+int runAndReport(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& figureForBenchmark,
+                 const std::function<std::string()>& more) {
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=7";
     args.push_back(repetitions.data());
@@ -39,6 +40,7 @@ int runAndReport(int argc, char** argv, const std::map<std::string, std::string>
         std::snprintf(value, sizeof value, "%s=%.4f", figure.c_str(), it->second);
         line += (line.empty() ? "" : " ") + std::string(value);
     }
+    if (more) line += " " + more();
     std::printf("%s\n", line.c_str());
     benchmark::Shutdown();
     return 0;

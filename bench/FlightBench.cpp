@@ -2,15 +2,12 @@
 // chasing their targets and 60 of the player's. Measures one simulation frame without
 // drawing, and one drawn frame on the software renderer.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-
+#include "BenchGame.h"
 #include "BenchReport.h"
 #include "catalog/WeaponCatalog.h"
 #include "flight/SpaceScene.h"
 #include "flight/WeaponsFire.h"
-#include "media/HeadlessKit.h"
 #include "shell/Game.h"
 
 namespace vantrell {
@@ -25,26 +22,12 @@ const int kGunWeapons[] = {6, 8, 10, 12, 14, 16};
 const int kMissileWeapons[] = {0, 1, 3, 4};
 
 class BusyScene {
+    bench::BenchGame bench_{99};
+
 public:
-    BusyScene() {
-        folder_ = std::filesystem::temp_directory_path() / ("vantrell-bench-" + std::to_string(::getpid()));
-        GameOptions options;
-        options.userFolder = folder_.string();
-        options.appFolder = std::string(VANTRELL_APP_DIR) + "/";
-        options.seed = 99;
-        game = std::make_unique<Game>(kit_, options);
-        game->startGraphics();
-        game->startInput();
-        game->startSound();
-        game->setUpWorld();
-        game->timing.gameFrameSeconds = game->timing.frameSeconds = 1.0 / 60.0;
-        game->gameState = kStateSpace;
-        populate();
-    }
-    ~BusyScene() {
-        game.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    BusyScene() : game(&bench_.game()) { populate(); }
+
+    Game* game;
 
     // Tops the scene back up when hits and expiry have thinned it out.
     void refill() {
@@ -59,17 +42,15 @@ public:
         weapons_fire::resolveHits(*game);
         weapons_fire::expireShots(*game);
         game->space->stepAndDraw(false);
-        game->timing.gameClock += 1000.0 / 60.0;
+        bench_.tick();
     }
 
     void simulateAndDraw() {
         weapons_fire::resolveHits(*game);
         weapons_fire::expireShots(*game);
         game->space->stepAndDraw(true);
-        game->timing.gameClock += 1000.0 / 60.0;
+        bench_.tick();
     }
-
-    std::unique_ptr<Game> game;
 
 private:
     double spread() { return game->random.upTo(kSpread) - kSpread / 2; }
@@ -98,8 +79,6 @@ private:
         }
     }
 
-    HeadlessKit kit_;
-    std::filesystem::path folder_;
 };
 
 BusyScene& scene() {

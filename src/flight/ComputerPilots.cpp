@@ -6,6 +6,7 @@
 
 #include "flight/CurrentSystem.h"
 #include "flight/MissionRules.h"
+#include "missions/MissionHooks.h"
 #include "flight/PilotBehaviours.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
@@ -180,7 +181,7 @@ bool canTarget(const Game& game, const Ship& ship, const Ship& other) {
 
 bool hostileToPlayer(Game& game, Ship& ship) {
     if (hasMission(ship)) return hostile(ship);
-    if (!governmentHostileToPlayer(game, ship.government) || !missionsAllowHostileAttacks(game)) return false;
+    if (!governmentHostileToPlayer(game, ship.government) || !mission_hooks::allowsHostileAttacks(game)) return false;
     return ship.government != kGovernmentPirate || pirateDecides(game, ship);
 }
 

@@ -4,12 +4,9 @@
 
 namespace vantrell {
 
-class Game;
-
 // What missions say about a computer ship and about the current system. A ship's mission
 // settings live in its behaviour flags and numbers; a ship without an owner mission ignores
-// them and gets the answers of an ordinary ship. Until a mission manager runs, every
-// permission is granted.
+// them and gets the answers of an ordinary ship.
 namespace mission_rules {
 
 inline bool hasMission(const Ship& s) { return s.owningMission != nullptr; }
@@ -25,10 +22,6 @@ inline bool followsPlayer(const Ship& s) { return hasMission(s) && s.sixthBehavi
 inline int followId(const Ship& s) { return hasMission(s) ? s.missionBehaviour : -1; }
 inline int attackId(const Ship& s) { return hasMission(s) ? s.secondMissionBehaviour : -1; }
 inline bool hostile(const Ship& s) { return s.lastBehaviourFlag; }
-
-inline bool missionsAllowHostileAttacks(const Game&) { return true; }
-inline bool missionsAllowArrivals(const Game&) { return true; }
-inline bool missionsAllowNormalTraffic(const Game&) { return true; }
 
 }  // namespace mission_rules
 

@@ -268,7 +268,7 @@ void Ship::breakPart(const ShipPart& part) {
     game_->space->explosions().spawn(px, py, vx, vy, set);
 }
 
-void Ship::draw(double viewX, double viewY) {
+void Ship::draw(double viewX, double viewY) const {
     const int left = roundedInt(x - width / 2 - viewX);
     const int top = roundedInt(y - height / 2 - viewY);
     if (Sprite* sheet = class_->spinSprite.get()) {

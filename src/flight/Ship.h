@@ -46,7 +46,7 @@ public:
     // Thrust against the heading, taken only when it slows the ship.
     void brake();
     void step(Game& game);
-    void draw(double viewX, double viewY);
+    void draw(double viewX, double viewY) const;
 
     double velocityHeading() const;
     bool isMovingBackwards() const;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flight/StarFields.h"
+#include "galaxy/Galaxy.h"
 #include "media/Picture.h"
 #include "shell/Game.h"
 
@@ -119,9 +120,10 @@ void SpaceScene::stepAndDraw(bool draw) {
     }
 }
 
-// The current system's planets and stations belong to the galaxy, which draws them here
-// once star systems exist.
-void SpaceScene::drawPlanets() {}
+// The current system's planets and stations belong to the galaxy.
+void SpaceScene::drawPlanets() {
+    if (game_->galaxy) game_->galaxy->drawPlanets(*game_, viewX_, viewY_);
+}
 
 }  // namespace vantrell
 

@@ -51,6 +51,8 @@ public:
     void dump(std::ostream& out) const;
 
     int systemGovernment = 0;
+    // The current system's planet nearest the player (its index), or -1 without planets.
+    int landingCandidate = -1;
 
 private:
     void updateView();

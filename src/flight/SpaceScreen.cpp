@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "flight/ComputerPilots.h"
+#include "flight/Leap.h"
+#include "flight/Radar.h"
 #include "flight/SpaceScene.h"
 #include "flight/StarFields.h"
 #include "flight/Targeting.h"
@@ -11,7 +13,9 @@
 #include "media/Bindings.h"
 #include "media/Font.h"
 #include "media/InputManager.h"
+#include "galaxy/Galaxy.h"
 #include "media/Picture.h"
+#include "missions/MissionHooks.h"
 #include "media/SoundSystem.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
@@ -56,16 +60,19 @@ void SpaceScreen::frame(Game& game) {
         weapons_fire::expireShots(game);
     }
     if (b[Bindings::Transporter].releasedOnce()) useTransporter(game, player->target);
-    updateHud(game);
+    hud_.updateTexts();
     if (game.gameState == kStateSpace) {
         scene.stepAndDraw(true);
-        if (!player->destroyed) drawTargetMarkers(game);
-        drawHud(game);
+        hud_.draw();
         if (game.sound) game.sound->tickerStep(game.pilot->credits, game.timing.frameSeconds, *game.canvas, game.fonts->smallFont);
     }
-    if (active(game)) hudButtons(game);
+    hudButtons(game, *player);
     if (player->destroyed) deathTimer_ += game.timing.frameSeconds;
     if (active(game) && game.input->keyState(kKeyEscape) != kKeyUp) leaveSpace(game);
+    if (leap::leapFinished(game)) {
+        resetGalaxyMapSelection(game);
+        game.gameState = kStateGalaxyMap;
+    }
     traffic::arrivalsStep(game);
     missionsStep(game);
     if (deathTimer_ > kDeathSeconds) {
@@ -95,8 +102,8 @@ void SpaceScreen::playerControls(Game& game, Ship& player) {
         player.turn(player.turnRate * (-jx / 1000.0) * game.timing.gameFrameSeconds);
     }
     if (b[Bindings::Reverse].isDown()) player.reverse(1);
-    if (b[Bindings::QuantumSpeed].releasedOnce()) startLeap(game);
-    if (b[Bindings::LandOnPlanet].releasedOnce()) tryLand(game);
+    if (b[Bindings::QuantumSpeed].releasedOnce()) leap::startLeap(game, player.heading);
+    if (b[Bindings::LandOnPlanet].releasedOnce()) leap::tryLand(game);
     const double aim = aimAngle(player);
     if (b[Bindings::FireSecondary].isDown()) weapons_fire::fireMissile(game, player);
     if (b[Bindings::FirePrimary].isDown()) {
@@ -137,9 +144,100 @@ void SpaceScreen::mouseInSpace(Game& game, Ship& player) {
         player.setTarget(under);
         return;
     }
+    if (down && Radar::mouseOverRadar(mx, my)) {
+        if (Ship* seen = game.radar->shipUnderRadarMouse(game, mx, my)) player.setTarget(seen);
+        return;
+    }
     if (released && under) {
         if (under->disabled) useTransporter(game, under);
         player.setTarget(under);
+        return;
+    }
+    if (down && !previousLeftDown_) pressedOnPlanet(game, wx, wy);
+    if (released && pressedPlanet_ >= 0) releasedOnPlanet(game, wx, wy);
+    if (!down) pressedPlanet_ = -1;
+}
+
+// The planet under a fresh press is remembered; a release on the same planet lands there.
+bool SpaceScreen::pressedOnPlanet(Game& game, double wx, double wy) {
+    if (!game.galaxy || !game.galaxy->systemEntered()) return false;
+    const auto& planets = game.galaxy->current().planets;
+    for (size_t i = 0; i < planets.size(); ++i) {
+        const Planet& p = *planets[i];
+        const double r = p.width / 2;
+        if ((wx - p.x) * (wx - p.x) + (wy - p.y) * (wy - p.y) < r * r) pressedPlanet_ = static_cast<int>(i);
+    }
+    return pressedPlanet_ >= 0;
+}
+
+void SpaceScreen::releasedOnPlanet(Game& game, double wx, double wy) {
+    const Planet& p = *game.galaxy->current().planets[static_cast<size_t>(pressedPlanet_)];
+    const double r = p.width / 2;
+    if ((wx - p.x) * (wx - p.x) + (wy - p.y) * (wy - p.y) < r * r) {
+        game.space->landingCandidate = pressedPlanet_;
+        leap::tryLand(game);
+    }
+}
+
+// The nearest port gets its label while it is within landing range.
+void SpaceScreen::markLandingCandidate(Game& game) {
+    SpaceScene& scene = *game.space;
+    if (!game.galaxy || !game.galaxy->systemEntered()) {
+        scene.landingCandidate = -1;
+        return;
+    }
+    auto& planets = game.galaxy->current().planets;
+    if (scene.landingCandidate >= 0 && static_cast<size_t>(scene.landingCandidate) < planets.size()) {
+        planets[static_cast<size_t>(scene.landingCandidate)]->showLabel = false;
+    }
+    const Ship& player = *scene.playerShip();
+    scene.landingCandidate = -1;
+    double nearest = 0.0;
+    for (size_t i = 0; i < planets.size(); ++i) {
+        const double dx = planets[i]->x - player.x;
+        const double dy = planets[i]->y - player.y;
+        const double d2 = dx * dx + dy * dy;
+        if (scene.landingCandidate < 0 || d2 < nearest) {
+            scene.landingCandidate = static_cast<int>(i);
+            nearest = d2;
+        }
+    }
+    if (scene.landingCandidate < 0 || std::sqrt(nearest) >= 150.0) return;
+    Planet& candidate = *planets[static_cast<size_t>(scene.landingCandidate)];
+    candidate.showLabel = true;
+    candidate.blinkLabel = mission_hooks::isMissionDestination(game, candidate);
+}
+
+void SpaceScreen::hudButtons(Game& game, Ship& player) {
+    const int clicked = hud_.update();
+    if (clicked == Panel::kNoClick || !active(game)) return;
+    switch (clicked) {
+        case Hud::kLeap:
+            leap::startLeap(game, player.heading);
+            break;
+        case Hud::kLand:
+            leap::tryLand(game);
+            break;
+        case Hud::kTransporter:
+            useTransporter(game, player.target);
+            break;
+        case Hud::kMissionInfo:
+            game.gameState = kStateMissionInfo;
+            break;
+        case Hud::kPilotInfo:
+            game.gameState = kStatePilotInfo;
+            break;
+        case Hud::kMainMenu:
+            leaveSpace(game);
+            break;
+        case Hud::kClosestEnemy:
+            targeting::targetClosestEnemy(game);
+            break;
+        case Hud::kNextWeapon:
+            player.selectNextMissile();
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flight/Hud.h"
 #include "shell/Screen.h"
 
 namespace vantrell {
@@ -11,6 +12,8 @@ class Ship;
 // pilots, traffic and missions hook in at the named steps below.
 class SpaceScreen : public Screen {
 public:
+    explicit SpaceScreen(Game& game) : hud_(game) {}
+
     void build(Game& game) override;
     void frame(Game& game) override;
     void tearDown(Game& game) override;
@@ -26,18 +29,18 @@ private:
     void leaveSpace(Game& game);
 
     // Steps that later parts of the flight fill in.
-    void markLandingCandidate(Game&) {}
-    void updateHud(Game&) {}
-    void drawTargetMarkers(Game&) {}
-    void drawHud(Game&) {}
-    void hudButtons(Game&) {}
+    void markLandingCandidate(Game& game);
+    void hudButtons(Game& game, Ship& player);
+    bool pressedOnPlanet(Game& game, double worldX, double worldY);
+    void releasedOnPlanet(Game& game, double worldX, double worldY);
     void missionsStep(Game&) {}
-    void startLeap(Game&) {}
-    void tryLand(Game&) {}
     void useTransporter(Game&, Ship*) {}
     void reloadLastPilot(Game&) {}
+    void resetGalaxyMapSelection(Game&) {}
 
+    Hud hud_;
     double deathTimer_ = 0.0;
+    int pressedPlanet_ = -1;
     bool previousLeftDown_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "flight/ComputerPilots.h"
 #include "flight/CurrentSystem.h"
 #include "flight/MissionRules.h"
+#include "missions/MissionHooks.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
 #include "flight/SpaceScene.h"
@@ -93,7 +94,7 @@ void trafficPass(Game& game, bool arriving) {
 
 void fillSystem(Game& game) {
     const StarSystem* system = currentSystem(game);
-    if (!system || !mission_rules::missionsAllowNormalTraffic(game)) return;
+    if (!system || !mission_hooks::allowsNormalTraffic(game)) return;
     for (int i = 0; i < system->traffic; ++i) trafficPass(game, false);
 }
 
@@ -101,7 +102,7 @@ void fillSystem(Game& game) {
 void arrivalsStep(Game& game) {
     const StarSystem* system = currentSystem(game);
     if (!system || system->traffic <= 0) return;
-    if (game.random.upTo(1.0) >= game.timing.gameFrameSeconds || !mission_rules::missionsAllowArrivals(game)) return;
+    if (game.random.upTo(1.0) >= game.timing.gameFrameSeconds || !mission_hooks::allowsArrivals(game)) return;
     const int traffic = system->traffic;
     const int ships = static_cast<int>(game.space->ships().size());
     if (game.random.draw() % traffic < traffic - ships) trafficPass(game, true);

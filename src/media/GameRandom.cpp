@@ -8,9 +8,9 @@ int GameRandom::draw() {
 }
 
 double GameRandom::plusMinus(double x) {
-    const bool negative = draw() % 2 != 0;
+    const bool positive = draw() % 2 != 0;
     const double magnitude = static_cast<double>(draw()) / kMax * x;
-    return negative ? -magnitude : magnitude;
+    return positive ? magnitude : -magnitude;
 }
 
 double GameRandom::upTo(double x) { return static_cast<double>(draw()) / kMax * x; }

@@ -15,7 +15,7 @@ public:
 
     // 0..32767.
     int draw();
-    // A first draw picks the sign by parity, a second the magnitude.
+    // A first draw picks the sign (odd is positive), a second the magnitude.
     double plusMinus(double x);
     double upTo(double x);
     double between(double a, double b);

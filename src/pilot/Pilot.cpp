@@ -64,6 +64,14 @@ bool Pilot::isRecentlyOffended(int government) const {
            recentStanding[static_cast<size_t>(government)] < kOffendedBelow;
 }
 
+Pilot::Relation Pilot::relation(int government, int playerShipGovernment, const Governments& governments,
+                                bool countRecentOffence) const {
+    const bool known = government >= 0 && static_cast<size_t>(government) < standing.size();
+    if (known && standing[static_cast<size_t>(government)] < 0) return kEnemy;
+    if (countRecentOffence && isRecentlyOffended(government)) return kEnemy;
+    return governments.isAlly(playerShipGovernment, government) ? kFriendly : kNeutral;
+}
+
 int Pilot::cargoTotal() const {
     int total = 0;
     for (int tons : cargo) total += tons;

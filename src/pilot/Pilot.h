@@ -31,6 +31,13 @@ public:
     void clearRecentStanding();
     bool isRecentlyOffended(int government) const;
     int cargoTotal() const;
+
+    enum Relation { kNeutral = 0, kFriendly = 1, kEnemy = 2 };
+    // How a government stands towards the player: an enemy when the standing is negative
+    // (or, where recent offences count, after one), a friend when it is an ally of the
+    // player's ship's government, otherwise neutral.
+    Relation relation(int government, int playerShipGovernment, const Governments& governments,
+                      bool countRecentOffence) const;
     // pilot.* keys for scripts and tools.
     void dump(std::ostream& out) const;
 

@@ -13,11 +13,14 @@
 #include "catalog/UpgradeCatalog.h"
 #include "catalog/WeaponCatalog.h"
 #include "flight/ExplosionSets.h"
+#include "flight/MessageLog.h"
+#include "flight/Radar.h"
 #include "flight/PilotRoster.h"
 #include "flight/SpaceScene.h"
 #include "flight/SpaceScreen.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
+#include "galaxy/GalaxyMapScreen.h"
 #include "galaxy/Governments.h"
 #include "pilot/Pilot.h"
 #include "ui/GuiArt.h"
@@ -41,13 +44,21 @@ void setUpSpaceScreen(Game& g) {
     Ship& ship = g.space->replacePlayerShip(std::make_unique<Ship>(g, kInitialShipClass, 0, "Generiship", 200, 200));
     ship.addWeapon(kInitialWeapon, false);
     g.pilot = std::make_unique<Pilot>(g.governments->count());
-    g.screens.install(kStateSpace, std::make_unique<SpaceScreen>());
+    g.screens.install(kStateSpace, std::make_unique<SpaceScreen>(g));
 }
 
 void tearDownSpaceScreen(Game& g) {
     g.space.reset();
     g.pilot.reset();
     g.upgrades.reset();
+}
+
+// The galaxy and its map screen. A galaxy that cannot be read ends start-up.
+void setUpGalaxy(Game& g) {
+    auto galaxy = std::make_unique<Galaxy>();
+    if (!galaxy->load(g.paths.galaxyFile, g.startError)) return;
+    g.galaxy = std::move(galaxy);
+    g.screens.install(kStateGalaxyMap, std::make_unique<GalaxyMapScreen>(g));
 }
 
 // World set-up in the order later steps rely on; each subsystem adds its step where it
@@ -62,6 +73,7 @@ const WorldStep kWorldSteps[] = {
     {"governments", [](Game& g) { g.governments = std::make_unique<Governments>(); },
      [](Game& g) { g.governments.reset(); }},
     {"space screen", setUpSpaceScreen, tearDownSpaceScreen},
+    {"galaxy", setUpGalaxy, [](Game& g) { g.galaxy.reset(); }},
     {"key bindings",
      [](Game& g) {
          g.bindings = std::make_unique<Bindings>(g.timing.gameClock);
@@ -122,9 +134,13 @@ void Game::loadCatalogues() {
     weapons = std::make_unique<WeaponCatalog>(kit, paths);
     explosionSets = std::make_unique<ExplosionSets>(kit, paths);
     starFields = std::make_unique<StarFields>(random);
+    radar = std::make_unique<Radar>(kit, paths);
+    messages = std::make_unique<MessageLog>(fonts->smallFont, trace);
 }
 
 void Game::releaseCatalogues() {
+    messages.reset();
+    radar.reset();
     starFields.reset();
     explosionSets.reset();
     weapons.reset();
@@ -163,10 +179,17 @@ void Game::startInput() { input = std::make_unique<InputManager>(kit); }
 
 void Game::startSound() { sound = std::make_unique<SoundSystem>(kit, paths.soundFolder, random); }
 
-void Game::setUpWorld() {
-    for (const WorldStep& step : kWorldSteps) step.setUp(*this);
+bool Game::setUpWorld() {
     worldBuilt_ = true;
+    for (const WorldStep& step : kWorldSteps) {
+        step.setUp(*this);
+        if (!startError.empty()) {
+            kit.messageBox("Vantrell", startError);
+            return false;
+        }
+    }
     setGameState(kStateTitle);
+    return true;
 }
 
 void Game::runFrame() {
@@ -229,6 +252,7 @@ void Game::dump(std::ostream& out) const {
         for (int i = 0; i < Bindings::kCount; ++i) out << "binding." << (i + 1) << '=' << (*bindings)[i].keyCode() << '\n';
     }
     if (space) space->dump(out);
+    if (galaxy) galaxy->dump(out);
     if (pilot) pilot->dump(out);
 }
 

@@ -30,6 +30,8 @@ class UpgradeCatalog;
 class Pilot;
 class SpaceScene;
 class Galaxy;
+class Radar;
+class MessageLog;
 class GuiArt;
 class Game;
 
@@ -77,7 +79,8 @@ public:
     bool startGraphics();
     void startInput();
     void startSound();
-    void setUpWorld();
+    // False when a step failed; startError then says why and shutdown undoes the rest.
+    bool setUpWorld();
     void runFrame();
     // The scripted harness watches frames through this; nullptr for none.
     void setObserver(FrameObserver* observer) { observer_ = observer; }
@@ -100,6 +103,8 @@ public:
     MouseState mouse;
     Trace trace;
     long frameNumber = 0;
+    // Why world set-up stopped, naming the file and the problem; empty while all is well.
+    std::string startError;
 
     std::unique_ptr<Picture> canvas;
     std::unique_ptr<Fonts> fonts;
@@ -112,6 +117,8 @@ public:
     std::unique_ptr<WeaponCatalog> weapons;
     std::unique_ptr<ExplosionSets> explosionSets;
     std::unique_ptr<StarFields> starFields;
+    std::unique_ptr<Radar> radar;
+    std::unique_ptr<MessageLog> messages;
     std::unique_ptr<PilotRoster> roster;
     std::unique_ptr<Governments> governments;
     std::unique_ptr<UpgradeCatalog> upgrades;

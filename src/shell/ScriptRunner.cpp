@@ -9,6 +9,7 @@
 #include "flight/PilotRoster.h"
 #include "flight/Ship.h"
 #include "flight/Traffic.h"
+#include "galaxy/Galaxy.h"
 
 namespace vantrell {
 
@@ -43,6 +44,9 @@ void ScriptRunner::beforePresent(Game& game) {
 
 void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     if (c.name == "set-state") {
+        // A script may start flying before any menu has entered a system.
+        Galaxy* galaxy = game.galaxy.get();
+        if (c.code == kStateSpace && galaxy && !galaxy->systemEntered()) galaxy->enterSystem(game, galaxy->currentSystem);
         game.setGameState(c.code);
         return;
     }

@@ -53,7 +53,7 @@ int play(const CommandLine& args) {
     if (!game.startGraphics()) return kExitStartFailed;
     game.startInput();
     game.startSound();
-    game.setUpWorld();
+    if (!game.setUpWorld()) return kExitStartFailed;
     game.setObserver(runner.get());
 
     long frames = 0;

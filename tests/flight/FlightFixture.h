@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(game->startGraphics());
         game->startInput();
         game->startSound();
-        game->setUpWorld();
+        ASSERT_TRUE(game->setUpWorld());
         game->timing.gameFrameSeconds = 0.02;
         game->timing.frameSeconds = 0.02;
         game->timing.gameClock = 100000.0;

@@ -39,7 +39,7 @@ TEST(GameRandom, PlusMinusTakesSignFromTheFirstDrawAndSizeFromTheSecond) {
     const int signDraw = reference.draw();
     const int sizeDraw = reference.draw();
     GameRandom random(3);
-    const double expected = (signDraw % 2 ? -1.0 : 1.0) * sizeDraw / 32767.0 * 10.0;
+    const double expected = (signDraw % 2 ? 1.0 : -1.0) * sizeDraw / 32767.0 * 10.0;  // odd is positive
     EXPECT_DOUBLE_EQ(random.plusMinus(10.0), expected);
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,38 +129,65 @@ int brightPixels(SDL_Surface* s, int x1, int y1, int x2, int y2) {
     return bright;
 }
 
+// The list index of the first ship made from a pilot template, or "" when none is left.
+std::string shipWithTemplate(std::map<std::string, std::string>& dump, int pilotTemplate) {
+    for (int n = 1; dump.count("ship." + std::to_string(n) + ".template"); ++n) {
+        if (dump["ship." + std::to_string(n) + ".template"] == std::to_string(pilotTemplate)) return std::to_string(n);
+    }
+    return "";
+}
+
 TEST_F(ScenarioTest, FlightShootsASpawnedShipUntilItExplodes) {
+    constexpr int kSpaceCar = 65;
     const fs::path script = prepareScript("combat.script");
     ASSERT_EQ(run("--script " + script.string()), 0) << read(out / "stderr");
 
     auto shooting = readDump(out / "shooting.txt");
     EXPECT_EQ(shooting["state"], "0");
-    EXPECT_EQ(shooting["ships"], "2");
-    EXPECT_EQ(shooting["player.target"], "1");
+    EXPECT_EQ(shooting["system.index"], "23") << "flight starts in the start system";
+    const std::string car = shipWithTemplate(shooting, kSpaceCar);
+    ASSERT_NE(car, "");
+    EXPECT_EQ(shooting["player.target"], car);
     EXPECT_NE(shooting["pilot.shotsFired"], "0");
     EXPECT_NE(shooting["player.vx"], "0") << "the thrust moved the ship";
 
     auto after = readDump(out / "after.txt");
-    EXPECT_EQ(after["ships"], "1") << "the wreck left the list";
+    EXPECT_EQ(shipWithTemplate(after, kSpaceCar), "") << "the wreck left the list";
     EXPECT_EQ(after["pilot.shipsDestroyed"], "1");
-    EXPECT_EQ(after["pilot.deadliness"], "5");
-    EXPECT_EQ(after["player.target"], "-1");
-    EXPECT_LT(std::stod(after["pilot.standing.0"]), 100.0) << "shooting an independent liner costs standing";
+    EXPECT_EQ(after["pilot.deadliness"], "1");
+    EXPECT_LT(std::stod(after["pilot.standing.0"]), 100.0) << "shooting an independent costs standing";
 
     SDL_Surface* early = loadShot(out / "shooting.png");
     ASSERT_NE(early, nullptr);
     EXPECT_GT(brightPixels(early, 484, 284, 516, 316), 30) << "the player's ship at the centre of the view";
     SDL_FreeSurface(early);
 
-    // One of the frames around the kill shows a fireball much bigger than the liner.
-    int biggest = 0;
-    for (int frame = 800; frame < 864; frame += 4) {
+    // Around the kill the blasts light up the car's corner of the view well beyond what is
+    // left there once they have burnt out.
+    int brightest = 0;
+    int last = 0;
+    for (int frame = 32; frame < 240; frame += 4) {
         SDL_Surface* shot = loadShot(out / ("boom" + std::to_string(frame) + ".png"));
         ASSERT_NE(shot, nullptr) << frame;
-        biggest = std::max(biggest, brightPixels(shot, 200, 0, 800, 600) - brightPixels(shot, 484, 284, 516, 316));
+        last = brightPixels(shot, 300, 100, 480, 280);
+        brightest = std::max(brightest, last);
         SDL_FreeSurface(shot);
     }
-    EXPECT_GT(biggest, 250);
+    EXPECT_GT(brightest - last, 100);
+}
+
+TEST_F(ScenarioTest, TooFarToLandThenFlyToThePlanetAndLand) {
+    const fs::path script = prepareScript("landing.script");
+    ASSERT_EQ(run("--script " + script.string() + " --trace " + (out / "trace.txt").string()), 0)
+        << read(out / "stderr");
+    const std::string trace = read(out / "trace.txt");
+    EXPECT_NE(trace.find("Message: Too far away to land."), std::string::npos);
+    EXPECT_NE(trace.find("GameState 0 -> 3"), std::string::npos);
+    auto approach = readDump(out / "approach.txt");
+    const double dx = std::stod(approach["player.x"]) - 330;
+    const double dy = std::stod(approach["player.y"]) - 330;
+    EXPECT_LT(std::hypot(dx, dy), 150.0) << "within landing range of Cassidarius Prime";
+    EXPECT_EQ(readDump(out / "landed.txt")["state"], "3");
 }
 
 TEST_F(ScenarioTest, ScriptProblemsExitWithTheirOwnCodes) {

@@ -40,11 +40,12 @@ protected:
         folder = fs::temp_directory_path() / ("vantrell-game-" + std::to_string(::getpid())) / "user";
         GameOptions options;
         options.userFolder = folder.string();
+        options.appFolder = std::string(VANTRELL_APP_DIR) + "/";
         game = std::make_unique<Game>(kit, options);
         ASSERT_TRUE(game->startGraphics());
         game->startInput();
         game->startSound();
-        game->setUpWorld();
+        ASSERT_TRUE(game->setUpWorld());
     }
     void TearDown() override {
         game.reset();

@@ -1,0 +1,33 @@
+#include "BenchGame.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vantrell::bench {
+
+BenchGame::BenchGame(uint32_t seed)
+    : folder_(std::filesystem::temp_directory_path() / ("vantrell-bench-" + std::to_string(::getpid()))) {
+    GameOptions options;
+    options.userFolder = folder_.string();
+    options.appFolder = std::string(VANTRELL_APP_DIR) + "/";
+    options.seed = seed;
+    game_ = std::make_unique<Game>(kit_, options);
+    if (!game_->startGraphics()) std::abort();
+    game_->startInput();
+    game_->startSound();
+    if (!game_->setUpWorld()) {
+        std::fprintf(stderr, "the benchmark needs the built app folder %s\n", VANTRELL_APP_DIR);
+        std::abort();
+    }
+    game_->timing.gameFrameSeconds = game_->timing.frameSeconds = 1.0 / 60.0;
+    game_->gameState = kStateSpace;
+}
+
+BenchGame::~BenchGame() {
+    game_.reset();
+    std::filesystem::remove_all(folder_);
+}
+
+}  // namespace vantrell::bench

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "media/HeadlessKit.h"
+#include "shell/Game.h"
+
+namespace vantrell::bench {
+
+// A started game on the headless kit with the built app's data and a throw-away user
+// folder, frozen at 60 frames a second.
+class BenchGame {
+public:
+    explicit BenchGame(uint32_t seed);
+    ~BenchGame();
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    Game& game() { return *game_; }
+    // Advances the game clock by one frame, as the frame loop would.
+    void tick() { game_->timing.gameClock += 1000.0 / 60.0; }
+
+private:
+    HeadlessKit kit_;
+    std::filesystem::path folder_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace vantrell::bench

@@ -1,0 +1,187 @@
+#include "flight/Hud.h"
+
+#include <algorithm>
+
+#include "catalog/ShipCatalog.h"
+#include "catalog/WeaponCatalog.h"
+#include "flight/MessageLog.h"
+#include "flight/PilotRoster.h"
+#include "flight/Radar.h"
+#include "flight/SpaceScene.h"
+#include "flight/TargetMarks.h"
+#include "galaxy/Galaxy.h"
+#include "galaxy/Governments.h"
+#include "media/Font.h"
+#include "media/NumberFormat.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+enum LabelIndex {
+    kTargetGovernment = 0,
+    kTargetClass,
+    kTargetName,
+    kTargetGovernmentCaption,
+    kTargetClassCaption,
+    kTargetNameCaption,
+    kTargetBarCaption = 9,
+    kWeapon = 11,
+    kAmmo = 13,
+    kFreeCargo = 15,
+    kSystem = 17,
+    kCredits = 19,
+};
+
+struct LabelRow {
+    int y;
+    const char* text;
+};
+
+// Value labels sit on top of their captions and start with the caption's text, so a
+// caption stays readable when its value is empty.
+const LabelRow kLabels[] = {
+    {402, "Government"}, {387, "Ship Class"}, {372, "Ship Name"},   {402, "Government: "},
+    {387, "Ship Class: "}, {372, "Name: "},   {200, "Your Ship Info:"}, {352, "Target Info:"},
+    {237, "Energy:"},    {511, "Hull/Shields:"}, {214, "Hull/Shields:"}, {265, ""},
+    {265, "Weapon:"},    {280, ""},           {280, "Ammo:"},       {295, ""},
+    {295, "Free Cargo:"}, {310, ""},          {310, "System:"},     {325, ""},
+    {325, "Credits:"},
+};
+
+struct IconRow {
+    const char* picture;
+    int x;
+    int y;
+    int width;
+    int height;
+    const char* tooltip;
+};
+
+const IconRow kIcons[] = {
+    {"gui/quantumicon.bmp", 160, 555, 30, 30, "Enter quantum speed."},
+    {"gui/planeticon.bmp", 130, 555, 30, 30, "Lands ship on closest planet."},
+    {"gui/transporticon.bmp", 100, 555, 30, 30, "Use transporter on target ship."},
+    {"gui/missionsicon.bmp", 70, 555, 30, 30, "Current mission info."},
+    {"gui/statsicon.bmp", 40, 555, 30, 30, "Stats, stocks, cargo, etc."},
+    {"gui/mainmenuicon.bmp", 10, 555, 30, 30, "Go back to the main menu."},
+    {"gui/shipselectarrow.bmp", 156, 363, 20, 32, "Select closest enemy ship."},
+    {"gui/weaponselectbig.bmp", 163, 267, 22, 24, "Next Weapon"},
+};
+
+constexpr int kBarY[] = {522, 248, 225};
+constexpr double kTooltipDelay = 0.5;
+
+}  // namespace
+
+Hud::Hud(Game& game) : game_(&game), panel_(game, 200, 600, 0, 0, false, "") {
+    panel_.addInsetFrame(11, 211, 176, 135);
+    panel_.addInsetFrame(11, 363, 176, 180);
+    addLabels();
+    addBars();
+    addButtons();
+}
+
+void Hud::addLabels() {
+    for (const LabelRow& row : kLabels) panel_.addLabel(21, row.y, game_->fonts->smallFont, row.text, false);
+}
+
+void Hud::addBars() {
+    for (size_t i = 0; i < bars_.size(); ++i) bars_[i] = &panel_.addGauge(160, 10, 21, kBarY[i], colourBlue);
+}
+
+void Hud::addButtons() {
+    for (const IconRow& icon : kIcons) {
+        panel_.addPushButton(icon.width, icon.height, icon.x, icon.y, Button::PictureKind, icon.picture)
+            .setTooltip(icon.tooltip, kTooltipDelay);
+    }
+}
+
+void Hud::updateTexts() {
+    Game& game = *game_;
+    const Ship& player = *game.space->playerShip();
+    if (player.selectedMissile >= 0) {
+        panel_.label(kWeapon).setText("Weapon: " + game.weapons->weapon(player.selectedMissile).name);
+        panel_.label(kAmmo).setText("Ammo: " +
+                                    intToText(player.missileCounts[static_cast<size_t>(player.selectedMissile)]));
+    } else {
+        panel_.label(kWeapon).setText("");
+        panel_.label(kAmmo).setText("");
+    }
+    if (const Ship* target = player.target) {
+        panel_.label(kTargetGovernmentCaption).setText("Government: ");
+        panel_.label(kTargetClassCaption).setText("Ship Class: ");
+        panel_.label(kTargetNameCaption).setText("Name: ");
+        const int government = game.roster->validTemplate(target->pilotTemplate)
+                                   ? game.roster->pilotTemplate(target->pilotTemplate).government
+                                   : target->government;
+        const std::string governmentName =
+            game.governments->valid(government) ? game.governments->government(government).name() : "";
+        panel_.label(kTargetGovernment).setText("Government: " + governmentName);
+        panel_.label(kTargetClass).setText("Ship Class: " + target->shipClass().name);
+        panel_.label(kTargetName).setText("Name: " + target->name);
+        panel_.label(kTargetBarCaption).setText("Hull/Shields:");
+    } else {
+        for (int i : {kTargetGovernmentCaption, kTargetClassCaption, kTargetNameCaption, kTargetClass, kTargetName,
+                      kTargetBarCaption}) {
+            panel_.label(i).setText("");
+        }
+        panel_.label(kTargetGovernment).setText("No Target");
+    }
+    const int freeCargo = std::max(player.cargoCapacity - game.pilot->cargoTotal(), 0);
+    panel_.label(kFreeCargo).setText("Free Cargo: " + intToText(freeCargo));
+    const std::string system = game.galaxy && game.galaxy->systemEntered() ? game.galaxy->current().name : "";
+    panel_.label(kSystem).setText("System: " + system);
+    panel_.label(kCredits).setText("Credits: " + formatMoney(game.pilot->credits, false, false));
+}
+
+void Hud::showHullAndShields(Gauge& bar, const Ship* ship, Colour hull, Colour shields) {
+    bar.secondEnabled = true;
+    bar.colour = hull;
+    bar.secondColour = shields;
+    if (!ship) {
+        bar.fraction = bar.secondFraction = 0.0;
+        return;
+    }
+    const double total = ship->maxHull + ship->maxShields;
+    bar.fraction = total > 0 ? std::max(ship->hull, 0.0) / total : 0.0;
+    bar.secondFraction = total > 0 ? ship->shields / total : 0.0;
+}
+
+void Hud::updateBars() {
+    const Ship& player = *game_->space->playerShip();
+    const bool targetDisabled = player.target && player.target->disabled;
+    showHullAndShields(*bars_[0], player.target, targetDisabled ? colourGrey : colourMidRed,
+                       targetDisabled ? colourGrey : colourRed);
+    bars_[1]->fraction = player.maxEnergy > 0 ? player.energy / player.maxEnergy : 0.0;
+    showHullAndShields(*bars_[2], &player, colourDarkGreen, colourGreen);
+}
+
+void Hud::draw() {
+    Game& game = *game_;
+    SpaceScene& scene = *game.space;
+    const Ship& player = *scene.playerShip();
+    if (player.target && !player.destroyed) {
+        target_marks::drawTargetMark(game, player, *player.target, scene.viewX(), scene.viewY());
+    }
+    target_marks::drawCentreArrow(game, player);
+    updateBars();
+    panel_.draw(true);
+    game.radar->draw(game);
+    game.messages->update(game.timing.frameSeconds);
+    game.messages->draw();
+    if (player.target) drawTargetPicture(*player.target);
+}
+
+void Hud::drawTargetPicture(const Ship& target) {
+    if (Sprite* picture = target.shipClass().targetSprite.get()) {
+        picture->setPosition(52, 417);
+        picture->draw(0, 0, 0.0);
+        return;
+    }
+    target.draw(target.x - 100, target.y - 465);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/Panel.h"
+
+namespace vantrell {
+
+class Game;
+class Ship;
+
+// The flight's left column: the player's ship and target status, the radar and the icon
+// buttons, plus the marks and messages drawn over the space view.
+class Hud {
+public:
+    enum ButtonAction {
+        kLeap = 0,
+        kLand,
+        kTransporter,
+        kMissionInfo,
+        kPilotInfo,
+        kMainMenu,
+        kClosestEnemy,
+        kNextWeapon,
+    };
+
+    explicit Hud(Game& game);
+
+    void updateTexts();
+    void draw();
+    // The icon button clicked this frame, or Panel::kNoClick.
+    int update() { return panel_.update(); }
+    const Label& label(int index) { return panel_.label(index); }
+    const Gauge& bar(int index) const { return *bars_[static_cast<size_t>(index)]; }
+
+private:
+    void addLabels();
+    void addBars();
+    void addButtons();
+    void updateBars();
+    void drawTargetPicture(const Ship& target);
+    static void showHullAndShields(Gauge& bar, const Ship* ship, Colour hull, Colour shields);
+
+    Game* game_;
+    Panel panel_;
+    std::array<Gauge*, 3> bars_{};
+};
+
+}  // namespace vantrell

@@ -1,0 +1,314 @@
+#include "galaxy/Galaxy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "flight/SpaceScene.h"
+#include "flight/Traffic.h"
+#include "galaxy/GalaxyFile.h"
+#include "galaxy/Governments.h"
+#include "media/Font.h"
+#include "media/NumberFormat.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kGovernmentCount = kGovernmentKermodeon + 1;
+constexpr double kLabelBlinkMs = 250.0;
+constexpr double kMapMiddleX = 500.0;
+constexpr double kMapMiddleY = 300.0;
+
+// The mission manager's say in a system entry. Until missions exist none is running: no
+// mission ships and nothing marked to target.
+void startAllMissions(Game&) {}
+void targetMarkedShip(Game&) {}
+
+Colour labelColour(int relation) {
+    switch (relation) {
+        case Pilot::kFriendly:
+            return colourDarkGreen;
+        case Pilot::kEnemy:
+            return colourRed;
+        default:
+            return colourBlue;
+    }
+}
+
+int relationTo(const Game& game, int government, bool countRecentOffence) {
+    const Ship* player = game.space->playerShip();
+    return game.pilot->relation(government, player ? player->government : kGovernmentIndependent,
+                                *game.governments, countRecentOffence);
+}
+
+void drawTextInColour(Font& font, double x, double y, const std::string& text, Colour colour) {
+    BitmapFont* bitmap = font.bitmap();
+    if (!bitmap) return;
+    const ColourFractions f = unpackFractions(colour);
+    bitmap->setColour(KitColour{f.r, f.g, f.b, 1.0});
+    font.drawText(x, y, text);
+    bitmap->setColour(KitColour{});
+}
+
+}  // namespace
+
+bool Galaxy::load(const std::string& path, std::string& error) {
+    GalaxyData data;
+    if (!GalaxyFile::read(path, data, error)) return false;
+    if (!build(data, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool Galaxy::build(const GalaxyData& data, std::string& error) {
+    systems_.clear();
+    links_.clear();
+    for (size_t i = 0; i < data.systems.size(); ++i) {
+        const GalaxySystem& record = data.systems[i];
+        if (record.government < 0 || record.government >= kGovernmentCount) {
+            error = "system " + std::to_string(i) + " (" + record.name + ") names government " +
+                    std::to_string(record.government) + ", not one of 0.." +
+                    std::to_string(kGovernmentCount - 1);
+            systems_.clear();
+            return false;
+        }
+        auto system = std::make_unique<StarSystem>();
+        system->name = record.name;
+        system->government = record.government;
+        system->x = record.x;
+        system->y = record.y;
+        system->techLevel = record.techLevel;
+        system->traffic = record.traffic;
+        system->independentShare = record.independentShare;
+        system->pirateShare = record.pirateShare;
+        for (const GalaxyPlanet& p : record.planets) {
+            auto planet = std::make_unique<Planet>();
+            planet->type = p.type;
+            planet->name = p.name;
+            planet->marketSize = p.marketSize;
+            planet->x = p.x;
+            planet->y = p.y;
+            planet->imageFile = p.imageFile;
+            planet->width = p.width;
+            planet->height = p.height;
+            system->planets.push_back(std::move(planet));
+        }
+        systems_.push_back(std::move(system));
+    }
+    for (const GalaxyLink& link : data.links) addLink(SystemLink{link.a, link.b});
+    for (auto& system : systems_) computeGovernmentShares(*system);
+    setUpPrices();
+    return true;
+}
+
+void Galaxy::addLink(const SystemLink& link) {
+    links_.push_back(link);
+    system(link.a).neighbours.push_back(link.b);
+    system(link.b).neighbours.push_back(link.a);
+}
+
+void Galaxy::computeGovernmentShares(StarSystem& s) {
+    const double share =
+        (1.0 - s.independentShare - s.pirateShare) / static_cast<double>(s.neighbours.size() + 2);
+    s.governmentShares.assign(kGovernmentCount, 0.0);
+    for (int n : s.neighbours) s.governmentShares[static_cast<size_t>(system(n).government)] += share;
+    s.governmentShares[static_cast<size_t>(s.government)] += 2 * share;
+    s.governmentShares[kGovernmentIndependent] += s.independentShare;
+    s.governmentShares[kGovernmentPirate] += s.pirateShare;
+}
+
+void Galaxy::enterSystem(Game& game, int index) {
+    if (!validSystem(index)) return;
+    game.pilot->clearRecentStanding();
+    releasePlanetPictures();
+    currentSystem = index;
+    loadPlanetPictures(game);
+    SpaceScene& space = *game.space;
+    space.systemGovernment = current().government;
+    space.clearSystem();
+    startAllMissions(game);
+    traffic::fillSystem(game);
+    targetMarkedShip(game);
+    entered_ = true;
+}
+
+void Galaxy::loadPlanetPictures(Game& game) {
+    for (auto& planet : current().planets) {
+        planet->picture = std::make_unique<Picture>(game.kit);
+        planet->picture->load(game.paths.art(planet->imageFile));
+    }
+}
+
+void Galaxy::releasePlanetPictures() {
+    if (!validSystem(currentSystem)) return;
+    for (auto& planet : current().planets) planet->picture.reset();
+}
+
+void Galaxy::drawPlanets(Game& game, double viewX, double viewY) {
+    if (!validSystem(currentSystem)) return;
+    const Colour relationColour = labelColour(planetRelation(game));
+    const bool blinkOff = static_cast<long>(game.timing.gameClock / kLabelBlinkMs) % 2 != 0;
+    Font& font = game.fonts->smallFont;
+    for (auto& p : current().planets) {
+        if (p->picture) {
+            p->picture->draw(static_cast<int>(p->x - p->width / 2 - viewX),
+                             static_cast<int>(p->y - p->height / 2 - viewY));
+        }
+        if (!p->showLabel) continue;
+        const Colour colour = p->blinkLabel && blinkOff ? colourBlack : relationColour;
+        drawTextInColour(font, p->x - viewX - font.width(p->name) / 2, p->y - viewY + p->height / 2, p->name,
+                         colour);
+    }
+}
+
+int Galaxy::relation(const Game& game, int index) const {
+    return relationTo(game, system(index).government, false);
+}
+
+int Galaxy::planetRelation(const Game& game) const {
+    return relationTo(game, current().government, true);
+}
+
+void Galaxy::scoreForRoute(StarSystem& s, int cost, const StarSystem& goal) {
+    s.costSoFar = cost;
+    s.estimateToGoal = static_cast<int>(std::hypot(s.x - goal.x, s.y - goal.y));
+    s.estimatedTotal = s.costSoFar + s.estimateToGoal;
+}
+
+std::vector<int> Galaxy::findRoute(int from, int to) {
+    if (!validSystem(from) || !validSystem(to)) return {};
+    const StarSystem& goal = system(to);
+    StarSystem& start = system(from);
+    start.parent = -1;
+    scoreForRoute(start, start.stepCost, goal);
+    std::vector<int> open{from};
+    std::vector<int> closed;
+    const auto contains = [](const std::vector<int>& list, int i) {
+        return std::find(list.begin(), list.end(), i) != list.end();
+    };
+    bool reached = false;
+    while (!reached && !open.empty()) {
+        size_t best = 0;
+        for (size_t i = 1; i < open.size(); ++i) {
+            if (system(open[i]).estimatedTotal < system(open[best]).estimatedTotal) best = i;
+        }
+        const int at = open[best];
+        open[best] = open.back();
+        open.pop_back();
+        closed.push_back(at);
+        const StarSystem& here = system(at);
+        for (int n : here.neighbours) {
+            if (contains(closed, n)) continue;
+            StarSystem& next = system(n);
+            const int cost = here.costSoFar + next.stepCost;
+            if (contains(open, n)) {
+                if (cost < next.costSoFar) {
+                    next.parent = at;
+                    scoreForRoute(next, cost, goal);
+                }
+                continue;
+            }
+            next.parent = at;
+            scoreForRoute(next, cost, goal);
+            open.push_back(n);
+            reached = reached || n == to;
+        }
+    }
+    if (!reached) return {};
+    std::vector<int> path;
+    for (int at = to; at != -1; at = system(at).parent) path.push_back(at);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+MapPoint Galaxy::toScreen(double x, double y) const {
+    return MapPoint{static_cast<int>(roundHalfAway((x - centreX) * zoom + kMapMiddleX)),
+                    static_cast<int>(roundHalfAway((y - centreY) * zoom + kMapMiddleY))};
+}
+
+int Galaxy::nearestSystem(int screenX, int screenY) const {
+    int nearest = -1;
+    double nearestDistance = 0.0;
+    for (int i = 0; i < systemCount(); ++i) {
+        const MapPoint p = toScreen(system(i));
+        const double d = std::hypot(p.x - screenX, p.y - screenY);
+        if (nearest < 0 || d < nearestDistance) {
+            nearest = i;
+            nearestDistance = d;
+        }
+    }
+    return nearest >= 0 && nearestDistance <= kPickRadius ? nearest : -1;
+}
+
+void Galaxy::clampView() {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    centreX = std::clamp(centreX, kMinCentreX, kMaxCentreX);
+    centreY = std::clamp(centreY, kMinCentreY, kMaxCentreY);
+}
+
+void Galaxy::zoomBy(double factor) {
+    zoom *= factor;
+    clampView();
+}
+
+void Galaxy::scrollBy(double dx, double dy) {
+    centreX += dx;
+    centreY += dy;
+    clampView();
+}
+
+void Galaxy::centreOnCurrent() {
+    centreX = current().x;
+    centreY = current().y;
+}
+
+void Galaxy::planRouteTo(int index) {
+    destination = index;
+    route = findRoute(currentSystem, index);
+    if (route.empty()) route = {currentSystem};
+}
+
+void Galaxy::extendRouteTo(int index) {
+    destination = index;
+    if (route.empty()) route = {currentSystem};
+    const std::vector<int> leg = findRoute(route.back(), index);
+    if (!leg.empty()) route.insert(route.end(), leg.begin() + 1, leg.end());
+}
+
+int Galaxy::advanceAlongRoute() {
+    if (route.size() < 2) return -1;
+    const int previous = currentSystem;
+    route.erase(route.begin());
+    currentSystem = route.front();
+    return previous;
+}
+
+void Galaxy::openMapInJumpMode() {
+    mapMissionMode = false;
+    mapMarkedSystem = -1;
+}
+
+void Galaxy::openMapInMissionMode(int markedSystem) {
+    mapMissionMode = true;
+    mapMarkedSystem = markedSystem;
+}
+
+void Galaxy::dump(std::ostream& out) const {
+    out << "system.index=" << currentSystem << '\n';
+    out << "system.name=" << (validSystem(currentSystem) ? current().name : "") << '\n';
+    out << "jumpCount=" << jumpCount << '\n';
+    out << "route=";
+    for (size_t i = 0; i < route.size(); ++i) out << (i ? "," : "") << route[i];
+    out << '\n';
+    out << "destination=" << destination << '\n';
+    out << "map.zoom=" << zoom << '\n';
+    out << "map.centreX=" << centreX << '\n';
+    out << "map.centreY=" << centreY << '\n';
+}
+
+}  // namespace vantrell

@@ -1,0 +1,163 @@
+#include "galaxy/GalaxyMapPainter.h"
+
+#include <cmath>
+
+#include "galaxy/Galaxy.h"
+#include "media/Font.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kMarkerRadius = 5;
+constexpr int kDestinationRadius = 8;
+constexpr int kDestinationRings[] = {8, 5, 2};
+constexpr int kWaypointHole = 3;
+constexpr int kMissionRadius = 3;
+constexpr double kNamesAboveZoom = 1.5;
+constexpr double kMissionBlinkMs = 500.0;
+constexpr int kArrowOffsetX = 5;
+constexpr int kArrowOffsetY = -20;
+// Route dashes, in map units, so they scale with the zoom.
+constexpr double kDashLength = 8.0;
+constexpr double kArrowStroke = 3.0;
+constexpr double kArrowSpread = 0.5235987756;
+constexpr double kWaypointLead = 80.0;
+
+}  // namespace
+
+GalaxyMapPainter::GalaxyMapPainter(Game& game) : redArrow_(game.kit), blueArrow_(game.kit) {
+    redArrow_.setColourKey(colourBlack);
+    redArrow_.load(game.paths.art("redarrow5.bmp"));
+    blueArrow_.setColourKey(colourBlack);
+    blueArrow_.load(game.paths.art("bluearrow5.bmp"));
+}
+
+void GalaxyMapPainter::draw(Game& game, const std::vector<int>& markedSystems) {
+    drawLinks(game);
+    drawSystems(game);
+    drawRoute(game);
+    drawDestination(game);
+    drawNames(game);
+    drawMarked(game, markedSystems);
+    drawArrows(game);
+}
+
+Colour GalaxyMapPainter::relationColour(const Game& game, int system) const {
+    switch (game.galaxy->relation(game, system)) {
+        case Pilot::kFriendly:
+            return colourDarkGreen;
+        case Pilot::kEnemy:
+            return colourMidRed;
+        default:
+            return colourNavy4;
+    }
+}
+
+void GalaxyMapPainter::drawLinks(Game& game) {
+    const Galaxy& galaxy = *game.galaxy;
+    for (const SystemLink& link : galaxy.links()) {
+        const MapPoint a = galaxy.toScreen(galaxy.system(link.a));
+        const MapPoint b = galaxy.toScreen(galaxy.system(link.b));
+        game.canvas->line(a.x, a.y, b.x, b.y, colourGrey);
+    }
+}
+
+void GalaxyMapPainter::drawSystems(Game& game) {
+    const Galaxy& galaxy = *game.galaxy;
+    for (int i = 0; i < galaxy.systemCount(); ++i) {
+        const MapPoint p = galaxy.toScreen(galaxy.system(i));
+        game.canvas->filledCircle(p.x, p.y, kMarkerRadius, colourBlack);
+        game.canvas->circle(p.x, p.y, kMarkerRadius, relationColour(game, i));
+    }
+}
+
+void GalaxyMapPainter::drawRoute(Game& game) {
+    const Galaxy& galaxy = *game.galaxy;
+    if (galaxy.destination < 0 || galaxy.route.size() < 2) return;
+    bool dashOn = true;
+    for (size_t i = 0; i + 1 < galaxy.route.size(); ++i)
+        drawLeg(game, galaxy.route[i], galaxy.route[i + 1], dashOn);
+}
+
+void GalaxyMapPainter::drawLeg(Game& game, int from, int to, bool& dashOn) {
+    const Galaxy& galaxy = *game.galaxy;
+    const StarSystem& a = galaxy.system(from);
+    const StarSystem& b = galaxy.system(to);
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double angle = std::atan2(b.y - a.y, b.x - a.x);
+    double penX = a.x;
+    double penY = a.y;
+    double travelled = 0.0;
+    bool waypoint = false;
+    while (travelled < length - kDashLength) {
+        const double nextX = penX + kDashLength * std::cos(angle);
+        const double nextY = penY + kDashLength * std::sin(angle);
+        if (dashOn) drawArrow(game, penX, penY, nextX, nextY, angle);
+        dashOn = !dashOn;
+        travelled += kDashLength;
+        penX = nextX;
+        penY = nextY;
+        waypoint = waypoint || travelled + kWaypointLead >= length - kDashLength;
+    }
+    if (!waypoint) return;
+    // The marker goes over the leg's first dash, as drawing it at its turn in the steps would.
+    const MapPoint p = galaxy.toScreen(a);
+    game.canvas->filledCircle(p.x, p.y, kMarkerRadius, relationColour(game, from));
+    game.canvas->filledCircle(p.x, p.y, kWaypointHole, colourBlack);
+    game.canvas->circle(p.x, p.y, kWaypointHole, colourBlack);
+}
+
+void GalaxyMapPainter::drawArrow(Game& game, double x1, double y1, double x2, double y2, double angle) {
+    const Galaxy& galaxy = *game.galaxy;
+    Picture& canvas = *game.canvas;
+    const MapPoint tail = galaxy.toScreen(x1, y1);
+    const MapPoint tip = galaxy.toScreen(x2, y2);
+    canvas.line(tail.x, tail.y, tip.x, tip.y, colourWhite);
+    for (const double side : {kArrowSpread, -kArrowSpread}) {
+        const MapPoint end = galaxy.toScreen(x2 - kArrowStroke * std::cos(angle + side),
+                                             y2 - kArrowStroke * std::sin(angle + side));
+        canvas.line(tip.x, tip.y, end.x, end.y, colourWhite);
+    }
+}
+
+void GalaxyMapPainter::drawDestination(Game& game) {
+    const Galaxy& galaxy = *game.galaxy;
+    if (!galaxy.validSystem(galaxy.destination)) return;
+    const MapPoint p = galaxy.toScreen(galaxy.system(galaxy.destination));
+    Picture& canvas = *game.canvas;
+    canvas.filledCircle(p.x, p.y, kDestinationRadius, relationColour(game, galaxy.destination));
+    for (const int r : kDestinationRings) canvas.circle(p.x, p.y, r, colourBlack);
+}
+
+void GalaxyMapPainter::drawNames(Game& game) {
+    const Galaxy& galaxy = *game.galaxy;
+    if (galaxy.zoom <= kNamesAboveZoom) return;
+    for (int i = 0; i < galaxy.systemCount(); ++i) {
+        const MapPoint p = galaxy.toScreen(galaxy.system(i));
+        game.fonts->smallFont.drawText(p.x, p.y, galaxy.system(i).name);
+    }
+}
+
+void GalaxyMapPainter::drawMarked(Game& game, const std::vector<int>& markedSystems) {
+    const Galaxy& galaxy = *game.galaxy;
+    const bool dark = static_cast<long>(game.timing.gameClock / kMissionBlinkMs) % 2 != 0;
+    for (const int s : markedSystems) {
+        if (!galaxy.validSystem(s)) continue;
+        const MapPoint p = galaxy.toScreen(galaxy.system(s));
+        game.canvas->filledCircle(p.x, p.y, kMissionRadius, dark ? colourBlack : relationColour(game, s));
+    }
+}
+
+void GalaxyMapPainter::drawArrows(Game& game) {
+    const Galaxy& galaxy = *game.galaxy;
+    const MapPoint here = galaxy.toScreen(galaxy.current());
+    redArrow_.draw(here.x + kArrowOffsetX, here.y + kArrowOffsetY);
+    if (!galaxy.mapMissionMode || !galaxy.validSystem(galaxy.mapMarkedSystem)) return;
+    const MapPoint marked = galaxy.toScreen(galaxy.system(galaxy.mapMarkedSystem));
+    blueArrow_.draw(marked.x + kArrowOffsetX, marked.y + kArrowOffsetY);
+}
+
+}  // namespace vantrell

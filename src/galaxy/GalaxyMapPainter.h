@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "media/Picture.h"
+
+namespace vantrell {
+
+class Game;
+class Galaxy;
+struct MapPoint;
+
+// Draws the galaxy map's contents over its picture: links, system markers, the planned
+// route as dashed arrows, the destination, names when zoomed in, blinking mission systems
+// and the arrows that point out where the player is and what a mission is about.
+class GalaxyMapPainter {
+public:
+    explicit GalaxyMapPainter(Game& game);
+
+    void draw(Game& game, const std::vector<int>& markedSystems);
+
+private:
+    void drawLinks(Game& game);
+    void drawSystems(Game& game);
+    void drawRoute(Game& game);
+    // One leg of the route; dashOn carries the dash phase from leg to leg.
+    void drawLeg(Game& game, int from, int to, bool& dashOn);
+    void drawArrow(Game& game, double x1, double y1, double x2, double y2, double angle);
+    void drawDestination(Game& game);
+    void drawNames(Game& game);
+    void drawMarked(Game& game, const std::vector<int>& markedSystems);
+    void drawArrows(Game& game);
+    Colour relationColour(const Game& game, int system) const;
+
+    Picture redArrow_;
+    Picture blueArrow_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,249 @@
+#include "galaxy/GalaxyMapScreen.h"
+
+#include <cmath>
+
+#include "flight/Leap.h"
+#include "flight/SpaceScene.h"
+#include "galaxy/Galaxy.h"
+#include "galaxy/Governments.h"
+#include "media/Bindings.h"
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kMapLeft = 200;
+constexpr int kMapSize = 600;
+constexpr int kSideWidth = 201;
+constexpr int kSideHeight = 601;
+constexpr int kCurrentHeadingY = 75;
+constexpr int kDestinationHeadingY = 240;
+// The game's 10-pixel font runs wide: "Government:" and "Independent" side by side need
+// nearly the whole panel, so the boxes and captions reach further left than the headings.
+constexpr int kBlockLeft = 12;
+constexpr int kBlockWidth = 178;
+constexpr int kBlockHeight = 120;
+constexpr int kHeadingX = 30;
+constexpr int kCaptionX = 16;
+constexpr int kValueX = 105;
+constexpr int kRowStep = 15;
+constexpr const char* kRowCaptions[GalaxyMapScreen::kInfoRows] = {
+    "Name:", "Government:", "Tech Level:", "Status:", "Ports:", "Traffic:", "Pirates:"};
+constexpr const char* kRelationWords[] = {"Neutral", "Friendly", "Enemy"};
+
+constexpr double kWheelZoom = 1.15;
+constexpr double kButtonZoom = 1.4;
+constexpr double kButtonScroll = 50.0;
+constexpr double kEdgeScrollSpeed = 200.0;
+constexpr int kEdgeLow = 5;
+constexpr int kEdgeHighX = 795;
+constexpr int kEdgeHighY = 595;
+constexpr double kTooltipDelay = 0.5;
+constexpr int kMissionKey = 109;
+
+// Arrivals come in at the leap's reach: 2000 units of departure times 2.5.
+constexpr double kArrivalDistance = 5000.0;
+constexpr double kToDegrees = 57.296;
+
+// The mission manager names the systems its missions lead to; until missions exist, none.
+std::vector<int> missionDestinationSystems(Game&) {
+    return {};
+}
+// Every jump is one market day for the stock market.
+void advanceStockMarketDay(Game&) {}
+
+}  // namespace
+
+void GalaxyMapScreen::build(Game& game) {
+    Galaxy& galaxy = *game.galaxy;
+    galaxy.releasePlanetPictures();
+    markedSystems_ = missionDestinationSystems(game);
+    galaxy.centreOnCurrent();
+    mapPanel_ = std::make_unique<Panel>(game, kMapSize, kMapSize, kMapLeft, 0, false, "");
+    mapPanel_->addPictureBox(kMapSize, kMapSize, 0, 0, false, game.paths.art("galaxy.jpg"));
+    sidePanel_ = std::make_unique<Panel>(game, kSideWidth, kSideHeight, 0, 0, false, "");
+    addButtons(game);
+    currentBlock_ = addInfoBlock(game, kCurrentHeadingY, "Current System:");
+    destinationBlock_ = addInfoBlock(game, kDestinationHeadingY, "Final Destination:");
+    fillInfoBlocks(game);
+}
+
+void GalaxyMapScreen::addButtons(Game& game) {
+    Panel& side = *sidePanel_;
+    if (game.galaxy->mapMissionMode) {
+        side.addPushButton(150, 0, 25, 25, Button::TextKind, "Back", kMissionKey)
+            .setTooltip("Back to missions.", kTooltipDelay);
+    } else {
+        const int leapKey = (*game.bindings)[Bindings::QuantumSpeed].keyCode();
+        side.addPushButton(150, 0, 25, 25, Button::TextKind, "Engage", leapKey)
+            .setTooltip("Enter next system.", kTooltipDelay);
+    }
+    side.addPushButton(100, 0, 50, 525, Button::TextKind, "Zoom In");
+    side.addPushButton(100, 0, 50, 550, Button::TextKind, "Zoom Out");
+    side.addPushButton(60, 0, 40, 460, Button::TextKind, "Left");
+    side.addPushButton(60, 0, 100, 460, Button::TextKind, "Right");
+    side.addPushButton(60, 0, 70, 430, Button::TextKind, "Up");
+    side.addPushButton(60, 0, 70, 490, Button::TextKind, "Down");
+}
+
+GalaxyMapScreen::InfoBlock GalaxyMapScreen::addInfoBlock(Game& game, int headingY,
+                                                         const std::string& heading) {
+    Panel& side = *sidePanel_;
+    Fonts& fonts = *game.fonts;
+    side.addInsetFrame(kBlockLeft, headingY + 11, kBlockWidth, kBlockHeight);
+    side.addLabel(kHeadingX, headingY, fonts.smallFont, heading, false);
+    InfoBlock values{};
+    for (int row = 0; row < kInfoRows; ++row) {
+        const int y = headingY + kRowStep * (row + 1);
+        side.addLabel(kCaptionX, y, fonts.smallBlueFont, kRowCaptions[row], false);
+        values[static_cast<size_t>(row)] = &side.addLabel(kValueX, y, fonts.smallFont, "", false);
+    }
+    return values;
+}
+
+void GalaxyMapScreen::fillInfoBlocks(Game& game) {
+    fillInfoBlock(game, currentBlock_, game.galaxy->currentSystem);
+    fillInfoBlock(game, destinationBlock_, game.galaxy->destination);
+}
+
+void GalaxyMapScreen::fillInfoBlock(Game& game, const InfoBlock& block, int index) {
+    const Galaxy& galaxy = *game.galaxy;
+    for (Label* value : block) value->setText("");
+    if (!galaxy.validSystem(index)) return;
+    const StarSystem& s = galaxy.system(index);
+    const std::string values[kInfoRows] = {
+        s.name,
+        game.governments->government(s.government).name(),
+        std::to_string(s.techLevel),
+        kRelationWords[galaxy.relation(game, index)],
+        std::to_string(s.planets.size()),
+        std::to_string(s.traffic),
+        std::to_string(static_cast<int>(s.governmentShares[kGovernmentPirate] * 100)) + "%",
+    };
+    for (size_t row = 0; row < block.size(); ++row) block[row]->setText(values[row]);
+}
+
+void GalaxyMapScreen::tearDown(Game&) {
+    currentBlock_ = {};
+    destinationBlock_ = {};
+    mapPanel_.reset();
+    sidePanel_.reset();
+    markedSystems_.clear();
+}
+
+void GalaxyMapScreen::frame(Game& game) {
+    pickWithMouse(game);
+    zoomWithWheel(game);
+    scrollAtEdges(game);
+    const int clicked = sidePanel_->update();
+    if (clicked == kMainButton) {
+        if (game.galaxy->mapMissionMode) {
+            game.gameState = kStateMissionBoard;
+            return;
+        }
+        if (game.galaxy->route.size() >= 2) {
+            engage(game);
+            return;
+        }
+    }
+    pressButton(game, clicked);
+    draw(game);
+}
+
+void GalaxyMapScreen::pickWithMouse(Game& game) {
+    if (!mapPanel_->pointInside(game.mouse.x, game.mouse.y)) return;
+    const bool left = game.input->keyState(kKeyMouseLeft) == kKeyReleased;
+    const bool right = game.input->keyState(kKeyMouseRight) == kKeyReleased;
+    if (!left && !right) return;
+    Galaxy& galaxy = *game.galaxy;
+    const int picked = galaxy.nearestSystem(game.mouse.x, game.mouse.y);
+    if (picked < 0) return;
+    if (left) {
+        galaxy.planRouteTo(picked);
+    } else {
+        galaxy.extendRouteTo(picked);
+    }
+    fillInfoBlocks(game);
+}
+
+void GalaxyMapScreen::zoomWithWheel(Game& game) {
+    if (game.input->wheelUp()) game.galaxy->zoomBy(kWheelZoom);
+    if (game.input->wheelDown()) game.galaxy->zoomBy(1.0 / kWheelZoom);
+}
+
+void GalaxyMapScreen::scrollAtEdges(Game& game) {
+    Galaxy& galaxy = *game.galaxy;
+    const double step = kEdgeScrollSpeed / galaxy.zoom * game.timing.frameSeconds;
+    const int x = game.mouse.x;
+    const int y = game.mouse.y;
+    const double dx = x > kEdgeHighX ? step : (x < kEdgeLow ? -step : 0.0);
+    const double dy = y > kEdgeHighY ? step : (y < kEdgeLow ? -step : 0.0);
+    if (dx != 0.0 || dy != 0.0) galaxy.scrollBy(dx, dy);
+}
+
+void GalaxyMapScreen::pressButton(Game& game, int button) {
+    Galaxy& galaxy = *game.galaxy;
+    const double step = kButtonScroll / galaxy.zoom;
+    switch (button) {
+        case kZoomIn:
+            galaxy.zoomBy(kButtonZoom);
+            break;
+        case kZoomOut:
+            galaxy.zoomBy(1.0 / kButtonZoom);
+            break;
+        case kLeft:
+            galaxy.scrollBy(-step, 0.0);
+            break;
+        case kRight:
+            galaxy.scrollBy(step, 0.0);
+            break;
+        case kUp:
+            galaxy.scrollBy(0.0, -step);
+            break;
+        case kDown:
+            galaxy.scrollBy(0.0, step);
+            break;
+        default:
+            break;
+    }
+}
+
+// The ship comes out of the leap on the side of the new system that faces the old one,
+// pointing at the centre.
+void GalaxyMapScreen::engage(Game& game) {
+    Galaxy& galaxy = *game.galaxy;
+    const int previous = galaxy.advanceAlongRoute();
+    galaxy.enterSystem(game, galaxy.currentSystem);
+    const StarSystem& from = galaxy.system(previous);
+    const StarSystem& to = galaxy.current();
+    double dx = from.x - to.x;
+    double dy = from.y - to.y;
+    const double length = std::hypot(dx, dy);
+    // Two systems drawn on the same spot give no direction; come in from the right.
+    if (length > 0.0) {
+        dx /= length;
+        dy /= length;
+    } else {
+        dx = 1.0;
+        dy = 0.0;
+    }
+    Ship& ship = *game.space->playerShip();
+    ship.x = dx * kArrivalDistance;
+    ship.y = dy * kArrivalDistance;
+    ship.setHeading(std::atan2(ship.x, ship.y) * kToDegrees + 90.0);
+    leap::arrive(game, ship.heading);
+    ++galaxy.jumpCount;
+    advanceStockMarketDay(game);
+    game.gameState = kStateSpace;
+}
+
+void GalaxyMapScreen::draw(Game& game) {
+    mapPanel_->draw(false);
+    painter_.draw(game, markedSystems_);
+    sidePanel_->draw(true);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,135 @@
+#include <cmath>
+
+#include "FlightFixture.h"
+#include "flight/Leap.h"
+#include "flight/MessageLog.h"
+#include "flight/StarFields.h"
+#include "galaxy/Galaxy.h"
+
+namespace vantrell {
+namespace {
+
+// Landing and leaving by quantum leap, in the start system with one port placed by hand.
+class LeapTest : public FlightFixture {
+protected:
+    void SetUp() override {
+        FlightFixture::SetUp();
+        game->galaxy->enterSystem(*game, 23);
+        auto& planets = game->galaxy->current().planets;
+        planets.clear();
+        auto port = std::make_unique<Planet>();
+        port->name = "Test Port";
+        port->width = port->height = 100;
+        planets.push_back(std::move(port));
+        game->space->landingCandidate = 0;
+        game->gameState = kStateSpace;
+        game->messages->clear();
+    }
+    std::string lastMessage() const {
+        const auto texts = game->messages->texts();
+        return texts.empty() ? "" : texts.back();
+    }
+    void placePlayer(double x, double y, double speed, double heading = 0) {
+        Ship& p = player();
+        p.x = x;
+        p.y = y;
+        p.vx = speed;
+        p.vy = 0;
+        p.heading = heading;
+    }
+};
+
+TEST_F(LeapTest, LandingNeedsToBeCloseAndSlow) {
+    const struct {
+        double distance;
+        double speed;
+        int state;
+        const char* message;
+    } cases[] = {
+        {149, 199, kStatePlanet, ""},
+        {150, 199, kStateSpace, "Too far away to land."},
+        {149, 200, kStateSpace, "Space Traffic control: \"Traveling too fast to land.  Reduce speed\""},
+    };
+    for (const auto& c : cases) {
+        game->gameState = kStateSpace;
+        game->messages->clear();
+        placePlayer(c.distance, 0, c.speed);
+        leap::tryLand(*game);
+        EXPECT_EQ(game->gameState, c.state) << c.distance << " at " << c.speed;
+        EXPECT_EQ(lastMessage(), c.message) << c.distance << " at " << c.speed;
+    }
+}
+
+TEST_F(LeapTest, HostileGovernmentsRefuseClearance) {
+    placePlayer(10, 0, 0);
+    game->pilot->standing[static_cast<size_t>(game->galaxy->current().government)] = -1;
+    leap::tryLand(*game);
+    EXPECT_EQ(game->gameState, kStateSpace);
+    EXPECT_EQ(lastMessage(), "Space Traffic control: \"So sorry, landing clearance denied\"");
+}
+
+TEST_F(LeapTest, SystemWithoutPortsIsTooFarToLandIn) {
+    game->galaxy->current().planets.clear();
+    game->space->landingCandidate = -1;
+    placePlayer(0, 0, 0);
+    leap::tryLand(*game);
+    EXPECT_EQ(lastMessage(), "Too far away to land.");
+    EXPECT_EQ(game->gameState, kStateSpace);
+}
+
+TEST_F(LeapTest, LeapNeedsDistanceAndAnOutwardHeading) {
+    const struct {
+        double x;
+        double y;
+        double heading;
+        bool leaps;
+        const char* message;
+    } cases[] = {
+        {1999, 0, 0, false, "Not far enough from system center to initiate the quantum leap."},
+        {3000, 0, 0, true, "Making the leap to quantum speed."},
+        {3000, 0, 76, false, "Ship must be pointing away from system center to initiate quantum speed."},
+        {3000, 0, 300, true, "Making the leap to quantum speed."},
+        {0, -3000, 90, true, "Making the leap to quantum speed."},  // above the centre, nose up
+    };
+    for (const auto& c : cases) {
+        StarField& stars = game->starFields->main();
+        stars.leaping = false;
+        game->messages->clear();
+        const int leapsBefore = game->pilot->quantumLeaps;
+        placePlayer(c.x, c.y, 0, c.heading);
+        leap::startLeap(*game, c.heading);
+        EXPECT_EQ(stars.leaping, c.leaps) << c.x << "," << c.y << " heading " << c.heading;
+        EXPECT_EQ(lastMessage(), c.message) << c.x << "," << c.y << " heading " << c.heading;
+        EXPECT_EQ(game->pilot->quantumLeaps, leapsBefore + (c.leaps ? 1 : 0));
+    }
+}
+
+TEST_F(LeapTest, DepartureRunsThreeSecondsAndASecondPressDoesNothing) {
+    placePlayer(3000, 0, 0, 0);
+    leap::startLeap(*game, 0);
+    game->messages->clear();
+    leap::startLeap(*game, 0);
+    EXPECT_EQ(game->messages->size(), 0u);
+    EXPECT_EQ(game->pilot->quantumLeaps, 1);
+    game->timing.gameClock += 3000;
+    EXPECT_FALSE(leap::leapFinished(*game));
+    game->timing.gameClock += 1;
+    EXPECT_TRUE(leap::leapFinished(*game));
+}
+
+TEST_F(LeapTest, StreaksPushTheShipOutwardsAndArrivalBringsItBackToRest) {
+    placePlayer(3000, 0, 0, 0);
+    leap::startLeap(*game, 0);
+    StarField& stars = game->starFields->main();
+    game->timing.gameFrameSeconds = 0.1;
+    for (int i = 0; i < 10; ++i) stars.scrollAndDraw(*game, 0, 0);
+    EXPECT_GT(player().vx, 0) << "the ship rides the streaks along its heading";
+    leap::arrive(*game, 180);
+    EXPECT_FALSE(stars.accelerating);
+    EXPECT_EQ(game->messages->size(), 0u) << "arriving clears the log";
+    for (int i = 0; i < 12 && stars.leaping; ++i) stars.scrollAndDraw(*game, 0, 0);
+    EXPECT_FALSE(stars.leaping);
+}
+
+}  // namespace
+}  // namespace vantrell

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../flight/FlightFixture.h"
+#include "flight/StarFields.h"
+#include "galaxy/Galaxy.h"
+#include "media/InputManager.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+// Where the side panel's buttons sit (their middles).
+constexpr int kMainButtonX = 100, kMainButtonY = 37;
+constexpr int kZoomInX = 100, kZoomInY = 535;
+constexpr int kZoomOutX = 100, kZoomOutY = 560;
+
+// The galaxy map on the real game, driven through the headless kit's mouse.
+class GalaxyMapTest : public FlightFixture {
+protected:
+    Galaxy& galaxy() { return *game->galaxy; }
+
+    void openMap() {
+        kit.setMousePosition(500, 300);
+        game->setGameState(kStateGalaxyMap);
+        game->runFrame();
+    }
+    void moveTo(int x, int y) {
+        kit.setMousePosition(x, y);
+        game->runFrame();
+    }
+    // Press and release; the frames run until the release has been seen.
+    void click(int x, int y, int button) {
+        moveTo(x, y);
+        kit.setMouseButton(button, true);
+        game->runFrame();
+        kit.setMouseButton(button, false);
+        game->runFrame();
+        game->runFrame();
+    }
+    void clickSystem(int index, int button) {
+        const MapPoint p = galaxy().toScreen(galaxy().system(index));
+        click(p.x, p.y, button);
+    }
+    // Engages, stopping at the frame that leaves the map so nothing has moved the ship yet.
+    void engage() {
+        moveTo(kMainButtonX, kMainButtonY);
+        kit.setMouseButton(kLeft, true);
+        game->runFrame();
+        kit.setMouseButton(kLeft, false);
+        for (int i = 0; i < 3 && game->gameState == kStateGalaxyMap; ++i) game->runFrame();
+    }
+    int neighbourOfCurrent() { return galaxy().current().neighbours.front(); }
+    int twoLinksAway() {
+        const int start = galaxy().currentSystem;
+        for (int n : galaxy().current().neighbours) {
+            for (int m : galaxy().system(n).neighbours) {
+                if (galaxy().findRoute(start, m).size() == 3) return m;
+            }
+        }
+        ADD_FAILURE() << "no system two links from " << start;
+        return start;
+    }
+    std::vector<uint32_t> screen() {
+        const std::string path = (folder / "frame.png").string();
+        EXPECT_TRUE(kit.saveScreenshot(path));
+        std::vector<uint32_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(kit.loadPixels(path, pixels, w, h));
+        return pixels;
+    }
+};
+
+TEST_F(GalaxyMapTest, LeftClickPlansARouteFromHere) {
+    openMap();
+    const int start = galaxy().currentSystem;
+    const int far = twoLinksAway();
+    clickSystem(far, kLeft);
+    EXPECT_EQ(galaxy().destination, far);
+    EXPECT_EQ(galaxy().route, galaxy().findRoute(start, far));
+    clickSystem(start, kLeft);
+    EXPECT_EQ(galaxy().destination, start);
+    EXPECT_EQ(galaxy().route, std::vector<int>{start});
+}
+
+TEST_F(GalaxyMapTest, AClickAwayFromEverySystemChangesNothing) {
+    openMap();
+    clickSystem(neighbourOfCurrent(), kLeft);
+    const std::vector<int> route = galaxy().route;
+    // A spot more than 20 pixels from every marker.
+    for (int y = 20; y < 580; y += 7) {
+        for (int x = 220; x < 780; x += 7) {
+            if (galaxy().nearestSystem(x, y) >= 0) continue;
+            click(x, y, kLeft);
+            EXPECT_EQ(galaxy().route, route);
+            EXPECT_EQ(galaxy().destination, route.back());
+            return;
+        }
+    }
+    FAIL() << "the map has no empty spot";
+}
+
+TEST_F(GalaxyMapTest, EngageMovesOneLinkAndComesInFromThePreviousSystem) {
+    openMap();
+    const int start = galaxy().currentSystem;
+    const int next = neighbourOfCurrent();
+    clickSystem(next, kLeft);
+    ASSERT_EQ(galaxy().route, (std::vector<int>{start, next}));
+    engage();
+    ASSERT_EQ(game->gameState, kStateSpace);
+    EXPECT_EQ(galaxy().currentSystem, next);
+    EXPECT_EQ(galaxy().route, std::vector<int>{next});
+    EXPECT_EQ(galaxy().jumpCount, 1);
+    EXPECT_EQ(game->space->systemGovernment, galaxy().system(next).government);
+
+    const StarSystem& from = galaxy().system(start);
+    const StarSystem& to = galaxy().system(next);
+    const double d = std::hypot(from.x - to.x, from.y - to.y);
+    const Ship& ship = player();
+    EXPECT_NEAR(ship.x, (from.x - to.x) / d * 5000.0, 1e-6);
+    EXPECT_NEAR(ship.y, (from.y - to.y) / d * 5000.0, 1e-6);
+    // Heading h points along (cos h, -sin h): straight at the centre.
+    const double h = ship.heading * 0.017453292519943;
+    EXPECT_NEAR(std::cos(h), -ship.x / 5000.0, 1e-4);
+    EXPECT_NEAR(-std::sin(h), -ship.y / 5000.0, 1e-4);
+    const StarField& stars = game->starFields->main();
+    EXPECT_TRUE(stars.leaping && !stars.accelerating) << "the arrival streaks run";
+    EXPECT_DOUBLE_EQ(stars.leapHeading, ship.heading);
+}
+
+TEST_F(GalaxyMapTest, EngageWithOnlyTheCurrentSystemStays) {
+    openMap();
+    const int start = galaxy().currentSystem;
+    clickSystem(start, kLeft);
+    engage();
+    EXPECT_EQ(game->gameState, kStateGalaxyMap);
+    EXPECT_EQ(galaxy().currentSystem, start);
+    EXPECT_EQ(galaxy().jumpCount, 0);
+}
+
+TEST_F(GalaxyMapTest, RightClicksChainLegsAndEachEngageTakesOneLink) {
+    openMap();
+    const int start = galaxy().currentSystem;
+    const int a = neighbourOfCurrent();
+    const int b = twoLinksAway();
+    clickSystem(a, kRight);
+    clickSystem(b, kRight);
+    std::vector<int> planned = galaxy().findRoute(start, a);
+    const std::vector<int> leg = galaxy().findRoute(a, b);
+    planned.insert(planned.end(), leg.begin() + 1, leg.end());
+    ASSERT_EQ(galaxy().route, planned);
+    EXPECT_EQ(galaxy().destination, b);
+    for (size_t jump = 1; jump < planned.size(); ++jump) {
+        if (jump > 1) openMap();
+        engage();
+        ASSERT_EQ(game->gameState, kStateSpace);
+        EXPECT_EQ(galaxy().currentSystem, planned[jump]);
+        EXPECT_EQ(galaxy().jumpCount, static_cast<int>(jump));
+        EXPECT_EQ(galaxy().route, std::vector<int>(planned.begin() + static_cast<long>(jump), planned.end()));
+    }
+}
+
+TEST_F(GalaxyMapTest, ZoomButtonsAndWheelClampAndTheZoomOutlastsTheVisit) {
+    openMap();
+    ASSERT_DOUBLE_EQ(galaxy().zoom, 2.0);
+    click(kZoomInX, kZoomInY, kLeft);
+    EXPECT_DOUBLE_EQ(galaxy().zoom, 2.5);
+    click(kZoomOutX, kZoomOutY, kLeft);
+    EXPECT_DOUBLE_EQ(galaxy().zoom, 2.5 / 1.4);
+    kit.addWheel(-1);
+    game->runFrame();
+    EXPECT_DOUBLE_EQ(galaxy().zoom, 2.5 / 1.4 / 1.15);
+    galaxy().zoom = 0.8;
+    click(kZoomOutX, kZoomOutY, kLeft);
+    EXPECT_DOUBLE_EQ(galaxy().zoom, 0.75);
+
+    galaxy().centreX = 600;
+    game->setGameState(kStateSpace);
+    game->runFrame();
+    openMap();
+    EXPECT_DOUBLE_EQ(galaxy().zoom, 0.75);
+    EXPECT_DOUBLE_EQ(galaxy().centreX, galaxy().current().x) << "each visit centres on the current system";
+}
+
+TEST_F(GalaxyMapTest, EdgeScrollingStopsAtTheMapsBounds) {
+    openMap();
+    kit.setMousePosition(2, 597);
+    for (int i = 0; i < 600; ++i) game->runFrame();
+    EXPECT_DOUBLE_EQ(galaxy().centreX, 100.0);
+    EXPECT_DOUBLE_EQ(galaxy().centreY, 450.0);
+}
+
+TEST_F(GalaxyMapTest, NamesShowOnlyAboveZoomOnePointFive) {
+    openMap();
+    galaxy().zoom = 1.5;
+    game->runFrame();
+    const std::vector<uint32_t> plain = screen();
+    galaxy().zoom = 1.5 + 1e-9;  // the same marker positions
+    game->runFrame();
+    const std::vector<uint32_t> named = screen();
+    ASSERT_EQ(plain.size(), named.size());
+    int differing = 0;
+    for (size_t i = 0; i < plain.size(); ++i) differing += plain[i] != named[i];
+    EXPECT_GT(differing, 500) << "a hundred names";
+}
+
+TEST_F(GalaxyMapTest, MissionModeGoesBackToTheBoardAndNeverJumps) {
+    const int start = galaxy().currentSystem;
+    galaxy().route = {start, neighbourOfCurrent()};
+    galaxy().destination = neighbourOfCurrent();
+    galaxy().openMapInMissionMode(neighbourOfCurrent());
+    openMap();
+    engage();
+    EXPECT_EQ(game->gameState, kStateMissionBoard);
+    EXPECT_EQ(galaxy().currentSystem, start);
+    EXPECT_EQ(galaxy().jumpCount, 0);
+}
+
+}  // namespace
+}  // namespace vantrell
