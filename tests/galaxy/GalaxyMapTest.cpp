@@ -206,6 +206,40 @@ TEST_F(GalaxyMapTest, NamesShowOnlyAboveZoomOnePointFive) {
     EXPECT_GT(differing, 500) << "a hundred names";
 }
 
+// Samples the link from the current system to a neighbour, clear of both markers, and
+// counts the samples with a white route pixel beside them.
+TEST_F(GalaxyMapTest, TheRouteIsDashedAndDrawnOnlyWithADestination) {
+    openMap();
+    const int next = neighbourOfCurrent();
+    clickSystem(next, kLeft);
+    const auto whiteSamples = [&](int& samples) {
+        const std::vector<uint32_t> pixels = screen();
+        const MapPoint a = galaxy().toScreen(galaxy().current());
+        const MapPoint b = galaxy().toScreen(galaxy().system(next));
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        int white = 0;
+        samples = 0;
+        for (double t = 12; t < length - 12; t += 1.0, ++samples) {
+            const int x = static_cast<int>(std::lround(a.x + (b.x - a.x) * t / length));
+            const int y = static_cast<int>(std::lround(a.y + (b.y - a.y) * t / length));
+            bool hit = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    hit = hit || (pixels[(y + dy) * 800 + x + dx] & 0xffffff) == 0xffffff;
+            }
+            white += hit;
+        }
+        return white;
+    };
+    int samples = 0;
+    const int withDestination = whiteSamples(samples);
+    EXPECT_GT(withDestination, samples / 4) << "dashes along the leg";
+    EXPECT_LT(withDestination, samples * 3 / 4) << "with gaps between them";
+    galaxy().destination = -1;
+    game->runFrame();
+    EXPECT_EQ(whiteSamples(samples), 0);
+}
+
 TEST_F(GalaxyMapTest, MissionModeGoesBackToTheBoardAndNeverJumps) {
     const int start = galaxy().currentSystem;
     galaxy().route = {start, neighbourOfCurrent()};
