@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,8 +31,9 @@ std::map<std::string, std::string> readDump(const fs::path& path) {
     return keys;
 }
 
-// The real game, headless, planning a jump on the galaxy map and engaging it.
-TEST(LeapScenario, EngageOnTheMapArrivesInTheNeighbourOneJumpLater) {
+// The real game, headless: a quantum leap out of the start system, a jump planned on the
+// galaxy map and the arrival in the neighbour.
+TEST(LeapScenario, LeapOutPickANeighbourEngageAndArrive) {
     const fs::path out = fs::temp_directory_path() / ("vantrell-leap-scenario-" + std::to_string(::getpid()));
     fs::remove_all(out);
     fs::create_directories(out);
@@ -44,6 +46,9 @@ TEST(LeapScenario, EngageOnTheMapArrivesInTheNeighbourOneJumpLater) {
                                 " 2>" + (out / "stderr").string();
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(out / "stderr");
+
+    auto departing = readDump(out / "departing.txt");
+    EXPECT_GT(std::hypot(std::stod(departing["player.x"]), std::stod(departing["player.y"])), 2000.0);
 
     auto planned = readDump(out / "planned.txt");
     EXPECT_EQ(planned["state"], "2");
@@ -58,6 +63,13 @@ TEST(LeapScenario, EngageOnTheMapArrivesInTheNeighbourOneJumpLater) {
     EXPECT_EQ(arrived["jumpCount"], "1");
     EXPECT_EQ(arrived["route"], "35");
     EXPECT_NE(arrived["ships"], "1") << "the new system's traffic came in";
+    // Cassidarius lies up and to the right of Vesenia on the map: the ship comes in from
+    // there, 5000 px out less the few frames since.
+    const double x = std::stod(arrived["player.x"]);
+    const double y = std::stod(arrived["player.y"]);
+    EXPECT_GT(x, 0.0);
+    EXPECT_LT(y, 0.0);
+    EXPECT_NEAR(std::hypot(x, y), 5000.0, 200.0);
     fs::remove_all(out);
 }
 
