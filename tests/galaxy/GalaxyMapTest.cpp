@@ -130,6 +130,22 @@ TEST_F(GalaxyMapTest, EngageMovesOneLinkAndComesInFromThePreviousSystem) {
     EXPECT_DOUBLE_EQ(stars.leapHeading, ship.heading);
 }
 
+// Two systems on one map spot give no direction to come in from; the ship must still be
+// placed somewhere real.
+TEST_F(GalaxyMapTest, EngageBetweenSystemsOnOneSpotComesInFromTheRight) {
+    openMap();
+    const int next = neighbourOfCurrent();
+    galaxy().route = {galaxy().currentSystem, next};
+    galaxy().destination = next;
+    galaxy().system(next).x = galaxy().current().x;
+    galaxy().system(next).y = galaxy().current().y;
+    engage();
+    ASSERT_EQ(game->gameState, kStateSpace);
+    EXPECT_DOUBLE_EQ(player().x, 5000.0);
+    EXPECT_DOUBLE_EQ(player().y, 0.0);
+    EXPECT_NEAR(player().heading, 180.0, 1e-3);  // the flight's 57.296 degrees per radian
+}
+
 TEST_F(GalaxyMapTest, EngageWithOnlyTheCurrentSystemStays) {
     openMap();
     const int start = galaxy().currentSystem;
