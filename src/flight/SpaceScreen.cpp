@@ -70,7 +70,7 @@ void SpaceScreen::frame(Game& game) {
     if (player->destroyed) deathTimer_ += game.timing.frameSeconds;
     if (active(game) && game.input->keyState(kKeyEscape) != kKeyUp) leaveSpace(game);
     if (leap::leapFinished(game)) {
-        resetGalaxyMapSelection(game);
+        game.galaxy->openMapInJumpMode();
         game.gameState = kStateGalaxyMap;
     }
     traffic::arrivalsStep(game);

@@ -36,7 +36,6 @@ private:
     void missionsStep(Game&) {}
     void useTransporter(Game&, Ship*) {}
     void reloadLastPilot(Game&) {}
-    void resetGalaxyMapSelection(Game&) {}
 
     Hud hud_;
     double deathTimer_ = 0.0;
