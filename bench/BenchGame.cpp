@@ -14,10 +14,7 @@ BenchGame::BenchGame(uint32_t seed)
     options.appFolder = std::string(VANTRELL_APP_DIR) + "/";
     options.seed = seed;
     game_ = std::make_unique<Game>(kit_, options);
-    if (!game_->startGraphics()) std::abort();
-    game_->startInput();
-    game_->startSound();
-    if (!game_->setUpWorld()) {
+    if (!game_->start()) {
         std::fprintf(stderr, "the benchmark needs the built app folder %s\n", VANTRELL_APP_DIR);
         std::abort();
     }

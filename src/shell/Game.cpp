@@ -108,6 +108,13 @@ Game::Game(Kit& kitRef, const GameOptions& startOptions)
 
 Game::~Game() { shutdown(); }
 
+bool Game::start() {
+    if (!startGraphics()) return false;
+    startInput();
+    startSound();
+    return setUpWorld();
+}
+
 bool Game::startGraphics() {
     if (!kit.acceleratedAvailable()) {
         kit.messageBox("Graphics Problem",

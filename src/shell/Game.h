@@ -75,6 +75,9 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    // The whole start-up: graphics, input, sound and the world. False when the window
+    // cannot be had or a data file cannot be read (startError says which).
+    bool start();
     // Start-up in the order the frame loop relies on; false when the window cannot be had.
     bool startGraphics();
     void startInput();

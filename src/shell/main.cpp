@@ -50,10 +50,7 @@ int play(const CommandLine& args) {
         std::fprintf(stderr, "vantrell: cannot write the trace file %s\n", args.tracePath.c_str());
         return kExitBadArguments;
     }
-    if (!game.startGraphics()) return kExitStartFailed;
-    game.startInput();
-    game.startSound();
-    if (!game.setUpWorld()) return kExitStartFailed;
+    if (!game.start()) return kExitStartFailed;
     game.setObserver(runner.get());
 
     long frames = 0;

@@ -1,44 +1,24 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-
 #include "catalog/ShipCatalog.h"
 #include "catalog/WeaponCatalog.h"
 #include "flight/SpaceScene.h"
-#include "media/HeadlessKit.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
+#include "support/GameFixture.h"
 
 namespace vantrell {
 
 // A started game on the headless kit with its real catalogues and art, a private user
 // folder, and a frame clock the test sets by hand.
-class FlightFixture : public ::testing::Test {
+class FlightFixture : public GameFixture {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("vantrell-flight-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        GameOptions options;
-        options.userFolder = folder.string();
-        options.seed = 12345;
-        options.appFolder = std::string(VANTRELL_APP_DIR) + "/";
-        game = std::make_unique<Game>(kit, options);
-        ASSERT_TRUE(game->startGraphics());
-        game->startInput();
-        game->startSound();
-        ASSERT_TRUE(game->setUpWorld());
+        GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         game->timing.gameFrameSeconds = 0.02;
         game->timing.frameSeconds = 0.02;
         game->timing.gameClock = 100000.0;
-    }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::remove_all(folder);
     }
 
     Ship& player() { return *game->space->playerShip(); }
@@ -68,10 +48,6 @@ protected:
             fn();
         }
     }
-
-    HeadlessKit kit;
-    std::filesystem::path folder;
-    std::unique_ptr<Game> game;
 };
 
 }  // namespace vantrell

@@ -10,6 +10,7 @@
 #include "shell/Game.h"
 #include "shell/MouseCursor.h"
 #include "shell/Screen.h"
+#include "support/GameFixture.h"
 
 namespace vantrell {
 namespace {
@@ -34,28 +35,14 @@ private:
     int next_;
 };
 
-class GameStartTest : public ::testing::Test {
+class GameStartTest : public GameFixture {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("vantrell-game-" + std::to_string(::getpid())) / "user";
-        GameOptions options;
-        options.userFolder = folder.string();
-        options.appFolder = std::string(VANTRELL_APP_DIR) + "/";
-        game = std::make_unique<Game>(kit, options);
-        ASSERT_TRUE(game->startGraphics());
-        game->startInput();
-        game->startSound();
-        ASSERT_TRUE(game->setUpWorld());
-    }
     void TearDown() override {
-        game.reset();
-        fs::remove_all(folder.parent_path());
+        GameFixture::TearDown();  // shutdown still tears down screens that write to the log
+        log.clear();
     }
 
-    HeadlessKit kit;
-    fs::path folder;
-    std::vector<std::string> log;  // outlives the game, whose shutdown still tears down
-    std::unique_ptr<Game> game;
+    std::vector<std::string> log;
 };
 
 TEST_F(GameStartTest, CreatesTheUserFoldersAndStartsAtTheTitle) {

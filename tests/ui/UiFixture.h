@@ -10,33 +10,21 @@
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "shell/Game.h"
+#include "support/GameFixture.h"
 
 namespace vantrell {
 
 // A whole game on the headless kit, parked on a state with no screen so that a test's own
 // panel is the only thing reading the input. Each frame() is one pass of the frame loop
 // followed by the widget's update.
-class UiFixture : public ::testing::Test {
+class UiFixture : public GameFixture {
 protected:
     static constexpr int kNoScreenState = 8;
 
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vantrell-ui-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        GameOptions options;
-        options.userFolder = folder_.string();
-        options.appFolder = std::string(VANTRELL_APP_DIR) + "/";
-        game = std::make_unique<Game>(kit, options);
-        ASSERT_TRUE(game->startGraphics());
-        game->startInput();
-        game->startSound();
-        game->setUpWorld();
+        GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         game->setGameState(kNoScreenState);
-    }
-    void TearDown() override {
-        game.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     void holdKey(int code, bool down) { kit.setKey(game->input->kitKeyFor(code), down); }
@@ -54,12 +42,6 @@ protected:
         }
         return total;
     }
-
-    HeadlessKit kit;
-    std::unique_ptr<Game> game;
-
-private:
-    std::filesystem::path folder_;
 };
 
 }  // namespace vantrell

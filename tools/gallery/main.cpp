@@ -25,10 +25,7 @@ int main(int argc, char** argv) {
     bool written = false;
     {
         vantrell::Game game(kit, options);
-        if (game.startGraphics()) {
-            game.startInput();
-            game.startSound();
-            game.setUpWorld();
+        if (game.start()) {
             game.setGameState(8);  // no screen: the gallery is the only thing drawing
             vantrell::WidgetGallery gallery(game, kit);
             written = gallery.capture(out);
