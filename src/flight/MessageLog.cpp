@@ -1,5 +1,7 @@
 #include "flight/MessageLog.h"
 
+#include <ostream>
+
 #include "media/Font.h"
 #include "shell/Trace.h"
 
@@ -31,6 +33,12 @@ std::vector<std::string> MessageLog::texts() const {
     std::vector<std::string> result;
     for (const Message& m : messages_) result.push_back(m.text);
     return result;
+}
+
+void MessageLog::dump(std::ostream& out) const {
+    out << "messages=";
+    for (size_t i = 0; i < messages_.size(); ++i) out << (i ? " | " : "") << messages_[i].text;
+    out << '\n';
 }
 
 }  // namespace vantrell

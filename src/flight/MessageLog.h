@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     std::vector<std::string> texts() const;
     int remainingMs(size_t index) const { return messages_[index].remainingMs; }
     size_t size() const { return messages_.size(); }
+    // The messages key, oldest first, joined with " | ".
+    void dump(std::ostream& out) const;
 
 private:
     struct Message {

@@ -259,6 +259,7 @@ void Game::dump(std::ostream& out) const {
         for (int i = 0; i < Bindings::kCount; ++i) out << "binding." << (i + 1) << '=' << (*bindings)[i].keyCode() << '\n';
     }
     if (space) space->dump(out);
+    if (messages) messages->dump(out);
     if (galaxy) galaxy->dump(out);
     if (pilot) pilot->dump(out);
 }

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "FlightFixture.h"
 #include "flight/Hud.h"
 #include "flight/MessageLog.h"
@@ -23,6 +25,10 @@ TEST_F(HudTest, MessagesLastByLengthOnlyTheOldestAgesAndRepeatsAreDropped) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log.texts().front(), "Hello.");
     EXPECT_TRUE(game->trace.contains("Too far away to land."));
+    log.addMessage("Bye.");
+    std::ostringstream dump;
+    game->dump(dump);
+    EXPECT_NE(dump.str().find("\nmessages=Hello. | Bye.\n"), std::string::npos);
 }
 
 TEST_F(HudTest, RadarShowsShipsWithinTwoAndAHalfThousandPixels) {
