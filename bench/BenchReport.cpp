@@ -27,7 +27,9 @@ int runAndReport(int argc, char** argv, const std::vector<std::pair<std::string,
                  const std::function<std::string()>& more) {
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=7";
+    std::string plain = "--benchmark_color=false";  // the figures line is read by tools
     args.push_back(repetitions.data());
+    args.push_back(plain.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
