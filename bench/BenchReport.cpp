@@ -12,6 +12,9 @@ namespace {
 // Shows the usual console table and keeps the medians of the repeated runs.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the figures line is read by tools.
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -27,9 +30,7 @@ int runAndReport(int argc, char** argv, const std::vector<std::pair<std::string,
                  const std::function<std::string()>& more) {
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=7";
-    std::string plain = "--benchmark_color=false";  // the figures line is read by tools
     args.push_back(repetitions.data());
-    args.push_back(plain.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
