@@ -41,9 +41,13 @@ int runAndReport(int argc, char** argv, const std::vector<std::pair<std::string,
         if (it == reporter.medians.end()) continue;
         char value[64];
         std::snprintf(value, sizeof value, "%s=%.4f", figure.c_str(), it->second);
-        line += (line.empty() ? "" : " ") + std::string(value);
+        if (!line.empty()) line += ' ';
+        line += value;
     }
-    if (more) line += " " + more();
+    if (more) {
+        line += ' ';
+        line += more();
+    }
     std::printf("%s\n", line.c_str());
     benchmark::Shutdown();
     return 0;

@@ -111,7 +111,11 @@ protected:
     }
     GalaxyData sample(int systems) {
         GalaxyData g;
-        for (int i = 0; i < systems; ++i) g.systems.push_back({"S" + std::to_string(i), 0, i, i, 1, 1, 0.5, 0.1, {}});
+        for (int i = 0; i < systems; ++i) {
+            std::string name = "S";
+            name += std::to_string(i);
+            g.systems.push_back({name, 0, i, i, 1, 1, 0.5, 0.1, {}});
+        }
         g.links.push_back({0, 1});
         return g;
     }
