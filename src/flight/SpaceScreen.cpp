@@ -47,8 +47,7 @@ void SpaceScreen::frame(Game& game) {
         game.sound->setListener(player->x, player->y);
         game.sound->updateEffects();
     }
-    const bool wasActive = active(game);
-    if (wasActive) playerControls(game, *player);
+    if (active(game)) playerControls(game, *player);
     previousLeftDown_ = game.mouse.leftDown;
     const Bindings& b = *game.bindings;
     if (b[Bindings::ChangeWeapon].pressedOnce() || player->selectedMissile < 0) player->selectNextMissile();
@@ -249,6 +248,7 @@ void SpaceScreen::targetingCommands(Game& game) {
     if (b[Bindings::ClosestEnemy].pressedOnce()) targeting::targetClosestEnemy(game);
 }
 
+// The system has nothing to be told yet when the player leaves it for the menu.
 void SpaceScreen::leaveSpace(Game& game) { game.gameState = kStateMainMenu; }
 
 }  // namespace vantrell

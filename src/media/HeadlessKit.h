@@ -30,7 +30,7 @@ public:
     explicit HeadlessKit(double stepMs = 1000.0 / 60.0);
     ~HeadlessKit() override;
 
-    bool acceleratedAvailable() override { return true; }
+    bool acceleratedAvailable() override { return accelerated_; }
     bool createWindow(int width, int height, int depth, bool windowed, const std::string& title) override;
     void present() override;
     bool isClosing() const override { return closing_; }
@@ -53,6 +53,9 @@ public:
     bool joystickButton(int) const override { return false; }
     double millis() override { return clockMs_; }
 
+    // Plays a machine without OpenGL acceleration, for the start-up refusal.
+    void withoutAcceleration() { accelerated_ = false; }
+
     // Feeding input.
     void setKey(int kitKey, bool down);
     void setMouseButton(int button, bool down);
@@ -70,6 +73,7 @@ private:
     void forget(SampleRecord* record);
 
     SDL_Surface* surface_ = nullptr;
+    bool accelerated_ = true;
     double stepMs_;
     double clockMs_ = 0.0;
     bool closing_ = false;

@@ -86,5 +86,18 @@ TEST_F(GameStartTest, DumpListsTimingMouseAndBindings) {
     }
 }
 
+TEST(GameWithoutAcceleration, ShowsTheGraphicsProblemAndStopsBeforeAnythingElse) {
+    HeadlessKit kit;
+    kit.withoutAcceleration();
+    Game game(kit, GameOptions{});
+    EXPECT_FALSE(game.start());
+    ASSERT_EQ(kit.messageBoxes().size(), 1u);
+    EXPECT_EQ(kit.messageBoxes().front(),
+              "Graphics Problem: It appears that your computer doesn't have OpenGL acceleration.  To solve this "
+              "problem, you should update your video driver.");
+    EXPECT_EQ(game.canvas, nullptr) << "no other object was created";
+    EXPECT_EQ(game.input, nullptr);
+}
+
 }  // namespace
 }  // namespace vantrell
