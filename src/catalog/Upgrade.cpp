@@ -43,9 +43,14 @@ std::string describe(int family, double factor) {
 
 }  // namespace
 
-Upgrade::Upgrade(const UpgradeSpec& spec)
-    : name(spec.name), description(describe(spec.family, spec.effectFactor)), techLevel(spec.techLevel),
-      family(spec.family), level(spec.level), priceFactor(spec.priceFactor), effectFactor(spec.effectFactor) {}
+Upgrade::Upgrade(const UpgradeSpec& figures)
+    : name(figures.name),
+      description(describe(figures.family, figures.effectFactor)),
+      techLevel(figures.techLevel),
+      family(figures.family),
+      level(figures.level),
+      priceFactor(figures.priceFactor),
+      effectFactor(figures.effectFactor) {}
 
 int Upgrade::priceForClass(const ShipClass& shipClass) const {
     return static_cast<int>(shipClass.price * priceFactor);

@@ -21,7 +21,7 @@ struct UpgradeSpec {
 // class's own value, so installing it twice, or over a lower level, never compounds.
 class Upgrade {
 public:
-    explicit Upgrade(const UpgradeSpec& spec);
+    explicit Upgrade(const UpgradeSpec& figures);
     virtual ~Upgrade() = default;
 
     // The class's price times the price factor, truncated.

@@ -7,13 +7,13 @@ namespace vantrell {
 namespace {
 
 template <typename T>
-std::unique_ptr<Upgrade> make(const UpgradeSpec& spec) {
-    return std::make_unique<T>(spec);
+std::unique_ptr<Upgrade> make(const UpgradeSpec& figures) {
+    return std::make_unique<T>(figures);
 }
 
 struct UpgradeRow {
     std::unique_ptr<Upgrade> (*create)(const UpgradeSpec&);
-    UpgradeSpec spec;
+    UpgradeSpec figures;
 };
 
 // name, family, level, tech level, price factor, effect factor.
@@ -58,7 +58,7 @@ const UpgradeRow kUpgrades[] = {
 }  // namespace
 
 UpgradeCatalog::UpgradeCatalog() {
-    for (const UpgradeRow& row : kUpgrades) upgrades_.push_back(row.create(row.spec));
+    for (const UpgradeRow& row : kUpgrades) upgrades_.push_back(row.create(row.figures));
 }
 
 }  // namespace vantrell

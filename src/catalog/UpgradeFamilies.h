@@ -9,7 +9,7 @@ namespace vantrell {
 
 class UpgradeLightWeight : public Upgrade {
 public:
-    explicit UpgradeLightWeight(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeLightWeight(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeLightWeight2 : public UpgradeLightWeight {
@@ -23,7 +23,7 @@ public:
 
 class UpgradeGenerator : public Upgrade {
 public:
-    explicit UpgradeGenerator(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeGenerator(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeGenerator2 : public UpgradeGenerator {
@@ -37,7 +37,7 @@ public:
 
 class UpgradeRepairRate : public Upgrade {
 public:
-    explicit UpgradeRepairRate(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeRepairRate(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeRepairRate2 : public UpgradeRepairRate {
@@ -51,7 +51,7 @@ public:
 
 class UpgradeTurnRate : public Upgrade {
 public:
-    explicit UpgradeTurnRate(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeTurnRate(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeTurnRate2 : public UpgradeTurnRate {
@@ -65,7 +65,7 @@ public:
 
 class UpgradeMaxSpeed : public Upgrade {
 public:
-    explicit UpgradeMaxSpeed(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeMaxSpeed(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeMaxSpeed2 : public UpgradeMaxSpeed {
@@ -83,7 +83,7 @@ public:
 
 class UpgradeAcceleration : public Upgrade {
 public:
-    explicit UpgradeAcceleration(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeAcceleration(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeAcceleration2 : public UpgradeAcceleration {
@@ -101,7 +101,7 @@ public:
 
 class UpgradeMaxHull : public Upgrade {
 public:
-    explicit UpgradeMaxHull(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeMaxHull(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeMaxHull2 : public UpgradeMaxHull {
@@ -115,7 +115,7 @@ public:
 
 class UpgradeMaxShields : public Upgrade {
 public:
-    explicit UpgradeMaxShields(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeMaxShields(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeMaxShields2 : public UpgradeMaxShields {
@@ -129,7 +129,7 @@ public:
 
 class UpgradeMaxCargo : public Upgrade {
 public:
-    explicit UpgradeMaxCargo(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeMaxCargo(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeMaxCargo2 : public UpgradeMaxCargo {
@@ -147,7 +147,7 @@ public:
 
 class UpgradeEvasion : public Upgrade {
 public:
-    explicit UpgradeEvasion(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeEvasion(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 class UpgradeEvasion2 : public UpgradeEvasion {
@@ -161,13 +161,13 @@ public:
 
 class UpgradeCannons : public Upgrade {
 public:
-    explicit UpgradeCannons(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeCannons(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 
 class UpgradeTurrets : public Upgrade {
 public:
-    explicit UpgradeTurrets(const UpgradeSpec& spec) : Upgrade(spec) {}
+    explicit UpgradeTurrets(const UpgradeSpec& figures) : Upgrade(figures) {}
     void applyToShip(Ship& ship) const override;
 };
 

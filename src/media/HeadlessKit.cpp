@@ -12,7 +12,8 @@ namespace vantrell {
 // voice played how loud and where.
 class HeadlessSample : public KitSample {
 public:
-    HeadlessSample(HeadlessKit& kit, const std::string& path, bool loop) : kit_(&kit), lengthMs_(wavLengthMs(path)) {
+    HeadlessSample(HeadlessKit& kit, const std::string& path, bool loop)
+        : kit_(&kit), lengthMs_(wavLengthMs(path)) {
         record_.path = path;
         record_.loop = loop;
         kit.sampleRecords_.push_back(&record_);
@@ -29,19 +30,20 @@ public:
     void setVolume(int volume) override { record_.volume = std::clamp(volume, 0, 100); }
     void setPan(int pan) override { record_.pan = std::clamp(pan, -100, 100); }
     bool isPlaying() const override {
-        if (record_.playing && !record_.loop && kit_->millis() >= startedMs_ + lengthMs_) record_.playing = false;
+        if (record_.playing && !record_.loop && kit_->millis() >= startedMs_ + lengthMs_)
+            record_.playing = false;
         return record_.playing;
     }
 
 private:
     static double wavLengthMs(const std::string& path) {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return 0.0;
+        if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes)) return 0.0;
         SDL_FreeWAV(buffer);
-        const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        return frameBytes > 0 && spec.freq > 0 ? 1000.0 * bytes / frameBytes / spec.freq : 0.0;
+        const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+        return frameBytes > 0 && format.freq > 0 ? 1000.0 * bytes / frameBytes / format.freq : 0.0;
     }
 
     HeadlessKit* kit_;
@@ -66,7 +68,9 @@ bool HeadlessKit::createWindow(int width, int height, int, bool, const std::stri
     return renderer && attachRenderer(renderer);
 }
 
-void HeadlessKit::present() { clockMs_ += stepMs_; }
+void HeadlessKit::present() {
+    clockMs_ += stepMs_;
+}
 
 void HeadlessKit::messageBox(const std::string& title, const std::string& text) {
     messageBoxes_.push_back(title + ": " + text);
@@ -101,7 +105,8 @@ void HeadlessKit::setMousePosition(int x, int y) {
 }
 
 void HeadlessKit::forget(SampleRecord* record) {
-    sampleRecords_.erase(std::remove(sampleRecords_.begin(), sampleRecords_.end(), record), sampleRecords_.end());
+    sampleRecords_.erase(std::remove(sampleRecords_.begin(), sampleRecords_.end(), record),
+                         sampleRecords_.end());
 }
 
 }  // namespace vantrell

@@ -2,27 +2,27 @@
 
 #include <ostream>
 
-#include "media/Bindings.h"
-#include "media/Font.h"
-#include "media/InputManager.h"
-#include "media/Kit.h"
-#include "media/Picture.h"
-#include "media/SoundSystem.h"
-#include "shell/MouseCursor.h"
 #include "catalog/ShipCatalog.h"
 #include "catalog/UpgradeCatalog.h"
 #include "catalog/WeaponCatalog.h"
 #include "flight/ExplosionSets.h"
 #include "flight/MessageLog.h"
-#include "flight/Radar.h"
 #include "flight/PilotRoster.h"
+#include "flight/Radar.h"
 #include "flight/SpaceScene.h"
 #include "flight/SpaceScreen.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
 #include "galaxy/GalaxyMapScreen.h"
 #include "galaxy/Governments.h"
+#include "media/Bindings.h"
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "media/Kit.h"
+#include "media/Picture.h"
+#include "media/SoundSystem.h"
 #include "pilot/Pilot.h"
+#include "shell/MouseCursor.h"
 #include "ui/GuiArt.h"
 
 namespace vantrell {
@@ -41,7 +41,8 @@ constexpr int kInitialWeapon = 6;
 void setUpSpaceScreen(Game& g) {
     g.upgrades = std::make_unique<UpgradeCatalog>();
     g.space = std::make_unique<SpaceScene>(g);
-    Ship& ship = g.space->replacePlayerShip(std::make_unique<Ship>(g, kInitialShipClass, 0, "Generiship", 200, 200));
+    Ship& ship =
+        g.space->replacePlayerShip(std::make_unique<Ship>(g, kInitialShipClass, 0, "Generiship", 200, 200));
     ship.addWeapon(kInitialWeapon, false);
     g.pilot = std::make_unique<Pilot>(g.governments->count());
     g.screens.install(kStateSpace, std::make_unique<SpaceScreen>(g));
@@ -81,7 +82,9 @@ const WorldStep kWorldSteps[] = {
      },
      [](Game& g) { g.bindings.reset(); }},
     {"mouse cursor",
-     [](Game& g) { g.cursor = std::make_unique<MouseCursor>(g.kit, g.paths.art("arrow.bmp"), g.timing.gameClock); },
+     [](Game& g) {
+         g.cursor = std::make_unique<MouseCursor>(g.kit, g.paths.art("arrow.bmp"), g.timing.gameClock);
+     },
      [](Game& g) { g.cursor.reset(); }},
 };
 
@@ -106,7 +109,9 @@ constexpr FontSpec kFontSpecs[] = {
 Game::Game(Kit& kitRef, const GameOptions& startOptions)
     : kit(kitRef), options(startOptions), random(startOptions.seed) {}
 
-Game::~Game() { shutdown(); }
+Game::~Game() {
+    shutdown();
+}
 
 bool Game::start() {
     if (!startGraphics()) return false;
@@ -117,9 +122,10 @@ bool Game::start() {
 
 bool Game::startGraphics() {
     if (!kit.acceleratedAvailable()) {
-        kit.messageBox("Graphics Problem",
-                       "It appears that your computer doesn't have OpenGL acceleration.  To solve this problem, "
-                       "you should update your video driver.");
+        kit.messageBox(
+            "Graphics Problem",
+            "It appears that your computer doesn't have OpenGL acceleration.  To solve this problem, "
+            "you should update your video driver.");
         return false;
     }
     if (!kit.createWindow(kWindowWidth, kWindowHeight, 32, options.windowed, "Vantrell")) return false;
@@ -154,13 +160,16 @@ void Game::releaseCatalogues() {
     shipClasses.reset();
 }
 
-std::string Game::playerName() const { return pilot ? pilot->name : "Rook"; }
+std::string Game::playerName() const {
+    return pilot ? pilot->name : "Rook";
+}
 
 void Game::buildFileLocations() {
     const std::string platformFolder = kit.userDataFolder();
     std::string userFolder = options.userFolder;
     if (userFolder.empty() && !platformFolder.empty()) userFolder = platformFolder + "/vantrell/";
-    paths = FileLocations::build(options.appFolder.empty() ? kit.executableFolder() : options.appFolder, userFolder);
+    paths = FileLocations::build(options.appFolder.empty() ? kit.executableFolder() : options.appFolder,
+                                 userFolder);
     kit.createFolder(paths.userFolder);
     kit.createFolder(paths.pilotsFolder);
 }
@@ -168,9 +177,10 @@ void Game::buildFileLocations() {
 bool Game::loadFonts() {
     fonts = std::make_unique<Fonts>();
     bool all = true;
-    for (const FontSpec& spec : kFontSpecs) {
-        all = ((*fonts).*spec.font).load(kit, paths.art(spec.picture), paths.art(spec.glyphs), spec.lineHeight,
-                                          spec.spacing) &&
+    for (const FontSpec& entry : kFontSpecs) {
+        all = ((*fonts).*entry.font)
+                  .load(kit, paths.art(entry.picture), paths.art(entry.glyphs), entry.lineHeight,
+                        entry.spacing) &&
               all;
     }
     return all;
@@ -182,9 +192,13 @@ void Game::showLoading() {
     kit.present();
 }
 
-void Game::startInput() { input = std::make_unique<InputManager>(kit); }
+void Game::startInput() {
+    input = std::make_unique<InputManager>(kit);
+}
 
-void Game::startSound() { sound = std::make_unique<SoundSystem>(kit, paths.soundFolder, random); }
+void Game::startSound() {
+    sound = std::make_unique<SoundSystem>(kit, paths.soundFolder, random);
+}
 
 bool Game::setUpWorld() {
     worldBuilt_ = true;
@@ -232,7 +246,8 @@ void Game::traceStateChange() {
 void Game::shutdown() {
     if (worldBuilt_) {
         screens.tearDownActive(*this);
-        for (auto step = std::rbegin(kWorldSteps); step != std::rend(kWorldSteps); ++step) step->tearDown(*this);
+        for (auto step = std::rbegin(kWorldSteps); step != std::rend(kWorldSteps); ++step)
+            step->tearDown(*this);
         worldBuilt_ = false;
     }
     sound.reset();
@@ -245,7 +260,9 @@ void Game::shutdown() {
     }
 }
 
-bool Game::closing() const { return kit.isClosing(); }
+bool Game::closing() const {
+    return kit.isClosing();
+}
 
 void Game::dump(std::ostream& out) const {
     out << "state=" << gameState << '\n';
@@ -256,7 +273,8 @@ void Game::dump(std::ostream& out) const {
     out << "mouse.x=" << mouse.x << '\n';
     out << "mouse.y=" << mouse.y << '\n';
     if (bindings) {
-        for (int i = 0; i < Bindings::kCount; ++i) out << "binding." << (i + 1) << '=' << (*bindings)[i].keyCode() << '\n';
+        for (int i = 0; i < Bindings::kCount; ++i)
+            out << "binding." << (i + 1) << '=' << (*bindings)[i].keyCode() << '\n';
     }
     if (space) space->dump(out);
     if (messages) messages->dump(out);

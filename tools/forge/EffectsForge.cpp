@@ -136,10 +136,10 @@ void paintSlimeBlob(Image& img, Rgba colour, double radius, double wobble, uint3
         const double nz = std::sqrt(std::max(0.05, 1 - t * t));
         const double nx = dx / r, ny = dy / r;
         const double diff = std::max(0.0, nx * l.x + ny * l.y + nz * l.z);
-        const double spec = std::pow(std::max(0.0, nx * l.x + ny * l.y + nz * (l.z + 1) / 1.4), 24);
+        const double specular = std::pow(std::max(0.0, nx * l.x + ny * l.y + nz * (l.z + 1) / 1.4), 24);
         const double spots = fractalNoise(dx / 4 + 3, dy / 4 + 1, seed, 2);
         Rgba c = scaled(colour, static_cast<float>(0.35 + 0.75 * diff) * static_cast<float>(0.85 + 0.3 * spots));
-        c = mix(c, rgb(1, 1, 1), static_cast<float>(std::min(1.0, spec)));
+        c = mix(c, rgb(1, 1, 1), static_cast<float>(std::min(1.0, specular)));
         c.a = 1;
         return c;
     });

@@ -121,7 +121,7 @@ void renderShip(const ShipModel& model, Image& target, const ShipView& v) {
             const double diffuse = std::max(0.0, n.x * light.x + n.y * light.y + n.z * light.z);
             // Blinn-style highlight with the viewer straight above.
             const Normal h = normalise(light.x, light.y, light.z + 1);
-            const double spec = std::pow(std::max(0.0, n.x * h.x + n.y * h.y + n.z * h.z), part.glass ? 30.0 : 18.0);
+            const double specular = std::pow(std::max(0.0, n.x * h.x + n.y * h.y + n.z * h.z), part.glass ? 30.0 : 18.0);
             Rgba base = part.colour;
             if (part.plating && v.scale >= 14) {
                 const double lines = std::abs(std::remainder(p.x, model.platingSpacing)) * v.scale;
@@ -132,7 +132,7 @@ void renderShip(const ShipModel& model, Image& target, const ShipView& v) {
             }
             const float lit = static_cast<float>(0.32 + 0.78 * diffuse);
             Rgba out = scaled(base, lit);
-            const float sp = static_cast<float>(spec * (part.glass ? 0.9 : 0.35));
+            const float sp = static_cast<float>(specular * (part.glass ? 0.9 : 0.35));
             out.r = std::min(1.0f, out.r + sp);
             out.g = std::min(1.0f, out.g + sp);
             out.b = std::min(1.0f, out.b + sp);
