@@ -21,16 +21,9 @@ Image framesOf(int fw, int fh, int frames, const std::function<void(Image&, int)
     return sheet;
 }
 
+// Monster skin: darker in shadow, with a tight wet highlight.
 Rgba shadeSphere(Rgba base, double nx, double ny, double gloss) {
-    const Light l = defaultLight();
-    const double nz = std::sqrt(std::max(0.02, 1 - nx * nx - ny * ny));
-    const double diff = std::max(0.0, nx * l.x + ny * l.y + nz * l.z);
-    const double hx = l.x, hy = l.y, hz = l.z + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const double specular = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 28) * gloss;
-    Rgba c = scaled(base, static_cast<float>(0.3 + 0.8 * diff));
-    c = mix(c, rgb(1, 1, 1), static_cast<float>(std::min(1.0, specular)));
-    c.a = 1;
-    return c;
+    return litSphere(base, nx, ny, gloss, SphereLook{0.3, 0.8, 28});
 }
 
 // A jelly blob: wobbling outline, glossy skin, a darker nucleus inside.

@@ -72,4 +72,16 @@ double fractalNoise(double x, double y, uint32_t seed, int octaves, double persi
     return sum / norm;
 }
 
+Rgba litSphere(Rgba base, double nx, double ny, double gloss, const SphereLook& look) {
+    const Light l = defaultLight();
+    const double nz = std::sqrt(std::max(0.02, 1 - nx * nx - ny * ny));
+    const double diff = std::max(0.0, nx * l.x + ny * l.y + nz * l.z);
+    const double hx = l.x, hy = l.y, hz = l.z + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
+    const double specular = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), look.shininess) * gloss;
+    Rgba c = scaled(base, static_cast<float>(look.ambient + look.diffuse * diff));
+    c = mix(c, rgb(1, 1, 1), static_cast<float>(std::min(1.0, specular)));
+    c.a = 1;
+    return c;
+}
+
 }  // namespace forge

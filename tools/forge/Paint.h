@@ -113,4 +113,16 @@ inline Light defaultLight() {
     return {x / l, y / l, z / l};
 }
 
+// How a lit sphere reads: the light it always has, what the lamp adds, and how tight the
+// highlight is (a higher shininess gives a smaller, sharper spot).
+struct SphereLook {
+    double ambient;
+    double diffuse;
+    double shininess;
+};
+
+// A colour on a sphere whose surface normal points along (nx, ny) on screen, lit by the
+// default light, with a highlight as strong as gloss.
+Rgba litSphere(Rgba base, double nx, double ny, double gloss, const SphereLook& look);
+
 }  // namespace forge

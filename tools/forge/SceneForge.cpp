@@ -14,16 +14,8 @@ namespace {
 
 using Field = std::function<double(V2)>;  // signed distance in pixels
 
-Rgba sphereLit(Rgba base, double nx, double ny, double gloss = 0.3) {
-    const Light l = defaultLight();
-    const double nz = std::sqrt(std::max(0.02, 1 - nx * nx - ny * ny));
-    const double diff = std::max(0.0, nx * l.x + ny * l.y + nz * l.z);
-    const double hx = l.x, hy = l.y, hz = l.z + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const double specular = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 30) * gloss;
-    Rgba c = scaled(base, static_cast<float>(0.35 + 0.75 * diff));
-    c = mix(c, rgb(1, 1, 1), static_cast<float>(std::min(1.0, specular)));
-    c.a = 1;
-    return c;
+Rgba sphereLit(Rgba base, double nx, double ny, double gloss) {
+    return litSphere(base, nx, ny, gloss, SphereLook{0.35, 0.75, 30});
 }
 
 // Fills a shape with a colour, shaded as a soft bulge (the normal follows the distance).
