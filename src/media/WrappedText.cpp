@@ -33,25 +33,25 @@ void WrappedText::wrap() {
         lastBreak = i;
     }
     breaks_.push_back(length);
+    cutLines();
 }
 
-std::vector<std::string> WrappedText::lines() const {
-    std::vector<std::string> result;
+void WrappedText::cutLines() {
+    lines_.clear();
     int start = 0;
     for (int end : breaks_) {
         std::string line = end > start ? text_.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)) : "";
         const size_t first = line.find_first_not_of(' ');
-        result.push_back(first == std::string::npos ? std::string() : line.substr(first));
+        lines_.push_back(first == std::string::npos ? std::string() : line.substr(first));
         start = end;
     }
-    return result;
 }
 
 void WrappedText::draw(Picture& canvas) {
     const int lh = font_->lineHeight();
     int y = y_ - offset_;
     BitmapFont* bitmap = font_->bitmap();
-    for (const std::string& line : lines()) {
+    for (const std::string& line : lines_) {
         if (bitmap && clip_.top < y && y < clip_.bottom - lh + 6) bitmap->draw(x_, y, line, font_->spacing());
         y += lh + 3;
     }

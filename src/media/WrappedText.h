@@ -30,10 +30,11 @@ public:
     void setOffset(int offset) { offset_ = offset; }
     const std::vector<int>& breaks() const { return breaks_; }
     // The text of each line as drawn (leading spaces removed).
-    std::vector<std::string> lines() const;
+    const std::vector<std::string>& lines() const { return lines_; }
 
 private:
     void wrap();
+    void cutLines();
 
     std::string text_;
     int x_;
@@ -44,6 +45,7 @@ private:
     ClipBand clip_;
     int offset_ = 0;
     std::vector<int> breaks_;
+    std::vector<std::string> lines_;  // cut once, drawn every frame
 };
 
 }  // namespace vantrell
