@@ -34,13 +34,14 @@ public:
     // Once the fighting has thinned the field, start the battle again.
     void refill() {
         if (game.space->ships().size() < kFewestShips) setUp();
-        game.gameState = kStateSpace;
+        game.setGameState(kStateSpace);
     }
 
     void simulate() {
         computer_pilots::driveAll(game);
         weapons_fire::resolveHits(game);
         weapons_fire::expireShots(game);
+        game.deliverEvents();
         game.space->stepAndDraw(false);
         traffic::arrivalsStep(game);
         bench_.tick();

@@ -19,7 +19,7 @@ BenchGame::BenchGame(uint32_t seed)
         std::abort();
     }
     game_->timing.gameFrameSeconds = game_->timing.frameSeconds = 1.0 / 60.0;
-    game_->gameState = kStateSpace;
+    game_->setGameState(kStateSpace);
 }
 
 BenchGame::~BenchGame() {

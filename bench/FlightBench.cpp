@@ -41,6 +41,7 @@ public:
     void simulate() {
         weapons_fire::resolveHits(*game);
         weapons_fire::expireShots(*game);
+        game->deliverEvents();
         game->space->stepAndDraw(false);
         bench_.tick();
     }
@@ -48,6 +49,7 @@ public:
     void simulateAndDraw() {
         weapons_fire::resolveHits(*game);
         weapons_fire::expireShots(*game);
+        game->deliverEvents();
         game->space->stepAndDraw(true);
         bench_.tick();
     }
@@ -61,7 +63,8 @@ private:
         player->x = player->y = 0;
         for (int i = 1; i < kShips; ++i) {
             const int shipClass = kShipClasses[i % std::size(kShipClasses)];
-            Ship& ship = scene.addShip(std::make_unique<Ship>(*game, shipClass, i % 5, "Traffic", spread(), spread()));
+            Ship& ship =
+                scene.addShip(std::make_unique<Ship>(*game, shipClass, i % 5, "Traffic", spread(), spread()));
             ship.vx = game->random.plusMinus(ship.maxSpeed);
             ship.vy = game->random.plusMinus(ship.maxSpeed);
         }
@@ -70,15 +73,15 @@ private:
             Ship& owner = *ships[1 + i % (kShips - 1)];
             Ship& target = *ships[1 + (i * 7 + 3) % (kShips - 1)];
             const int weapon = i % 3 == 0 ? kMissileWeapons[i % 4] : kGunWeapons[i % 6];
-            scene.addShot(Shot::fire(*game, weapon, owner.x, owner.y, owner.heading, owner.vx, owner.vy, owner.gunOffset,
-                                     &target, &owner));
+            scene.addShot(Shot::fire(*game, weapon, owner.x, owner.y, owner.heading, owner.vx, owner.vy,
+                                     owner.gunOffset, target.handle, owner.handle));
         }
         for (int i = 0; i < kPlayerShots; ++i) {
-            auto shot = Shot::fire(*game, kGunWeapons[i % 6], 0, 0, i * 6.0, 0, 0, player->gunOffset, nullptr, player);
+            auto shot = Shot::fire(*game, kGunWeapons[i % 6], 0, 0, i * 6.0, 0, 0, player->gunOffset,
+                                   ShipHandle{}, player->handle);
             scene.addShot(std::move(shot));
         }
     }
-
 };
 
 BusyScene& scene() {

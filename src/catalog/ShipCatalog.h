@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "catalog/ShipClass.h"
-#include "shell/FileLocations.h"
+#include "media/FileLocations.h"
 
 namespace vantrell {
 

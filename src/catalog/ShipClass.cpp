@@ -1,7 +1,7 @@
 #include "catalog/ShipClass.h"
 
+#include "media/FileLocations.h"
 #include "media/Kit.h"
-#include "shell/FileLocations.h"
 
 namespace vantrell {
 

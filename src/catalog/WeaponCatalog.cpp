@@ -2,8 +2,8 @@
 
 #include <iterator>
 
+#include "media/FileLocations.h"
 #include "media/Kit.h"
-#include "shell/FileLocations.h"
 
 namespace vantrell {
 

@@ -5,13 +5,13 @@
 #include <limits>
 
 #include "flight/CurrentSystem.h"
-#include "flight/MissionRules.h"
-#include "missions/MissionHooks.h"
 #include "flight/PilotBehaviours.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Governments.h"
+#include "galaxy/Relations.h"
+#include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
 
@@ -19,16 +19,15 @@ namespace vantrell::computer_pilots {
 
 namespace {
 
-using namespace mission_rules;
-
 // The commodities' base prices, which the commodity table will own once trading exists.
-constexpr std::array<double, Pilot::kCommodities> kBasePrices{500, 400, 1000, 300, 350, 450, 650, 425, 375, 200};
+constexpr std::array<double, kCommodityCount> kBasePrices{500, 400, 1000, 300, 350, 450, 650, 425, 375, 200};
 constexpr double kWealthForCertainty = 500000.0;
 constexpr double kPirateBaseChance = 0.4;
 constexpr double kDeadlinessScale = 10000.0;
 
 const PilotTemplate* templateOf(const Game& game, const Ship& ship) {
-    return game.roster->validTemplate(ship.pilotTemplate) ? &game.roster->pilotTemplate(ship.pilotTemplate) : nullptr;
+    return game.roster->validTemplate(ship.pilotTemplate) ? &game.roster->pilotTemplate(ship.pilotTemplate)
+                                                          : nullptr;
 }
 
 bool overridable(const ComputerPilotState& p) {
@@ -54,10 +53,10 @@ bool belowFleeThreshold(const Game& game, const Ship& ship) {
 
 // Targets first, then missiles, then nerve: a ship that runs stays running.
 void reconsider(Game& game, Ship& ship) {
-    if (!ship.target) acquireTarget(game, ship);
-    if (ship.target) ship.pilot.behaviour = kBehaviourAttack;
+    if (!game.space->resolve(ship.target)) acquireTarget(game, ship);
+    if (game.space->resolve(ship.target)) ship.pilot.behaviour = kBehaviourAttack;
     if (ship.selectedMissile == -1) ship.selectNextMissile();
-    if (belowFleeThreshold(game, ship) && mayFlee(ship)) ship.pilot.behaviour = kBehaviourFlee;
+    if (belowFleeThreshold(game, ship) && ship.mission.canFlee()) ship.pilot.behaviour = kBehaviourFlee;
 }
 
 // Land or leave on a coin: 1 lands.
@@ -68,13 +67,13 @@ int landOr(Game& game, int otherwise) {
 int ordinaryChoice(Game& game, const Ship& ship) {
     const int system = currentGovernment(game);
     const int own = ship.government;
-    const Governments& governments = *game.governments;
+    const Relations& relations = *game.relations;
     if (own == system) {
         constexpr std::array<int, 3> kAtHome{kBehaviourLeave, kBehaviourLand, kBehaviourWander};
         return kAtHome[static_cast<size_t>(game.random.draw() % 3)];
     }
-    if (governments.isAlly(system, own)) return landOr(game, kBehaviourLeave);
-    if (governments.isEnemy(system, own)) return kBehaviourLeave;
+    if (relations.isAlly(system, own)) return landOr(game, kBehaviourLeave);
+    if (relations.isEnemy(system, own)) return kBehaviourLeave;
     return landOr(game, kBehaviourLeave);
 }
 
@@ -85,9 +84,9 @@ double squaredDistance(const Ship& a, const Ship& b) {
 }
 
 bool qualifiesAsTarget(const Game& game, const Ship& ship, const Ship& other) {
-    const int wanted = attackId(ship);
-    if (wanted == -1 && game.governments->isEnemy(ship.government, other.government)) return true;
-    return hasMission(ship) && other.owningMission == ship.owningMission && other.missionShipNumber == wanted;
+    const int wanted = ship.mission.teamTargetId();
+    if (wanted == -1 && game.relations->isEnemy(ship.government, other.government)) return true;
+    return ship.mission.sameOwner(other.mission) && other.mission.shipId == wanted;
 }
 
 double holdValue(const Pilot& pilot) {
@@ -98,7 +97,8 @@ double holdValue(const Pilot& pilot) {
 
 bool pirateDecides(Game& game, Ship& ship) {
     const Pilot& pilot = *game.pilot;
-    if (pilot.standing[kGovernmentPirate] >= 0.0 && !pilot.isRecentlyOffended(kGovernmentPirate)) return false;
+    if (pilot.standing[kGovernmentPirate] >= 0.0 && !pilot.isRecentlyOffended(kGovernmentPirate))
+        return false;
     int& attitude = ship.pilot.attitude;
     if (attitude != -1) return attitude == 1;
     const double p = std::clamp((holdValue(pilot) + pilot.credits) / kWealthForCertainty + kPirateBaseChance +
@@ -122,11 +122,11 @@ void driveAll(Game& game) {
 
 void chooseBehaviour(Game& game, Ship& ship) {
     int behaviour;
-    if (followsPlayer(ship)) {
+    if (ship.mission.followingPlayer()) {
         behaviour = kBehaviourFollowPlayer;
-    } else if (followId(ship) != -1) {
+    } else if (ship.mission.leaderId() != -1) {
         behaviour = kBehaviourFollowLeader;
-    } else if (mayFlee(ship)) {
+    } else if (ship.mission.canFlee()) {
         behaviour = ordinaryChoice(game, ship);
     } else {
         behaviour = landOr(game, kBehaviourWander);
@@ -137,20 +137,25 @@ void chooseBehaviour(Game& game, Ship& ship) {
 void setBehaviour(Game&, Ship& ship, int behaviour) {
     ComputerPilotState& p = ship.pilot;
     p.behaviour = behaviour;
-    p.counterA = 0;
-    p.counterB = 0;
+    p.waypointX = 0;
+    p.waypointY = 0;
+    p.msBesidePlanet = 0;
+    p.exitVx = 0;
+    p.exitVy = 0;
     p.phase = 0;
 }
 
 void acquireTarget(Game& game, Ship& ship) {
-    if (ship.pilot.attacker && canTarget(game, ship, *ship.pilot.attacker)) {
-        ship.setTarget(ship.pilot.attacker);
+    const SpaceScene& scene = *game.space;
+    if (const Ship* attacker = scene.resolve(ship.pilot.attacker);
+        attacker && canTarget(game, ship, *attacker)) {
+        ship.setTarget(attacker);
         return;
     }
     const PilotTemplate* recipe = templateOf(game, ship);
     if (recipe && recipe->role == kRolePassive) return;
-    const auto& ships = game.space->ships();
-    Ship* best = nullptr;
+    const auto& ships = scene.ships();
+    const Ship* best = nullptr;
     double bestDistance = std::numeric_limits<float>::max();
     if (hostileToPlayer(game, ship)) {
         best = ships.front().get();
@@ -169,32 +174,30 @@ void acquireTarget(Game& game, Ship& ship) {
 }
 
 bool canTarget(const Game& game, const Ship& ship, const Ship& other) {
-    if (&other == game.space->playerShip()) return true;
-    const bool mine = hasMission(ship);
-    const bool theirs = hasMission(other);
-    if (!mine && !theirs) return true;
-    if (!theirs) return attacksOthers(ship);
-    if (!mine) return attackableByOthers(other);
-    if (ship.owningMission != other.owningMission) return attacksOthers(ship) && attackableByOthers(other);
-    return attacksTeam(ship) && attackableByTeam(other);
+    if (game.space->isPlayer(&other)) return true;
+    const MissionShipSettings& mine = ship.mission;
+    const MissionShipSettings& theirs = other.mission;
+    if (!mine.owned() && !theirs.owned()) return true;
+    if (!theirs.owned()) return mine.attacksOthers;
+    if (!mine.owned()) return theirs.attackableByOthers;
+    if (!mine.sameOwner(theirs)) return mine.attacksOthers && theirs.attackableByOthers;
+    return mine.attacksTeam && theirs.attackableByTeam;
 }
 
 bool hostileToPlayer(Game& game, Ship& ship) {
-    if (hasMission(ship)) return hostile(ship);
-    if (!governmentHostileToPlayer(game, ship.government) || !mission_hooks::allowsHostileAttacks(game)) return false;
+    if (ship.mission.owned()) return ship.mission.hostile;
+    if (!governmentHostileToPlayer(game, ship.government) || !game.missions->allowsHostileAttacks())
+        return false;
     return ship.government != kGovernmentPirate || pirateDecides(game, ship);
 }
 
 bool governmentHostileToPlayer(const Game& game, int government) {
     const Ship* player = game.space->playerShip();
-    if (player && game.governments->isEnemy(government, player->government)) return true;
-    const Pilot& pilot = *game.pilot;
-    const bool known = government >= 0 && static_cast<size_t>(government) < pilot.standing.size();
-    return known && (pilot.standing[static_cast<size_t>(government)] < 0.0 || pilot.isRecentlyOffended(government));
+    return game.relations->hostileToPlayer(government, player ? player->government : kGovernmentIndependent);
 }
 
 bool attacksPlayer(const Game& game, const Ship& ship) {
-    return ship.pilot.behaviour == kBehaviourAttack && ship.target && ship.target == game.space->playerShip();
+    return ship.pilot.behaviour == kBehaviourAttack && game.space->isPlayer(ship.target);
 }
 
 }  // namespace vantrell::computer_pilots

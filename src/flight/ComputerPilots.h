@@ -15,8 +15,6 @@ inline constexpr int kBehaviourHold = 6;
 inline constexpr int kBehaviourArrive = 7;
 inline constexpr int kBehaviourFollowPlayer = 8;
 inline constexpr int kBehaviourFollowLeader = 9;
-// The phase of exit runs and arrivals, which flies above the class's top speed.
-inline constexpr int kPhaseUnlimited = 2;
 
 // The minds of the computer ships: behaviours, targets, attitudes to the player.
 namespace computer_pilots {

@@ -1,6 +1,6 @@
 #include "flight/ExplosionSets.h"
 
-#include "shell/FileLocations.h"
+#include "media/FileLocations.h"
 
 namespace vantrell {
 
@@ -14,10 +14,10 @@ struct SetRow {
 };
 
 const SetRow kSets[ExplosionSets::kCount] = {
-    {"verysmallexplosion8.bmp", 16, 16, 500},  {"verysmallexplosion6.bmp", 16, 16, 500},
-    {"verysmallexplosion7.bmp", 16, 16, 500},  {"mediumexplosion1.bmp", 32, 16, 500},
-    {"mediumexplosion3.bmp", 32, 16, 500},     {"mediumexplosion4.bmp", 32, 16, 500},
-    {"largeexplosion5.bmp", 64, 16, 1000},     {"largeexplosion2.bmp", 64, 16, 1000},
+    {"verysmallexplosion8.bmp", 16, 16, 500}, {"verysmallexplosion6.bmp", 16, 16, 500},
+    {"verysmallexplosion7.bmp", 16, 16, 500}, {"mediumexplosion1.bmp", 32, 16, 500},
+    {"mediumexplosion3.bmp", 32, 16, 500},    {"mediumexplosion4.bmp", 32, 16, 500},
+    {"largeexplosion5.bmp", 64, 16, 1000},    {"largeexplosion2.bmp", 64, 16, 1000},
 };
 
 }  // namespace

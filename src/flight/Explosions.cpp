@@ -31,7 +31,7 @@ void Explosions::spawnShipDeath(Ship& ship) {
     GameRandom& random = game_->random;
     const int set = ship.width < 20 ? random.draw() % 3 + 3 : random.draw() % 2 + 6;
     spawn(ship.x, ship.y, ship.vx, ship.vy, set);
-    list_.back().dyingShip = &ship;
+    list_.back().dyingShip = ship.handle;
     if (ship.width > 80) {
         spawnBursts(ship, 8, 30, 40, 6, 2);
         spawnBursts(ship, 12, 60, 400, 3, 3);
@@ -62,16 +62,16 @@ void Explosions::step(SpaceScene& scene) {
     for (size_t i = 0; i < list_.size();) {
         Explosion& e = list_[i];
         e.elapsed += dt * 1000.0;
-        if (Ship* ship = e.dyingShip) {
+        if (Ship* ship = scene.resolve(e.dyingShip)) {
             scene.detach(*ship);
             e.vx = ship->vx;
             e.vy = ship->vy;
             e.x = ship->x;
             e.y = ship->y;
             // The player's wreck stays in the list; the flight returns to the menu later.
-            if (ship != scene.playerShip()) {
+            if (!scene.isPlayer(ship)) {
                 scene.removeShip(ship);
-                e.dyingShip = nullptr;
+                e.dyingShip = ShipHandle{};
             }
         }
         if (e.elapsed > e.duration) {
@@ -80,9 +80,9 @@ void Explosions::step(SpaceScene& scene) {
         }
         const ExplosionSet& set = game_->explosionSets->set(e.set);
         e.frame = std::min(static_cast<int>(e.elapsed / e.frameDuration), set.frameCount - 1);
-        if (e.dyingShip) {
-            e.x = e.dyingShip->x;
-            e.y = e.dyingShip->y;
+        if (const Ship* ship = scene.resolve(e.dyingShip)) {
+            e.x = ship->x;
+            e.y = ship->y;
         } else {
             e.x += e.vx * dt;
             e.y += e.vy * dt;

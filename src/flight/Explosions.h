@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "events/ShipHandle.h"
+
 namespace vantrell {
 
 class Game;
@@ -20,7 +22,7 @@ struct Explosion {
     int set = 0;
     double duration = 0.0;
     double frameDuration = 0.0;
-    Ship* dyingShip = nullptr;
+    ShipHandle dyingShip;
 };
 
 // The explosion list of the current system.
@@ -39,7 +41,8 @@ public:
     const std::vector<Explosion>& list() const { return list_; }
 
 private:
-    void spawnBursts(const Ship& ship, int count, int positionRange, int velocityRange, int setBase, int setSpan);
+    void spawnBursts(const Ship& ship, int count, int positionRange, int velocityRange, int setBase,
+                     int setSpan);
 
     Game* game_;
     std::vector<Explosion> list_;

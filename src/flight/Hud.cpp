@@ -13,6 +13,7 @@
 #include "galaxy/Governments.h"
 #include "media/Font.h"
 #include "media/NumberFormat.h"
+#include "media/SoundSystem.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
 
@@ -43,11 +44,16 @@ struct LabelRow {
 // Value labels sit on top of their captions and start with the caption's text, so a
 // caption stays readable when its value is empty.
 const LabelRow kLabels[] = {
-    {402, "Government"}, {387, "Ship Class"}, {372, "Ship Name"},   {402, "Government: "},
-    {387, "Ship Class: "}, {372, "Name: "},   {200, "Your Ship Info:"}, {352, "Target Info:"},
-    {237, "Energy:"},    {511, "Hull/Shields:"}, {214, "Hull/Shields:"}, {265, ""},
-    {265, "Weapon:"},    {280, ""},           {280, "Ammo:"},       {295, ""},
-    {295, "Free Cargo:"}, {310, ""},          {310, "System:"},     {325, ""},
+    {402, "Government"},      {387, "Ship Class"},
+    {372, "Ship Name"},       {402, "Government: "},
+    {387, "Ship Class: "},    {372, "Name: "},
+    {200, "Your Ship Info:"}, {352, "Target Info:"},
+    {237, "Energy:"},         {511, "Hull/Shields:"},
+    {214, "Hull/Shields:"},   {265, ""},
+    {265, "Weapon:"},         {280, ""},
+    {280, "Ammo:"},           {295, ""},
+    {295, "Free Cargo:"},     {310, ""},
+    {310, "System:"},         {325, ""},
     {325, "Credits:"},
 };
 
@@ -73,6 +79,10 @@ const IconRow kIcons[] = {
 
 constexpr int kBarY[] = {522, 248, 225};
 constexpr double kTooltipDelay = 0.5;
+
+bool soundOn(const Game& game) {
+    return game.sound && game.sound->settings.enabled;
+}
 
 }  // namespace
 
@@ -104,13 +114,13 @@ void Hud::updateTexts() {
     const Ship& player = *game.space->playerShip();
     if (player.selectedMissile >= 0) {
         panel_.label(kWeapon).setText("Weapon: " + game.weapons->weapon(player.selectedMissile).name);
-        panel_.label(kAmmo).setText("Ammo: " +
-                                    intToText(player.missileCounts[static_cast<size_t>(player.selectedMissile)]));
+        panel_.label(kAmmo).setText(
+            "Ammo: " + intToText(player.missileCounts[static_cast<size_t>(player.selectedMissile)]));
     } else {
         panel_.label(kWeapon).setText("");
         panel_.label(kAmmo).setText("");
     }
-    if (const Ship* target = player.target) {
+    if (const Ship* target = game.space->resolve(player.target)) {
         panel_.label(kTargetGovernmentCaption).setText("Government: ");
         panel_.label(kTargetClassCaption).setText("Ship Class: ");
         panel_.label(kTargetNameCaption).setText("Name: ");
@@ -124,8 +134,8 @@ void Hud::updateTexts() {
         panel_.label(kTargetName).setText("Name: " + target->name);
         panel_.label(kTargetBarCaption).setText("Hull/Shields:");
     } else {
-        for (int i : {kTargetGovernmentCaption, kTargetClassCaption, kTargetNameCaption, kTargetClass, kTargetName,
-                      kTargetBarCaption}) {
+        for (int i : {kTargetGovernmentCaption, kTargetClassCaption, kTargetNameCaption, kTargetClass,
+                      kTargetName, kTargetBarCaption}) {
             panel_.label(i).setText("");
         }
         panel_.label(kTargetGovernment).setText("No Target");
@@ -151,9 +161,11 @@ void Hud::showHullAndShields(Gauge& bar, const Ship* ship, Colour hull, Colour s
 }
 
 void Hud::updateBars() {
-    const Ship& player = *game_->space->playerShip();
-    const bool targetDisabled = player.target && player.target->disabled;
-    showHullAndShields(*bars_[0], player.target, targetDisabled ? colourGrey : colourMidRed,
+    const SpaceScene& scene = *game_->space;
+    const Ship& player = *scene.playerShip();
+    const Ship* target = scene.resolve(player.target);
+    const bool targetDisabled = target && target->disabled;
+    showHullAndShields(*bars_[0], target, targetDisabled ? colourGrey : colourMidRed,
                        targetDisabled ? colourGrey : colourRed);
     bars_[1]->fraction = player.maxEnergy > 0 ? player.energy / player.maxEnergy : 0.0;
     showHullAndShields(*bars_[2], &player, colourDarkGreen, colourGreen);
@@ -163,16 +175,28 @@ void Hud::draw() {
     Game& game = *game_;
     SpaceScene& scene = *game.space;
     const Ship& player = *scene.playerShip();
-    if (player.target && !player.destroyed) {
-        target_marks::drawTargetMark(game, player, *player.target, scene.viewX(), scene.viewY());
-    }
+    const Ship* target = scene.resolve(player.target);
+    if (target && !player.destroyed)
+        target_marks::drawTargetMark(game, player, *target, scene.viewX(), scene.viewY());
     target_marks::drawCentreArrow(game, player);
     updateBars();
     panel_.draw(true);
     game.radar->draw(game);
     game.messages->update(game.timing.frameSeconds);
     game.messages->draw();
-    if (player.target) drawTargetPicture(*player.target);
+    if (target) drawTargetPicture(*target);
+}
+
+void Hud::addGain(double amount) {
+    if (soundOn(*game_)) ticker_.addGain(amount);
+}
+
+void Hud::tickerStep() {
+    Game& game = *game_;
+    if (!soundOn(game)) return;
+    const CreditsTicker::Frame frame = ticker_.step(game.pilot->credits, game.timing.frameSeconds);
+    if (frame.cashSound) game.sound->playCashSound();
+    if (frame.shown) CreditsTicker::draw(*game.canvas, game.fonts->smallFont, *frame.shown);
 }
 
 void Hud::drawTargetPicture(const Ship& target) {

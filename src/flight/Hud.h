@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "flight/CreditsTicker.h"
 #include "ui/Panel.h"
 
 namespace vantrell {
@@ -28,6 +29,11 @@ public:
 
     void updateTexts();
     void draw();
+    // A payment's count-up over the credits line; like the cash register it goes with, it
+    // runs only while sound is on.
+    void addGain(double amount);
+    // The last step of a flying frame's scene.
+    void tickerStep();
     // The icon button clicked this frame, or Panel::kNoClick.
     int update() { return panel_.update(); }
     const Label& label(int index) { return panel_.label(index); }
@@ -44,6 +50,7 @@ private:
     Game* game_;
     Panel panel_;
     std::array<Gauge*, 3> bars_{};
+    CreditsTicker ticker_;
 };
 
 }  // namespace vantrell

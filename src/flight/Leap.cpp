@@ -7,9 +7,10 @@
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
 #include "galaxy/Governments.h"
+#include "galaxy/Relations.h"
+#include "media/Angles.h"
 #include "media/SoundSystem.h"
-#include "missions/MissionHooks.h"
-#include "pilot/Pilot.h"
+#include "missions/MissionRules.h"
 #include "shell/Game.h"
 
 namespace vantrell::leap {
@@ -21,6 +22,8 @@ constexpr double kLandingSpeed = 200.0;
 constexpr double kLeapDistance = 2000.0;
 constexpr double kLeapCone = 75.0;
 constexpr double kDepartureMs = 3000.0;
+// Streak length in pixels per second of game time.
+constexpr double kStreakGrowth = 200.0;
 
 Planet* landingCandidate(Game& game) {
     const int index = game.space->landingCandidate;
@@ -33,7 +36,7 @@ Planet* landingCandidate(Game& game) {
 
 void tryLand(Game& game) {
     MessageLog& log = *game.messages;
-    if (!mission_hooks::allowsLanding(game)) {
+    if (!game.missions->allowsLanding()) {
         log.addMessage("Can't land - you are in the middle of a mission.");
         return;
     }
@@ -45,23 +48,25 @@ void tryLand(Game& game) {
         return;
     }
     const int government = game.galaxy->current().government;
-    if (game.pilot->relation(government, player.government, *game.governments, true) == Pilot::kEnemy &&
-        !mission_hooks::isMissionDestination(game, *planet)) {
+    if (game.relations->towardsPlayer(government, player.government, true) == Relations::kEnemy &&
+        !game.missions->isMissionDestination(*planet)) {
         log.addMessage("Space Traffic control: \"So sorry, landing clearance denied\"");
         return;
     }
     if (player.speed() < kLandingSpeed) {
-        game.gameState = kStatePlanet;
+        game.space->report(
+            GameEvent{.kind = GameEventKind::PlayerLanded, .index = game.space->landingCandidate});
+        game.setGameState(kStatePlanet);
         return;
     }
     log.addMessage("Space Traffic control: \"Traveling too fast to land.  Reduce speed\"");
 }
 
 void startLeap(Game& game, double heading) {
-    StarField& stars = game.starFields->main();
-    if (stars.leaping) return;
+    LeapState& leap = game.space->leap;
+    if (leap.leaping) return;
     MessageLog& log = *game.messages;
-    if (!mission_hooks::allowsLeaping(game)) {
+    if (!game.missions->allowsLeaping()) {
         log.addMessage("Can't leave system - you are in the middle of a mission.");
         return;
     }
@@ -71,7 +76,7 @@ void startLeap(Game& game, double heading) {
         return;
     }
     // The outward direction, turned a quarter: compared with the heading turned the same way.
-    const double a = std::atan2(player.x, player.y) * 57.295784;
+    const double a = std::atan2(player.x, player.y) * kLeapDegreesPerRadian;
     double h = heading + 90.0;
     if (h > 360.0) h -= 360.0;
     double delta = std::fabs(a - h);
@@ -81,30 +86,53 @@ void startLeap(Game& game, double heading) {
         return;
     }
     log.addMessage("Making the leap to quantum speed.");
-    stars.leapStart = game.timing.gameClock;
-    stars.leaping = true;
-    stars.accelerating = true;
-    stars.streakLength = 0.0;
-    stars.leapHeading = heading;
-    ++game.pilot->quantumLeaps;
+    leap.startMs = game.timing.gameClock;
+    leap.leaping = true;
+    leap.accelerating = true;
+    leap.streakLength = 0.0;
+    leap.heading = heading;
+    game.space->report(GameEvent{.kind = GameEventKind::LeapStarted});
 }
 
 bool leapFinished(Game& game) {
-    const StarField& stars = game.starFields->main();
-    const bool finished = stars.leaping && stars.accelerating &&
-                          game.timing.gameClock - stars.leapStart > kDepartureMs / game.timing.gameSpeed;
+    const LeapState& leap = game.space->leap;
+    const bool finished = leap.leaping && leap.accelerating &&
+                          game.timing.gameClock - leap.startMs > kDepartureMs / game.timing.gameSpeed;
     if (finished && game.sound) game.sound->stopLeapHum();
     return finished;
 }
 
 void arrive(Game& game, double heading) {
-    StarField& stars = game.starFields->main();
-    stars.leapStart = game.timing.gameClock;
+    LeapState& leap = game.space->leap;
+    leap.startMs = game.timing.gameClock;
     game.messages->clear();
-    stars.leaping = true;
-    stars.accelerating = false;
-    stars.leapHeading = heading;
+    leap.leaping = true;
+    leap.accelerating = false;
+    leap.heading = heading;
     if (game.sound) game.sound->leapHum(false, 0.0);
+}
+
+void runStreaks(Game& game, const StarField& stars) {
+    LeapState& leap = game.space->leap;
+    const double theta = leap.heading * kPilotRadiansPerDegree;
+    const int dx = static_cast<int>(-leap.streakLength * std::cos(theta));
+    const int dy = static_cast<int>(leap.streakLength * std::sin(theta));
+    if (Ship* player = game.space->playerShip()) {
+        player->vx = -4.0 * dx;
+        player->vy = -4.0 * dy;
+    }
+    const double progress = (game.timing.gameClock - leap.startMs) / (kDepartureMs / game.timing.gameSpeed);
+    if (leap.accelerating) {
+        leap.streakLength += game.timing.gameFrameSeconds * kStreakGrowth;
+    } else {
+        leap.streakLength -= game.timing.gameFrameSeconds * kStreakGrowth;
+    }
+    if (game.sound) game.sound->leapHum(leap.accelerating, progress);
+    stars.drawStreaks(*game.canvas, dx, dy);
+    if (!leap.accelerating && leap.streakLength < 0) {
+        if (game.sound) game.sound->stopLeapHum();
+        leap.leaping = false;
+    }
 }
 
 }  // namespace vantrell::leap

@@ -3,6 +3,7 @@
 namespace vantrell {
 
 class Game;
+class StarField;
 
 // Leaving a system: landing on the nearest port or the quantum leap out, and arriving in
 // the next system after the galaxy map.
@@ -11,6 +12,10 @@ namespace leap {
 void tryLand(Game& game);
 void startLeap(Game& game, double heading);
 bool leapFinished(Game& game);
+// One drawn frame of a leap under way: the streaks grow while departing and shrink while
+// arriving, the player's ship flies with them, the hum follows, and the arrival ends the
+// leap once the streaks are gone. Streaks come from the main star layer's stars.
+void runStreaks(Game& game, const StarField& stars);
 // The galaxy map has placed the player's ship in the new system; the streaks run backwards.
 void arrive(Game& game, double heading);
 

@@ -5,18 +5,17 @@
 #include "catalog/WeaponCatalog.h"
 #include "flight/ComputerPilots.h"
 #include "flight/CurrentSystem.h"
-#include "flight/MissionRules.h"
 #include "flight/PilotDice.h"
 #include "flight/SpaceScene.h"
 #include "flight/Steering.h"
 #include "flight/WeaponsFire.h"
+#include "media/Angles.h"
 #include "shell/Game.h"
 
 namespace vantrell::pilot_behaviours {
 
 namespace {
 
-constexpr double kToRadians = 0.017453;
 constexpr double kAttackerPatienceMs = 4000.0;
 constexpr double kGunRange = 400.0;
 constexpr double kFiringCone = 20.0;
@@ -39,7 +38,7 @@ constexpr double kFollowDistance = 50.0;
 // Pushes the velocity along the heading without the ship's own acceleration, so exit runs
 // and arrival braking are the same for every class.
 void push(Ship& ship, double amount) {
-    const double h = ship.heading * kToRadians;
+    const double h = ship.heading * kPilotRadiansPerDegree;
     ship.vx += amount * std::cos(h);
     ship.vy -= amount * std::sin(h);
 }
@@ -49,9 +48,10 @@ void push(Ship& ship, double amount) {
 void answerAttacker(Game& game, Ship& ship) {
     const ComputerPilotState& p = ship.pilot;
     const double now = game.timing.gameClock;
-    if (p.attacker && now - kAttackerPatienceMs / game.timing.gameSpeed > p.lastExchangeTime &&
-        p.lastExchangeTime < p.lastHitTime && computer_pilots::canTarget(game, ship, *p.attacker)) {
-        ship.setTarget(p.attacker);
+    const Ship* attacker = game.space->resolve(p.attacker);
+    if (attacker && now - kAttackerPatienceMs / game.timing.gameSpeed > p.lastExchangeTime &&
+        p.lastExchangeTime < p.lastHitTime && computer_pilots::canTarget(game, ship, *attacker)) {
+        ship.setTarget(attacker);
     }
 }
 
@@ -61,7 +61,8 @@ void fireAt(Game& game, Ship& ship, double distance, double aim, double off) {
         weapons_fire::fireTurrets(game, ship, aim);
         if (pointed) weapons_fire::fireGuns(game, ship, aim);
     }
-    if (ship.selectedMissile != -1 && distance < game.weapons->weapon(ship.selectedMissile).range && pointed) {
+    if (ship.selectedMissile != -1 && distance < game.weapons->weapon(ship.selectedMissile).range &&
+        pointed) {
         weapons_fire::fireMissile(game, ship);
     }
 }
@@ -76,17 +77,17 @@ void closeIn(Ship& ship, const Ship& target, double distance, double off) {
 }
 
 void attack(Game& game, Ship& ship) {
-    if (!ship.target) {
+    if (!game.space->resolve(ship.target)) {
         computer_pilots::setBehaviour(game, ship, kBehaviourChoose);
         return;
     }
     answerAttacker(game, ship);
-    const Ship& target = *ship.target;
-    const double distance = std::hypot(target.x - ship.x, target.y - ship.y);
-    const double aim = steering::leadAngle(ship, target);
+    const Ship* target = game.space->resolve(ship.target);
+    const double distance = std::hypot(target->x - ship.x, target->y - ship.y);
+    const double aim = steering::leadAngle(ship, *target);
     const double off = steering::turnTowards(ship, aim);
     fireAt(game, ship, distance, aim, off);
-    closeIn(ship, target, distance, off);
+    closeIn(ship, *target, distance, off);
 }
 
 const Planet* nearestPlanet(const Game& game, const Ship& ship) {
@@ -116,8 +117,8 @@ void land(Game& game, Ship& ship) {
     steering::approach(ship, planet->x, planet->y, planet->width / 2 + ship.width / 2.0);
     if (std::hypot(planet->x - ship.x, planet->y - ship.y) >= 1.5 * planet->width) return;
     ComputerPilotState& p = ship.pilot;
-    if (p.counterA <= kMsBesidePlanet) {
-        p.counterA = static_cast<int>(p.counterA + game.timing.gameFrameSeconds * 1000.0);
+    if (p.msBesidePlanet <= kMsBesidePlanet) {
+        p.msBesidePlanet = static_cast<int>(p.msBesidePlanet + game.timing.gameFrameSeconds * 1000.0);
     } else {
         computer_pilots::setBehaviour(game, ship, kBehaviourChoose);
     }
@@ -130,27 +131,29 @@ void leave(Game& game, Ship& ship) {
         if (steering::distanceFromCentre(ship) > kLeftSystemAt) game.space->destroyShip(ship);
         return;
     }
-    double away = std::atan2(-ship.y, ship.x) * 57.296;
+    double away = std::atan2(-ship.y, ship.x) * kFlightDegreesPerRadian;
     if (away < 0.0) away += 360.0;
     if (std::fabs(steering::turnTowards(ship, away)) >= 5.0) return;
     ship.thrust(1.0);
     if (steering::distanceFromCentre(ship) > kExitRunFrom) {
         p.phase = kPhaseUnlimited;
-        p.counterA = static_cast<int>(ship.vx);
-        p.counterB = static_cast<int>(ship.vy);
+        p.exitVx = static_cast<int>(ship.vx);
+        p.exitVy = static_cast<int>(ship.vy);
     }
 }
 
 void wander(Game& game, Ship& ship) {
     ComputerPilotState& p = ship.pilot;
-    if (p.counterA == 0) {
-        p.counterA = pilot_dice::coinSigned(game.random, kWaypointRange);
-        p.counterB = pilot_dice::coinSigned(game.random, kWaypointRange);
+    if (p.waypointX == 0) {
+        p.waypointX = pilot_dice::coinSigned(game.random, kWaypointRange);
+        p.waypointY = pilot_dice::coinSigned(game.random, kWaypointRange);
     }
-    if (std::fabs(steering::turnTowardsPoint(ship, p.counterA, p.counterB)) < kPointedWithin) ship.thrust(1.0);
-    if (std::fabs(ship.x - p.counterA) < kWaypointReached && std::fabs(ship.y - p.counterB) < kWaypointReached) {
-        p.counterA = 0;
-        p.counterB = 0;
+    if (std::fabs(steering::turnTowardsPoint(ship, p.waypointX, p.waypointY)) < kPointedWithin)
+        ship.thrust(1.0);
+    if (std::fabs(ship.x - p.waypointX) < kWaypointReached &&
+        std::fabs(ship.y - p.waypointY) < kWaypointReached) {
+        p.waypointX = 0;
+        p.waypointY = 0;
     }
     p.phase += static_cast<int>(game.timing.gameFrameSeconds * 1000.0);
     if (p.phase > kWanderMs) computer_pilots::setBehaviour(game, ship, kBehaviourChoose);
@@ -172,18 +175,19 @@ void followPlayer(Game& game, Ship& ship) {
 }
 
 const Ship* leaderOf(const Game& game, const Ship& ship) {
-    const int id = mission_rules::followId(ship);
+    const int id = ship.mission.leaderId();
     if (id == -1) return nullptr;
     const auto& ships = game.space->ships();
     for (size_t i = 1; i < ships.size(); ++i) {
         const Ship& other = *ships[i];
-        if (other.owningMission == ship.owningMission && other.missionShipNumber == id) return &other;
+        if (other.mission.sameOwner(ship.mission) && other.mission.shipId == id) return &other;
     }
     return nullptr;
 }
 
 void followLeader(Game& game, Ship& ship) {
-    if (const Ship* leader = leaderOf(game, ship)) steering::approach(ship, leader->x, leader->y, kFollowDistance);
+    if (const Ship* leader = leaderOf(game, ship))
+        steering::approach(ship, leader->x, leader->y, kFollowDistance);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "flight/Targeting.h"
 #include "galaxy/Galaxy.h"
 #include "galaxy/Governments.h"
-#include "missions/MissionHooks.h"
-#include "pilot/Pilot.h"
+#include "galaxy/Relations.h"
+#include "missions/MissionRules.h"
 #include "shell/Game.h"
 #include "ui/GuiArt.h"
 
@@ -21,11 +21,11 @@ constexpr double kBlinkSeconds = 0.3;
 
 Colour relationColour(int relation) {
     switch (relation) {
-        case Pilot::kNeutral:
+        case Relations::kNeutral:
             return colourBlue;
-        case Pilot::kFriendly:
+        case Relations::kFriendly:
             return colourGreen;
-        case Pilot::kEnemy:
+        case Relations::kEnemy:
             return colourRed;
         case 3:
             return colourGrey;
@@ -63,8 +63,8 @@ void Radar::draw(Game& game) {
 void Radar::drawPlanets(Game& game) {
     if (!game.galaxy || !game.galaxy->systemEntered()) return;
     const Ship& player = *game.space->playerShip();
-    const int relation = game.pilot->relation(game.galaxy->current().government, player.government,
-                                              *game.governments, true);
+    const int relation =
+        game.relations->towardsPlayer(game.galaxy->current().government, player.government, true);
     for (const auto& planet : game.galaxy->current().planets) {
         const double dx = planet->x - player.x;
         const double dy = planet->y - player.y;
@@ -72,7 +72,7 @@ void Radar::drawPlanets(Game& game) {
         const int s = static_cast<int>(planet->width / 2 * kScaleY + 1);
         const int px = static_cast<int>(kCentreX + dx * kScaleX + s / 2);
         const int py = static_cast<int>(kCentreY + dy * kScaleY + s / 2);
-        if (!(mission_hooks::isMissionDestination(game, *planet) && blink_)) {
+        if (!(game.missions->isMissionDestination(*planet) && blink_)) {
             game.canvas->filledCircle(px, py, s, relationColour(relation));
         }
         game.canvas->circle(px, py, s, colourGrey4);
@@ -87,7 +87,7 @@ void Radar::drawShips(Game& game) {
         const double dx = ship.x - player.x;
         const double dy = ship.y - player.y;
         if (!inWindow(dx, dy)) continue;
-        const bool attacking = ship.target == &player;
+        const bool attacking = ship.target == player.handle;
         const bool hostile = targeting::hostileToPlayer(game, ship);
         int frame = attacking ? kAttackerDot : hostile ? kHostileDot : kNeutralDot;
         if (ship.disabled) frame = kDisabledDot;
@@ -98,7 +98,7 @@ void Radar::drawShips(Game& game) {
             dots_.setPosition(px, py);
             dots_.draw(0, 0, 0.0);
         }
-        if (&ship == player.target) {
+        if (ship.handle == player.target) {
             const Colour mark = ship.disabled ? colourGrey : (attacking || hostile) ? colourRed : colourBlue;
             game.canvas->rectangle(px - 2, py - 2, px + 4, py + 4, mark);
         }

@@ -8,20 +8,19 @@
 #include "catalog/WeaponCatalog.h"
 #include "flight/Shot.h"
 #include "flight/SpaceScene.h"
-#include "flight/StarFields.h"
+#include "media/Angles.h"
 #include "media/NumberFormat.h"
 #include "media/SoundSystem.h"
-#include "pilot/Pilot.h"
 #include "shell/Game.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr double kToRadians = 0.0175;
-constexpr double kToDegrees = 57.296;
 constexpr double kFrameDegrees = 11.25;
 constexpr int kRotationFrames = 32;
+// The pilot record keeps distances in its own unit, a little under a third of a pixel.
+constexpr double kRecordedDistancePerPixel = 0.3;
 
 double wrapHeading(double h) {
     if (h > 360.0) return h - 360.0;
@@ -29,12 +28,19 @@ double wrapHeading(double h) {
     return h;
 }
 
-int roundedInt(double v) { return static_cast<int>(roundHalfAway(v)); }
+int roundedInt(double v) {
+    return static_cast<int>(roundHalfAway(v));
+}
 
 }  // namespace
 
 Ship::Ship(Game& game, int index, int governmentIndex, const std::string& shipName, double px, double py)
-    : classIndex(index), x(px), y(py), name(shipName), government(governmentIndex), game_(&game),
+    : classIndex(index),
+      x(px),
+      y(py),
+      name(shipName),
+      government(governmentIndex),
+      game_(&game),
       class_(&game.shipClasses->shipClass(index)) {
     const ShipClass& c = *class_;
     mass = c.mass;
@@ -58,7 +64,7 @@ Ship::Ship(Game& game, int index, int governmentIndex, const std::string& shipNa
     missileRateFactor = c.missileLaunchers;
 
     // A new ship faces the system centre.
-    heading = std::atan2(y, -x) * kToDegrees;
+    heading = std::atan2(y, -x) * kFlightDegreesPerRadian;
     if (heading < 0) heading += 360.0;
     if (heading > 360.0) heading -= 360.0;
     recomputeAgility();
@@ -73,7 +79,7 @@ Ship::Ship(Game& game, int index, int governmentIndex, const std::string& shipNa
     // The amount is drawn before the commodity. A class without a hold still takes both
     // draws, so the random sequence does not depend on it, but carries nothing.
     const int amount = game.random.draw();
-    const int commodity = game.random.draw() % kCommodities;
+    const int commodity = game.random.draw() % kCommodityCount;
     cargo[static_cast<size_t>(commodity)] = cargoCapacity > 0 ? amount % cargoCapacity : 0;
 
     parts.resize(c.parts.size());
@@ -81,9 +87,13 @@ Ship::Ship(Game& game, int index, int governmentIndex, const std::string& shipNa
     game.shipClasses->acquirePictures(classIndex);
 }
 
-Ship::~Ship() { game_->shipClasses->releasePictures(classIndex); }
+Ship::~Ship() {
+    game_->shipClasses->releasePictures(classIndex);
+}
 
-bool Ship::isPlayer() const { return game_->space && game_->space->playerShip() == this; }
+bool Ship::isPlayer() const {
+    return game_->space && game_->space->playerShip() == this;
+}
 
 void Ship::turn(double degrees) {
     const double limit = turnRate * game_->timing.gameFrameSeconds;
@@ -91,7 +101,7 @@ void Ship::turn(double degrees) {
 }
 
 void Ship::push(double headingDegrees, double magnitude) {
-    const double h = headingDegrees * kToRadians;
+    const double h = headingDegrees * kFlightRadiansPerDegree;
     vy -= std::sin(h) * magnitude;
     vx += std::cos(h) * magnitude;
 }
@@ -114,7 +124,7 @@ void Ship::reverse(double factor) {
 
 void Ship::brake() {
     const double at = acceleration * game_->timing.gameFrameSeconds;
-    const double h = (heading + 180.0) * kToRadians;
+    const double h = (heading + 180.0) * kFlightRadiansPerDegree;
     const double nvy = vy - std::sin(h) * at;
     const double nvx = vx + std::cos(h) * at;
     if (nvx * nvx + nvy * nvy < vx * vx + vy * vy) {
@@ -124,14 +134,18 @@ void Ship::brake() {
 }
 
 double Ship::velocityHeading() const {
-    double h = std::atan2(-vy, vx) * kToDegrees;
+    double h = std::atan2(-vy, vx) * kFlightDegreesPerRadian;
     if (h < 0) h += 360.0;
     return h;
 }
 
-bool Ship::isMovingBackwards() const { return std::fabs(heading - velocityHeading()) > 90.0; }
+bool Ship::isMovingBackwards() const {
+    return std::fabs(heading - velocityHeading()) > 90.0;
+}
 
-double Ship::speed() const { return std::sqrt(vx * vx + vy * vy); }
+double Ship::speed() const {
+    return std::sqrt(vx * vx + vy * vy);
+}
 
 void Ship::setHeading(double h) {
     if (h > 360.0) h -= 360.0;
@@ -139,24 +153,26 @@ void Ship::setHeading(double h) {
     heading = h;
 }
 
-void Ship::setTarget(Ship* ship) {
+void Ship::setTarget(const Ship* ship) {
     if (ship == this) {
-        target = nullptr;
+        target = ShipHandle{};
         return;
     }
     if (ship && ship->destroyed) return;
-    target = ship;
+    target = ship ? ship->handle : ShipHandle{};
 }
 
 bool Ship::speedLimited() const {
-    if (isPlayer()) return !(game_->starFields && game_->starFields->main().leaping);
-    return pilot.phase != 2;
+    if (isPlayer()) return !game_->space->leap.leaping;
+    return pilot.phase != kPhaseUnlimited;
 }
 
 void Ship::step(Game& game) {
     const double t = game.timing.gameFrameSeconds;
     stepRegeneration(t);
+    const bool wasDisabled = disabled;
     disabled = hull / maxHull < 0.2;
+    if (disabled && !wasDisabled && game.space) game.space->reportAbout(GameEventKind::ShipDisabled, *this);
     if (disabled) {
         vx -= vx * 0.15 * t;
         vy -= vy * 0.15 * t;
@@ -168,7 +184,10 @@ void Ship::step(Game& game) {
     }
     y += vy * t;
     x += vx * t;
-    if (isPlayer() && game.pilot) game.pilot->distanceTraveled += speed() * t * 0.3;
+    if (isPlayer()) {
+        game.space->report(
+            GameEvent{.kind = GameEventKind::PlayerFlew, .value = speed() * t * kRecordedDistancePerPixel});
+    }
     stepFrame(t);
     for (ShipPart& part : parts) stepPart(part, t);
 }
@@ -233,7 +252,8 @@ void Ship::stepPart(ShipPart& part, double t) {
             if (shape.animationKind == kAnimationLoop) {
                 part.frame = 0;
             } else if (shape.animationKind == kAnimationPingPong) {
-                part.frame = part.backwards ? (paused ? 0 : 1) : (paused ? shape.frameCount - 1 : shape.frameCount - 2);
+                part.frame = part.backwards ? (paused ? 0 : 1)
+                                            : (paused ? shape.frameCount - 1 : shape.frameCount - 2);
                 part.backwards = !part.backwards;
             }
         }
@@ -378,7 +398,8 @@ void Ship::recomputeMass() {
 
 double Ship::tradeInValue() const {
     double value = 0.7 * class_->price;
-    for (int upgrade : installedUpgrades) value += 0.7 * game_->upgrades->upgrade(upgrade).priceForClass(*class_);
+    for (int upgrade : installedUpgrades)
+        value += 0.7 * game_->upgrades->upgrade(upgrade).priceForClass(*class_);
     for (int i = 0; i < game_->weapons->count(); ++i) {
         const size_t k = static_cast<size_t>(i);
         value += 0.7 * (gunCounts[k] + missileCounts[k]) * game_->weapons->weapon(i).price;
@@ -416,23 +437,27 @@ bool Ship::hitBy(const Shot& shot) const {
     const Sprite* shotSprite = w.sprite.get();
     const int shotLeft = roundedInt(shot.x - w.frameWidth / 2);
     const int shotTop = roundedInt(shot.y - w.frameHeight / 2);
-    const KitRect shotRect = shotSprite ? shotSprite->frameRect(shot.frame) : KitRect{0, 0, w.frameWidth, w.frameHeight};
+    const KitRect shotRect =
+        shotSprite ? shotSprite->frameRect(shot.frame) : KitRect{0, 0, w.frameWidth, w.frameHeight};
     const int left = roundedInt(x - width / 2);
     const int top = roundedInt(y - height / 2);
     auto overlaps = [&](const Sprite* sheet, int frameIndex, int sx, int sy, int fw, int fh) {
         // Boxes first: most shots are nowhere near.
-        if (shotLeft >= sx + fw || sx >= shotLeft + shotRect.w || shotTop >= sy + fh || sy >= shotTop + shotRect.h) {
+        if (shotLeft >= sx + fw || sx >= shotLeft + shotRect.w || shotTop >= sy + fh ||
+            sy >= shotTop + shotRect.h) {
             return false;
         }
-        if (!sheet || !shotSprite || sheet->collisionMask().empty() || shotSprite->collisionMask().empty()) return true;
-        return sheet->collisionMask().overlaps(sheet->frameRect(frameIndex), sx, sy, shotSprite->collisionMask(),
-                                               shotRect, shotLeft, shotTop);
+        if (!sheet || !shotSprite || sheet->collisionMask().empty() || shotSprite->collisionMask().empty())
+            return true;
+        return sheet->collisionMask().overlaps(sheet->frameRect(frameIndex), sx, sy,
+                                               shotSprite->collisionMask(), shotRect, shotLeft, shotTop);
     };
     if (overlaps(class_->spinSprite.get(), frame, left, top, width, height)) return true;
     for (const ShipPart& part : parts) {
         if (!part.visible) continue;
         const ShipPartTemplate& shape = *part.shape;
-        if (overlaps(shape.strip.get(), part.frame, left + shape.xOffset, top + shape.yOffset, shape.width, shape.height)) {
+        if (overlaps(shape.strip.get(), part.frame, left + shape.xOffset, top + shape.yOffset, shape.width,
+                     shape.height)) {
             return true;
         }
     }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/CommodityCount.h"
+#include "events/ShipHandle.h"
+#include "flight/MissionShipSettings.h"
 #include "flight/ShipPart.h"
 
 namespace vantrell {
@@ -13,14 +16,24 @@ class Shot;
 class ShipClass;
 class WeaponType;
 
+// The phase of exit runs and arrivals, which flies above the class's top speed.
+inline constexpr int kPhaseUnlimited = 2;
+
 // What the computer pilots keep in mind about a ship: its behaviour with the counters that
 // behaviour uses, and its memory of who shot at it.
 struct ComputerPilotState {
     int behaviour = 0;
-    int counterA = 0;  // wander: waypoint x; land: ms beside the planet; leave: vx when the exit run began
-    int counterB = 0;  // wander: waypoint y; leave: vy when the exit run began
-    int phase = 0;     // 2 lifts the speed limit, for exit runs and arrivals; wander: ms wandered
-    class Ship* attacker = nullptr;
+    // wander: the waypoint, (0, 0) while none is chosen
+    int waypointX = 0;
+    int waypointY = 0;
+    int msBesidePlanet = 0;  // land
+    // leave: the velocity when the exit run began
+    int exitVx = 0;
+    int exitVy = 0;
+    // leave and arrive: kPhaseUnlimited during the exit run and the arrival, which lifts the
+    // speed limit; wander: milliseconds wandered
+    int phase = 0;
+    ShipHandle attacker;
     double lastHitTime = 0.0;
     double lastExchangeTime = 0.0;
     int attitude = -1;  // to the player: -1 undecided, 0 no, 1 yes
@@ -30,8 +43,6 @@ struct ComputerPilotState {
 // monster. Motion, regeneration, equipment, damage and its own drawing live here.
 class Ship {
 public:
-    static constexpr int kCommodities = 10;
-
     // A ship of a class, facing the system centre, with a random load of one commodity.
     Ship(Game& game, int classIndex, int government, const std::string& name, double x, double y);
     ~Ship();
@@ -52,7 +63,8 @@ public:
     bool isMovingBackwards() const;
     double speed() const;
     void setHeading(double h);
-    void setTarget(Ship* ship);
+    // Self and destroyed ships are not taken; nullptr clears the target.
+    void setTarget(const Ship* ship);
     bool addWeapon(int weapon, bool force);
     bool removeWeapon(int weapon);
     void selectNextMissile();
@@ -103,7 +115,9 @@ public:
     int cannonsFitted = 0;
     int turretsFitted = 0;
     int selectedMissile = -1;
-    Ship* target = nullptr;
+    // Given by the scene when the ship joins it; empty for a ship outside any scene.
+    ShipHandle handle;
+    ShipHandle target;
     std::string name;
     double maxShields;
     double maxHull;
@@ -121,18 +135,12 @@ public:
     int government;
     int pilotTemplate = 0;
     ComputerPilotState pilot;
-    void* owningMission = nullptr;
-    int missionShipNumber = -1;
-    std::array<bool, 5> behaviourFlags{true, true, true, true, true};
-    bool sixthBehaviourFlag = false;
-    int missionBehaviour = -1;
+    MissionShipSettings mission;
     bool missionMarker = false;
     bool destructible = true;
     bool repairsWhileDisabled = true;
     bool vulnerable = true;
-    int secondMissionBehaviour = -1;
-    bool lastBehaviourFlag = false;
-    std::array<int, kCommodities> cargo{};
+    std::array<int, kCommodityCount> cargo{};
     std::vector<int> installedUpgrades;
 
 private:

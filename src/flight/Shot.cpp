@@ -6,17 +6,15 @@
 #include "catalog/WeaponCatalog.h"
 #include "flight/Ship.h"
 #include "flight/SpaceScene.h"
+#include "media/Angles.h"
 #include "media/NumberFormat.h"
 #include "media/SoundSystem.h"
-#include "pilot/Pilot.h"
 #include "shell/Game.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr double kToRadians = 0.0175;
-constexpr double kToDegrees = 57.296;
 constexpr double kSlowestBolt = 200.0;
 
 // The chance that a shot locks on: high when the weapon tracks far better than the target
@@ -27,8 +25,8 @@ double guidanceChance(double tracking, double evade) {
 
 }  // namespace
 
-std::unique_ptr<Shot> Shot::fire(Game& game, int w, double sx, double sy, double angle, double svx, double svy,
-                                 double gunOffset, Ship* target, Ship* owner) {
+std::unique_ptr<Shot> Shot::fire(Game& game, int w, double sx, double sy, double angle, double svx,
+                                 double svy, double gunOffset, ShipHandle target, ShipHandle owner) {
     const WeaponType& type = game.weapons->weapon(w);
     auto shot = std::make_unique<Shot>();
     shot->weapon = w;
@@ -37,8 +35,8 @@ std::unique_ptr<Shot> Shot::fire(Game& game, int w, double sx, double sy, double
     if (h > 360.0) h -= 360.0;
     shot->heading = h;
     shot->expiry = game.timing.gameClock + type.lifetime / game.timing.gameSpeed;
-    const double c = std::cos(h * kToRadians);
-    const double s = std::sin(h * kToRadians);
+    const double c = std::cos(h * kFlightRadiansPerDegree);
+    const double s = std::sin(h * kFlightRadiansPerDegree);
     if (type.kind == kWeaponTurret) {
         shot->x = sx;
         shot->y = sy;
@@ -62,13 +60,14 @@ std::unique_ptr<Shot> Shot::fire(Game& game, int w, double sx, double sy, double
     shot->frame = type.rotating ? type.frameForHeading(h) : 0;
     shot->target = target;
     shot->owner = owner;
-    if (target && type.tracking > 0) {
-        shot->guided = game.random.upTo(1.0) < guidanceChance(type.tracking, target->evade);
+    const Ship* aimedAt = game.space->resolve(target);
+    if (aimedAt && type.tracking > 0) {
+        shot->guided = game.random.upTo(1.0) < guidanceChance(type.tracking, aimedAt->evade);
     }
     if (game.sound) game.sound->playEffect(type.sound, shot->x, shot->y);
-    if (owner && owner == game.space->playerShip() && game.pilot) {
-        ++game.pilot->shotsFired;
-        if (type.kind == kWeaponMissile) ++game.pilot->missilesFired;
+    if (game.space->isPlayer(owner)) {
+        game.space->report(GameEvent{
+            .kind = GameEventKind::ShotFired, .byPlayer = true, .missile = type.kind == kWeaponMissile});
     }
     return shot;
 }
@@ -79,19 +78,20 @@ void Shot::motorStep(Game& game) {
     const WeaponType& type = game.weapons->weapon(weapon);
     if (!type.hasMotor()) return;
     const double dt = game.timing.gameFrameSeconds;
-    double m = std::atan2(-vy, vx) * kToDegrees;
+    double m = std::atan2(-vy, vx) * kFlightDegreesPerRadian;
     if (m < 0) m += 360.0;
-    vx -= type.acceleration * dt * std::cos(m * kToRadians);
-    vy += type.acceleration * dt * std::sin(m * kToRadians);
-    vx += 2.0 * type.acceleration * dt * std::cos(heading * kToRadians);
-    vy -= 2.0 * type.acceleration * dt * std::sin(heading * kToRadians);
+    vx -= type.acceleration * dt * std::cos(m * kFlightRadiansPerDegree);
+    vy += type.acceleration * dt * std::sin(m * kFlightRadiansPerDegree);
+    vx += 2.0 * type.acceleration * dt * std::cos(heading * kFlightRadiansPerDegree);
+    vy -= 2.0 * type.acceleration * dt * std::sin(heading * kFlightRadiansPerDegree);
 }
 
 void Shot::steerAndMove(Game& game) {
     const WeaponType& type = game.weapons->weapon(weapon);
     const double dt = game.timing.gameFrameSeconds;
-    if (guided && target) {
-        double wanted = std::atan2(y - target->y, target->x - x) * kToDegrees;
+    const Ship* homingOn = guided ? game.space->resolve(target) : nullptr;
+    if (homingOn) {
+        double wanted = std::atan2(y - homingOn->y, homingOn->x - x) * kFlightDegreesPerRadian;
         if (wanted < 0) wanted += 360.0;
         double d = wanted - heading;
         while (d > 180.0) d -= 360.0;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "events/ShipHandle.h"
+
 namespace vantrell {
 
 class Game;
@@ -12,10 +14,10 @@ class WeaponType;
 // mine or monster shot with a motor that may home on its target.
 class Shot {
 public:
-    // Fires weapon w from a ship at (sx, sy) along angle; plays its sound and counts it for
-    // the pilot when the player fired.
-    static std::unique_ptr<Shot> fire(Game& game, int w, double sx, double sy, double angle, double svx, double svy,
-                                      double gunOffset, Ship* target, Ship* owner);
+    // Fires weapon w from a ship at (sx, sy) along angle; plays its sound and reports it
+    // when the player fired.
+    static std::unique_ptr<Shot> fire(Game& game, int w, double sx, double sy, double angle, double svx,
+                                      double svy, double gunOffset, ShipHandle target, ShipHandle owner);
 
     void motorStep(Game& game);
     void steerAndMove(Game& game);
@@ -29,8 +31,8 @@ public:
     double heading = 0.0;
     double expiry = 0.0;
     double tracking = 0.0;
-    Ship* target = nullptr;
-    Ship* owner = nullptr;
+    ShipHandle target;
+    ShipHandle owner;
     int frame = 0;
     bool guided = false;
 };

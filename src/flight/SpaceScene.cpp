@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "flight/Leap.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
 #include "media/Picture.h"
@@ -14,16 +15,65 @@ namespace vantrell {
 Ship& SpaceScene::replacePlayerShip(std::unique_ptr<Ship> ship) {
     if (!ships_.empty()) {
         detach(*ships_.front());
+        releaseShip(*ships_.front());
         ships_.front() = std::move(ship);
     } else {
         ships_.push_back(std::move(ship));
     }
+    registerShip(*ships_.front());
     return *ships_.front();
 }
 
 Ship& SpaceScene::addShip(std::unique_ptr<Ship> ship) {
     ships_.push_back(std::move(ship));
+    registerShip(*ships_.back());
     return *ships_.back();
+}
+
+// Freed slots are reused first, so the table stays as small as the busiest moment.
+void SpaceScene::registerShip(Ship& ship) {
+    int slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<int>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    ShipSlot& entry = slots_[static_cast<size_t>(slot)];
+    entry.ship = &ship;
+    ship.handle = ShipHandle{slot, entry.generation};
+}
+
+void SpaceScene::releaseShip(Ship& ship) {
+    if (resolve(ship.handle) != &ship) return;
+    ShipSlot& entry = slots_[static_cast<size_t>(ship.handle.slot)];
+    entry.ship = nullptr;
+    ++entry.generation;
+    freeSlots_.push_back(ship.handle.slot);
+    ship.handle = ShipHandle{};
+}
+
+Ship* SpaceScene::resolve(ShipHandle handle) const {
+    if (handle.slot < 0 || static_cast<size_t>(handle.slot) >= slots_.size()) return nullptr;
+    const ShipSlot& entry = slots_[static_cast<size_t>(handle.slot)];
+    return entry.generation == handle.generation ? entry.ship : nullptr;
+}
+
+void SpaceScene::reportAbout(GameEventKind kind, const Ship& ship, bool byPlayer, double value) {
+    report(GameEvent{.kind = kind,
+                     .ship = ship.handle,
+                     .byPlayer = byPlayer,
+                     .government = ship.government,
+                     .missionShip = ship.mission.owned(),
+                     .systemGovernment = systemGovernment,
+                     .value = value});
+}
+
+GameEvents SpaceScene::takeEvents() {
+    GameEvents taken;
+    taken.swap(events_);
+    return taken;
 }
 
 int SpaceScene::indexOf(const Ship* ship) const {
@@ -38,40 +88,49 @@ void SpaceScene::destroyShip(Ship& ship) {
     detach(ship);
     explosions_.spawnShipDeath(ship);
     ship.destroyed = true;
+    reportAbout(GameEventKind::ShipDestroyed, ship);
 }
 
 void SpaceScene::detach(const Ship& ship) {
+    const ShipHandle gone = ship.handle;
+    if (gone.empty()) return;
     for (auto& shot : shots_) {
-        if (shot->owner == &ship) shot->owner = nullptr;
-        if (shot->target == &ship) shot->target = nullptr;
+        if (shot->owner == gone) shot->owner = ShipHandle{};
+        if (shot->target == gone) shot->target = ShipHandle{};
     }
     for (auto& other : ships_) {
-        if (other->target == &ship) other->target = nullptr;
-        if (other->pilot.attacker == &ship) other->pilot.attacker = nullptr;
+        if (other->target == gone) other->target = ShipHandle{};
+        if (other->pilot.attacker == gone) other->pilot.attacker = ShipHandle{};
     }
 }
 
 void SpaceScene::removeShip(const Ship* ship) {
     if (ship == playerShip()) return;
+    const auto owned =
+        std::find_if(ships_.begin(), ships_.end(), [ship](const auto& s) { return s.get() == ship; });
+    if (owned == ships_.end()) return;
     detach(*ship);
-    ships_.erase(std::remove_if(ships_.begin(), ships_.end(), [ship](const auto& s) { return s.get() == ship; }),
-                 ships_.end());
+    releaseShip(**owned);
+    ships_.erase(
+        std::remove_if(ships_.begin(), ships_.end(), [ship](const auto& s) { return s.get() == ship; }),
+        ships_.end());
 }
 
 void SpaceScene::clearSystem() {
     shots_.clear();
     explosions_.clear();
+    for (size_t i = 1; i < ships_.size(); ++i) releaseShip(*ships_[i]);
     if (ships_.size() > 1) ships_.erase(ships_.begin() + 1, ships_.end());
     if (Ship* player = playerShip()) {
-        player->target = nullptr;
-        player->pilot.attacker = nullptr;
+        player->target = ShipHandle{};
+        player->pilot.attacker = ShipHandle{};
     }
 }
 
 void SpaceScene::updateView() {
     const Ship* player = playerShip();
-    viewX_ = player->x - 500.0;
-    viewY_ = player->y - 300.0;
+    viewX_ = player->x - kViewCentreX;
+    viewY_ = player->y - kViewCentreY;
     if (!parallaxStarted_) {
         previousViewX_ = farOffsetX_ = nearOffsetX_ = viewX_;
         previousViewY_ = farOffsetY_ = nearOffsetY_ = viewY_;
@@ -98,8 +157,10 @@ void SpaceScene::stepAndDraw(bool draw) {
     player->step(game);
     updateView();
     if (draw) {
-        game.starFields->far().scrollAndDraw(game, farOffsetX_, farOffsetY_);
-        game.starFields->main().scrollAndDraw(game, viewX_, viewY_);
+        game.starFields->far().scrollAndDraw(*game.canvas, farOffsetX_, farOffsetY_);
+        StarField& main = game.starFields->main();
+        main.scrollAndDraw(*game.canvas, viewX_, viewY_);
+        if (leap.leaping) leap::runStreaks(game, main);
         drawPlanets();
     }
     for (auto& shot : shots_) {
@@ -116,7 +177,7 @@ void SpaceScene::stepAndDraw(bool draw) {
     explosions_.step(*this);
     if (draw) {
         explosions_.draw(viewX_, viewY_);
-        game.starFields->near().scrollAndDraw(game, nearOffsetX_, nearOffsetY_);
+        game.starFields->near().scrollAndDraw(*game.canvas, nearOffsetX_, nearOffsetY_);
     }
 }
 
@@ -142,7 +203,7 @@ void SpaceScene::dump(std::ostream& out) const {
         out << "player.energy=" << p->energy << '\n';
         out << "player.mass=" << p->mass << '\n';
         out << "player.destroyed=" << p->destroyed << '\n';
-        out << "player.target=" << indexOf(p->target) << '\n';
+        out << "player.target=" << indexOf(resolve(p->target)) << '\n';
     }
     out << "ships=" << ships_.size() << '\n';
     for (size_t i = 1; i < ships_.size(); ++i) {
@@ -152,7 +213,7 @@ void SpaceScene::dump(std::ostream& out) const {
         out << key << "template=" << s.pilotTemplate << '\n';
         out << key << "government=" << s.government << '\n';
         out << key << "behaviour=" << s.pilot.behaviour << '\n';
-        out << key << "target=" << indexOf(s.target) << '\n';
+        out << key << "target=" << indexOf(resolve(s.target)) << '\n';
         out << key << "x=" << s.x << '\n';
         out << key << "y=" << s.y << '\n';
     }

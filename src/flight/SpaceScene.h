@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <vector>
 
+#include "events/GameEvent.h"
+#include "events/ShipHandle.h"
 #include "flight/Explosions.h"
+#include "flight/LeapState.h"
 #include "flight/Ship.h"
 #include "flight/Shot.h"
 
@@ -14,21 +18,31 @@ class Game;
 
 // Everything in the current star system: the ships (the player's first), the shots and
 // the explosions, with the view that follows the player. Ships leave only through
-// destroyShip and the explosion that follows it.
+// destroyShip and the explosion that follows it. Ships refer to each other by handles that
+// the scene resolves, and the scene collects the frame's events for the game to hand out.
 class SpaceScene {
 public:
+    // The screen point the player's ship is drawn at; the view's corner is measured from it.
+    static constexpr int kViewCentreX = 500;
+    static constexpr int kViewCentreY = 300;
+
     explicit SpaceScene(Game& game) : game_(&game), explosions_(game) {}
 
     Ship* playerShip() const { return ships_.empty() ? nullptr : ships_.front().get(); }
-    // Puts a new player ship first in the list, replacing the old one.
+    bool isPlayer(const Ship* ship) const { return ship && ship == playerShip(); }
+    bool isPlayer(ShipHandle handle) const { return !handle.empty() && isPlayer(resolve(handle)); }
+    // Puts a new player ship first in the list, replacing (and freeing) the old one.
     Ship& replacePlayerShip(std::unique_ptr<Ship> ship);
     Ship& addShip(std::unique_ptr<Ship> ship);
     void addShot(std::unique_ptr<Shot> shot) { shots_.push_back(std::move(shot)); }
     const std::vector<std::unique_ptr<Ship>>& ships() const { return ships_; }
     std::vector<std::unique_ptr<Shot>>& shots() { return shots_; }
     Explosions& explosions() { return explosions_; }
+    const Explosions& explosions() const { return explosions_; }
     // The list index of a ship, or -1.
     int indexOf(const Ship* ship) const;
+    // The ship a handle names, or nullptr once that ship has been freed (or for no handle).
+    Ship* resolve(ShipHandle handle) const;
 
     // Marks the ship destroyed, detaches it and starts its death explosion; nothing when
     // it is already destroyed.
@@ -43,9 +57,16 @@ public:
     // Steps the player's ship, then every shot, the other ships and the explosions, drawing
     // each in layer order when draw is set (the stars and planets go between).
     void stepAndDraw(bool draw);
-    // The view's top-left world corner: the player's ship sits at (500, 300) on screen.
+    // The view's top-left world corner: the player's ship sits at the view centre on screen.
     double viewX() const { return viewX_; }
     double viewY() const { return viewY_; }
+
+    // Adds an event to this frame's list, in the order things happen.
+    void report(const GameEvent& event) { events_.push_back(event); }
+    // An event about a ship, with what consumers need to know of it once it may be gone.
+    void reportAbout(GameEventKind kind, const Ship& ship, bool byPlayer = false, double value = 0.0);
+    // The events since the last call, oldest first; the list starts empty again.
+    GameEvents takeEvents();
 
     // player.* keys and the list sizes, for scripts and tools.
     void dump(std::ostream& out) const;
@@ -53,8 +74,16 @@ public:
     int systemGovernment = 0;
     // The current system's planet nearest the player (its index), or -1 without planets.
     int landingCandidate = -1;
+    LeapState leap;
 
 private:
+    struct ShipSlot {
+        Ship* ship = nullptr;
+        std::uint32_t generation = 0;
+    };
+
+    void registerShip(Ship& ship);
+    void releaseShip(Ship& ship);
     void updateView();
     void drawPlanets();
 
@@ -62,6 +91,9 @@ private:
     std::vector<std::unique_ptr<Ship>> ships_;
     std::vector<std::unique_ptr<Shot>> shots_;
     Explosions explosions_;
+    std::vector<ShipSlot> slots_;
+    std::vector<int> freeSlots_;
+    GameEvents events_;
     double viewX_ = 0.0;
     double viewY_ = 0.0;
     bool parallaxStarted_ = false;

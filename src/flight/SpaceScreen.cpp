@@ -1,22 +1,23 @@
 #include "flight/SpaceScreen.h"
 
 #include <cmath>
+#include <limits>
 
 #include "flight/ComputerPilots.h"
 #include "flight/Leap.h"
 #include "flight/Radar.h"
 #include "flight/SpaceScene.h"
-#include "flight/StarFields.h"
+#include "flight/Steering.h"
 #include "flight/Targeting.h"
 #include "flight/Traffic.h"
 #include "flight/WeaponsFire.h"
+#include "galaxy/Galaxy.h"
 #include "media/Bindings.h"
 #include "media/Font.h"
 #include "media/InputManager.h"
-#include "galaxy/Galaxy.h"
 #include "media/Picture.h"
-#include "missions/MissionHooks.h"
 #include "media/SoundSystem.h"
+#include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
 
@@ -24,7 +25,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr double kToDegrees = 57.296;
 constexpr double kDeathSeconds = 3.0;
 constexpr int kHudWidth = 200;
 
@@ -36,7 +36,7 @@ void SpaceScreen::tearDown(Game&) {}
 
 bool SpaceScreen::active(Game& game) const {
     const Ship* player = game.space->playerShip();
-    return player && !player->destroyed && !game.starFields->main().leaping;
+    return player && !player->destroyed && !game.space->leap.leaping;
 }
 
 void SpaceScreen::frame(Game& game) {
@@ -54,26 +54,29 @@ void SpaceScreen::frame(Game& game) {
     targetingCommands(game);
     computer_pilots::driveAll(game);
     markLandingCandidate(game);
-    if (game.gameState == kStateSpace) {
+    if (game.gameState() == kStateSpace) {
         weapons_fire::resolveHits(game);
         weapons_fire::expireShots(game);
     }
-    if (b[Bindings::Transporter].releasedOnce()) useTransporter(game, player->target);
+    // Hits change standings before the radar and the labels of this frame are drawn.
+    game.deliverEvents();
+    if (b[Bindings::Transporter].releasedOnce()) useTransporter(game, scene.resolve(player->target));
     hud_.updateTexts();
-    if (game.gameState == kStateSpace) {
+    if (game.gameState() == kStateSpace) {
         scene.stepAndDraw(true);
         hud_.draw();
-        if (game.sound) game.sound->tickerStep(game.pilot->credits, game.timing.frameSeconds, *game.canvas, game.fonts->smallFont);
+        hud_.tickerStep();
     }
     hudButtons(game, *player);
     if (player->destroyed) deathTimer_ += game.timing.frameSeconds;
     if (active(game) && game.input->keyState(kKeyEscape) != kKeyUp) leaveSpace(game);
     if (leap::leapFinished(game)) {
         game.galaxy->openMapInJumpMode();
-        game.gameState = kStateGalaxyMap;
+        game.setGameState(kStateGalaxyMap);
     }
     traffic::arrivalsStep(game);
-    missionsStep(game);
+    game.deliverEvents();
+    game.missions->stepAll(game);
     if (deathTimer_ > kDeathSeconds) {
         deathTimer_ = 0.0;
         leaveSpace(game);
@@ -103,7 +106,7 @@ void SpaceScreen::playerControls(Game& game, Ship& player) {
     if (b[Bindings::Reverse].isDown()) player.reverse(1);
     if (b[Bindings::QuantumSpeed].releasedOnce()) leap::startLeap(game, player.heading);
     if (b[Bindings::LandOnPlanet].releasedOnce()) leap::tryLand(game);
-    const double aim = aimAngle(player);
+    const double aim = aimAngle(game, player);
     if (b[Bindings::FireSecondary].isDown()) weapons_fire::fireMissile(game, player);
     if (b[Bindings::FirePrimary].isDown()) {
         weapons_fire::fireTurrets(game, player, aim);
@@ -111,33 +114,27 @@ void SpaceScreen::playerControls(Game& game, Ship& player) {
     }
 }
 
-// Leads a moving target by the time a 500 px/s bolt needs to reach it.
-double SpaceScreen::aimAngle(const Ship& player) const {
-    const Ship* target = player.target;
+// The player's guns lead a moving target by the bolt's whole flight time.
+double SpaceScreen::aimAngle(const Game& game, const Ship& player) const {
+    const Ship* target = game.space->resolve(player.target);
     if (!target) return player.heading;
-    const double dx = target->x - player.x;
-    const double dy = target->y - player.y;
-    const double t = std::hypot(dx, dy) / 500.0;
-    const double px = dx + (target->vx - player.vx) * t;
-    const double py = dy + (target->vy - player.vy) * t;
-    double aim = std::atan2(-py, px) * kToDegrees;
-    if (aim < 0) aim += 360.0;
-    return aim;
+    return steering::leadBearing(player, *target, std::numeric_limits<double>::infinity());
 }
 
 void SpaceScreen::mouseInSpace(Game& game, Ship& player) {
     const int mx = game.mouse.x;
     const int my = game.mouse.y;
     if (mx <= kHudWidth) return;
-    const double wx = player.x + mx - 500;
-    const double wy = player.y + my - 300;
+    const double wx = player.x + mx - SpaceScene::kViewCentreX;
+    const double wy = player.y + my - SpaceScene::kViewCentreY;
     const bool down = game.mouse.leftDown;
     const bool released = previousLeftDown_ && !down;
     const auto& ships = game.space->ships();
     Ship* under = nullptr;
     for (size_t i = 1; i < ships.size() && !under; ++i) {
         Ship& ship = *ships[i];
-        if (std::fabs(wx - ship.x) < ship.width / 2 && std::fabs(wy - ship.y) < ship.height / 2) under = &ship;
+        if (std::fabs(wx - ship.x) < ship.width / 2 && std::fabs(wy - ship.y) < ship.height / 2)
+            under = &ship;
     }
     if (down && under) {
         player.setTarget(under);
@@ -204,7 +201,7 @@ void SpaceScreen::markLandingCandidate(Game& game) {
     if (scene.landingCandidate < 0 || std::sqrt(nearest) >= 150.0) return;
     Planet& candidate = *planets[static_cast<size_t>(scene.landingCandidate)];
     candidate.showLabel = true;
-    candidate.blinkLabel = mission_hooks::isMissionDestination(game, candidate);
+    candidate.blinkLabel = game.missions->isMissionDestination(candidate);
 }
 
 void SpaceScreen::hudButtons(Game& game, Ship& player) {
@@ -218,13 +215,13 @@ void SpaceScreen::hudButtons(Game& game, Ship& player) {
             leap::tryLand(game);
             break;
         case Hud::kTransporter:
-            useTransporter(game, player.target);
+            useTransporter(game, game.space->resolve(player.target));
             break;
         case Hud::kMissionInfo:
-            game.gameState = kStateMissionInfo;
+            game.setGameState(kStateMissionInfo);
             break;
         case Hud::kPilotInfo:
-            game.gameState = kStatePilotInfo;
+            game.setGameState(kStatePilotInfo);
             break;
         case Hud::kMainMenu:
             leaveSpace(game);
@@ -249,6 +246,8 @@ void SpaceScreen::targetingCommands(Game& game) {
 }
 
 // The system has nothing to be told yet when the player leaves it for the menu.
-void SpaceScreen::leaveSpace(Game& game) { game.gameState = kStateMainMenu; }
+void SpaceScreen::leaveSpace(Game& game) {
+    game.setGameState(kStateMainMenu);
+}
 
 }  // namespace vantrell

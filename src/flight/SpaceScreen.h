@@ -24,7 +24,7 @@ private:
     bool active(Game& game) const;
     void playerControls(Game& game, Ship& player);
     void mouseInSpace(Game& game, Ship& player);
-    double aimAngle(const Ship& player) const;
+    double aimAngle(const Game& game, const Ship& player) const;
     void targetingCommands(Game& game);
     void leaveSpace(Game& game);
 
@@ -33,8 +33,7 @@ private:
     void hudButtons(Game& game, Ship& player);
     bool pressedOnPlanet(Game& game, double worldX, double worldY);
     void releasedOnPlanet(Game& game, double worldX, double worldY);
-    void missionsStep(Game&) {}
-    void useTransporter(Game&, Ship*) {}
+    void useTransporter(Game&, const Ship*) {}
     void reloadLastPilot(Game&) {}
 
     Hud hud_;

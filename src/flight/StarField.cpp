@@ -4,16 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "flight/Ship.h"
-#include "flight/SpaceScene.h"
 #include "media/GameRandom.h"
 #include "media/Picture.h"
-#include "media/SoundSystem.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
-StarField::StarField(int count, const StarPalette& p, GameRandom& random) : count_(std::min(count, kMaxStars)) {
+StarField::StarField(int count, const StarPalette& p, GameRandom& random)
+    : count_(std::min(count, kMaxStars)) {
     for (size_t i = 0; i < static_cast<size_t>(count_); ++i) {
         x_[i] = random.draw() % 600;
         y_[i] = random.draw() % 600;
@@ -55,33 +52,15 @@ void StarField::scroll(double anchorX, double anchorY) {
     lastAnchorY_ = e;
 }
 
-void StarField::scrollAndDraw(Game& game, double anchorX, double anchorY) {
+void StarField::scrollAndDraw(Picture& canvas, double anchorX, double anchorY) {
     scroll(anchorX, anchorY);
-    for (size_t i = 0; i < static_cast<size_t>(count_); ++i) game.canvas->point(x_[i], y_[i], colour_[i]);
-    if (leaping) drawStreaks(game);
+    for (size_t i = 0; i < static_cast<size_t>(count_); ++i) canvas.point(x_[i], y_[i], colour_[i]);
 }
 
-void StarField::drawStreaks(Game& game) {
-    const double theta = leapHeading * 0.017453;
-    const int b = static_cast<int>(-streakLength * std::cos(theta));
-    const int d = static_cast<int>(streakLength * std::sin(theta));
-    if (Ship* player = game.space->playerShip()) {
-        player->vx = -4.0 * b;
-        player->vy = -4.0 * d;
-    }
-    const double progress = (game.timing.gameClock - leapStart) / (3000.0 / game.timing.gameSpeed);
-    if (accelerating) {
-        streakLength += game.timing.gameFrameSeconds * 200.0;
-    } else {
-        streakLength -= game.timing.gameFrameSeconds * 200.0;
-    }
-    if (game.sound) game.sound->leapHum(accelerating, progress);
+void StarField::drawStreaks(Picture& canvas, int dx, int dy) const {
     const int n = std::min(count_, kMaxStreaks);
-    for (size_t i = 0; i < static_cast<size_t>(n); ++i) game.canvas->line(x_[i], y_[i], x_[i] + b, y_[i] + d, colour_[i]);
-    if (!accelerating && streakLength < 0) {
-        if (game.sound) game.sound->stopLeapHum();
-        leaping = false;
-    }
+    for (size_t i = 0; i < static_cast<size_t>(n); ++i)
+        canvas.line(x_[i], y_[i], x_[i] + dx, y_[i] + dy, colour_[i]);
 }
 
 }  // namespace vantrell

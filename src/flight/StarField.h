@@ -7,8 +7,8 @@
 
 namespace vantrell {
 
-class Game;
 class GameRandom;
+class Picture;
 
 // Colour ranges of one star layer: a base brightness plus extra red, green and blue.
 struct StarPalette {
@@ -19,8 +19,8 @@ struct StarPalette {
 };
 
 // One layer of background stars in screen space. The view's movement scrolls the stars
-// (wrapping them around the flight view), and the main layer also carries the quantum
-// leap: its streaks, its timing and the ship's speed while it runs.
+// (wrapping them around the flight view); the quantum leap draws its streaks from the main
+// layer's stars.
 class StarField {
 public:
     static constexpr int kMaxStars = 200;
@@ -28,25 +28,18 @@ public:
 
     StarField(int count, const StarPalette& palette, GameRandom& random);
 
-    // Scrolls by the anchor's movement since the last frame and draws the stars (and the
-    // leap streaks while leaping).
-    void scrollAndDraw(Game& game, double anchorX, double anchorY);
+    // Scrolls by the anchor's movement since the last frame and draws the stars.
+    void scrollAndDraw(Picture& canvas, double anchorX, double anchorY);
+    // A streak from each of the first stars, offset by (dx, dy).
+    void drawStreaks(Picture& canvas, int dx, int dy) const;
 
     int count() const { return count_; }
     int starX(int i) const { return x_[static_cast<std::size_t>(i)]; }
     int starY(int i) const { return y_[static_cast<std::size_t>(i)]; }
     Colour starColour(int i) const { return colour_[static_cast<std::size_t>(i)]; }
 
-    // Leap state, read and set by landing and leaping.
-    bool leaping = false;
-    bool accelerating = false;
-    double streakLength = 0.0;
-    double leapHeading = 0.0;
-    double leapStart = 0.0;
-
 private:
     void scroll(double anchorX, double anchorY);
-    void drawStreaks(Game& game);
 
     int count_;
     std::array<int, kMaxStars> x_{};

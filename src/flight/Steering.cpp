@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "flight/Ship.h"
+#include "media/Angles.h"
 
 namespace vantrell::steering {
 
 namespace {
 
-constexpr double kToDegrees = 57.296;
 constexpr double kLeadSpeed = 500.0;
 constexpr double kPointedWithin = 20.0;
 
 double bearing(double dx, double dy) {
-    const double a = std::atan2(-dy, dx) * kToDegrees;
+    const double a = std::atan2(-dy, dx) * kFlightDegreesPerRadian;
     return a < 0.0 ? a + 360.0 : a;
 }
 
@@ -30,7 +30,9 @@ double angleOff(double angle, double heading) {
     return d;
 }
 
-double bearingTo(const Ship& ship, double x, double y) { return bearing(x - ship.x, y - ship.y); }
+double bearingTo(const Ship& ship, double x, double y) {
+    return bearing(x - ship.x, y - ship.y);
+}
 
 double turnTowards(Ship& ship, double angle) {
     const double d = angleOff(angle, ship.heading);
@@ -38,15 +40,21 @@ double turnTowards(Ship& ship, double angle) {
     return d;
 }
 
-double turnTowardsPoint(Ship& ship, double x, double y) { return turnTowards(ship, bearingTo(ship, x, y)); }
+double turnTowardsPoint(Ship& ship, double x, double y) {
+    return turnTowards(ship, bearingTo(ship, x, y));
+}
 
-double leadAngle(const Ship& ship, const Ship& target) {
+double leadBearing(const Ship& ship, const Ship& target, double maxLeadSeconds) {
     const double dx = target.x - ship.x;
     const double dy = target.y - ship.y;
-    const double t = std::min(std::sqrt(dx * dx + dy * dy) / kLeadSpeed, 1.0);
+    const double t = std::min(std::hypot(dx, dy) / kLeadSpeed, maxLeadSeconds);
     const double px = dx + t * (target.vx - ship.vx);
     const double py = dy + t * (target.vy - ship.vy);
-    return std::trunc(bearing(px, py));
+    return bearing(px, py);
+}
+
+double leadAngle(const Ship& ship, const Ship& target) {
+    return std::trunc(leadBearing(ship, target, 1.0));
 }
 
 void approach(Ship& ship, double x, double y, double stopDistance) {
@@ -60,6 +68,8 @@ void approach(Ship& ship, double x, double y, double stopDistance) {
     }
 }
 
-double distanceFromCentre(const Ship& ship) { return std::sqrt(ship.x * ship.x + ship.y * ship.y); }
+double distanceFromCentre(const Ship& ship) {
+    return std::sqrt(ship.x * ship.x + ship.y * ship.y);
+}
 
 }  // namespace vantrell::steering

@@ -15,8 +15,11 @@ double bearingTo(const Ship& ship, double x, double y);
 // Turns by the angle off (the ship limits the turn) and answers that angle, measured before.
 double turnTowards(Ship& ship, double angle);
 double turnTowardsPoint(Ship& ship, double x, double y);
-// Where to point to meet the target: it leads by up to one second of relative motion at
-// 500 px per second, truncated to whole degrees.
+// The bearing that meets a target keeping its present velocity, led by the flight time of
+// a 500 px/s bolt, but by at most maxLeadSeconds of relative motion.
+double leadBearing(const Ship& ship, const Ship& target, double maxLeadSeconds);
+// Where a computer ship points to meet its target: led by up to one second, truncated to
+// whole degrees.
 double leadAngle(const Ship& ship, const Ship& target);
 // Closes on a point and comes to rest stopDistance short of it, once pointed within 20 degrees.
 void approach(Ship& ship, double x, double y, double stopDistance);

@@ -31,7 +31,9 @@ bool scaled(double k, int d, int& out) {
     return true;
 }
 
-bool withinEdge(double k, int& at300) { return scaled(k, kEdge, at300) && -kEdge <= at300 && at300 <= kEdge; }
+bool withinEdge(double k, int& at300) {
+    return scaled(k, kEdge, at300) && -kEdge <= at300 && at300 <= kEdge;
+}
 
 // Where an arrow from the view centre towards (dx, dy) meets the view's edge: the end on
 // the edge and the start a little inside it. Both stay far off screen when the point is
@@ -74,7 +76,7 @@ void corner(Picture& canvas, int x, int y, int towardsX, int towardsY, Colour co
 
 void drawTargetMark(Game& game, const Ship& player, const Ship& target, double viewX, double viewY) {
     Picture& canvas = *game.canvas;
-    const bool menacing = target.target == &player || targeting::hostileToPlayer(game, target);
+    const bool menacing = target.target == player.handle || targeting::hostileToPlayer(game, target);
     const Colour colour = target.disabled ? colourGrey : menacing ? colourRed : colourBlue;
     const int w = target.width;
     const int l = static_cast<int>(roundHalfAway(target.x - w / 2 - viewX));
@@ -87,8 +89,10 @@ void drawTargetMark(Game& game, const Ship& player, const Ship& target, double v
     Point start;
     Point end;
     edgeArrow(dx, dy, w / 2, 282, start, end);
-    canvas.line(start.x + kViewCentreX, start.y + kViewCentreY, end.x + kViewCentreX, end.y + kViewCentreY, colour);
-    canvas.arrowHead(end.x + kViewCentreX, end.y + kViewCentreY, std::atan2(end.y - start.y, end.x - start.x), colour);
+    canvas.line(start.x + kViewCentreX, start.y + kViewCentreY, end.x + kViewCentreX, end.y + kViewCentreY,
+                colour);
+    canvas.arrowHead(end.x + kViewCentreX, end.y + kViewCentreY, std::atan2(end.y - start.y, end.x - start.x),
+                     colour);
 
     corner(canvas, l, t, 1, 1, colour);
     corner(canvas, r, t, -1, 1, colour);
@@ -100,8 +104,8 @@ void drawCentreArrow(Game& game, const Ship& player) {
     Point start;
     Point end;
     edgeArrow(static_cast<int>(-player.x), static_cast<int>(-player.y), 0, 292, start, end);
-    game.canvas->line(start.x + kViewCentreX, start.y + kViewCentreY, end.x + kViewCentreX, end.y + kViewCentreY,
-                      colourWhite);
+    game.canvas->line(start.x + kViewCentreX, start.y + kViewCentreY, end.x + kViewCentreX,
+                      end.y + kViewCentreY, colourWhite);
 }
 
 }  // namespace vantrell::target_marks

@@ -15,10 +15,10 @@ void targetNearest(Game& game, bool hostileOnly) {
     SpaceScene& scene = *game.space;
     Ship* player = scene.playerShip();
     const auto& ships = scene.ships();
-    Ship* best = nullptr;
+    const Ship* best = nullptr;
     int bestDistance = 0;
     for (size_t i = 1; i < ships.size(); ++i) {
-        Ship& ship = *ships[i];
+        const Ship& ship = *ships[i];
         if (hostileOnly && !hostileToPlayer(game, ship)) continue;
         const int d = static_cast<int>(std::hypot(ship.x - player->x, ship.y - player->y));
         if (!best || d < bestDistance) {
@@ -32,20 +32,27 @@ void targetNearest(Game& game, bool hostileOnly) {
 }  // namespace
 
 bool hostileToPlayer(const Game& game, const Ship& ship) {
-    return computer_pilots::attacksPlayer(game, ship) || computer_pilots::governmentHostileToPlayer(game, ship.government);
+    return computer_pilots::attacksPlayer(game, ship) ||
+           computer_pilots::governmentHostileToPlayer(game, ship.government);
 }
 
-void targetClosest(Game& game) { targetNearest(game, false); }
+void targetClosest(Game& game) {
+    targetNearest(game, false);
+}
 
-void targetClosestEnemy(Game& game) { targetNearest(game, true); }
+void targetClosestEnemy(Game& game) {
+    targetNearest(game, true);
+}
 
 void targetNext(Game& game) {
     SpaceScene& scene = *game.space;
     const auto& ships = scene.ships();
     if (ships.size() < 2) return;
     Ship* player = scene.playerShip();
-    const int current = scene.indexOf(player->target);
-    const size_t next = current < 1 || static_cast<size_t>(current) == ships.size() - 1 ? 1 : static_cast<size_t>(current) + 1;
+    const int current = scene.indexOf(scene.resolve(player->target));
+    const size_t next = current < 1 || static_cast<size_t>(current) == ships.size() - 1
+                            ? 1
+                            : static_cast<size_t>(current) + 1;
     player->setTarget(ships[next].get());
 }
 
@@ -54,7 +61,7 @@ void targetNextEnemy(Game& game) {
     const auto& ships = scene.ships();
     if (ships.size() < 2) return;
     Ship* player = scene.playerShip();
-    const int current = scene.indexOf(player->target);
+    const int current = scene.indexOf(scene.resolve(player->target));
     const size_t last = ships.size() - 1;
     if (current < 1) {
         // Without a target the walk runs once from the first other ship to the end.

@@ -5,18 +5,17 @@
 #include "catalog/ShipCatalog.h"
 #include "flight/ComputerPilots.h"
 #include "flight/CurrentSystem.h"
-#include "flight/MissionRules.h"
-#include "missions/MissionHooks.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
 #include "flight/SpaceScene.h"
+#include "media/Angles.h"
+#include "missions/MissionRules.h"
 #include "shell/Game.h"
 
 namespace vantrell::traffic {
 
 namespace {
 
-constexpr double kToRadians = 0.017453292;
 constexpr int kSpawnRange = 2000;
 constexpr double kArrivalDistance = 5000.0;
 constexpr double kArrivalSpeed = 5000.0;
@@ -31,8 +30,9 @@ void fitWeapons(Ship& ship, const PilotTemplate& recipe) {
 
 double governmentShare(const StarSystem& system, int government) {
     const auto& shares = system.governmentShares;
-    return government >= 0 && static_cast<size_t>(government) < shares.size() ? shares[static_cast<size_t>(government)]
-                                                                             : 0.0;
+    return government >= 0 && static_cast<size_t>(government) < shares.size()
+               ? shares[static_cast<size_t>(government)]
+               : 0.0;
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ Ship& spawnFromTemplate(Game& game, int t) {
     const double speed = random.upTo(shipClass.maxSpeed);
     Ship& ship = game.space->addShip(std::make_unique<Ship>(game, recipe.shipClass, -1, name, x, y));
     ship.setHeading(heading);
-    ship.vx = static_cast<int>(speed * std::cos(heading * kToRadians));
-    ship.vy = static_cast<int>(-speed * std::sin(heading * kToRadians));
+    ship.vx = static_cast<int>(speed * std::cos(heading * kTrafficRadiansPerDegree));
+    ship.vy = static_cast<int>(-speed * std::sin(heading * kTrafficRadiansPerDegree));
     ship.government = recipe.government;
     ship.pilotTemplate = t;
     computer_pilots::chooseBehaviour(game, ship);
@@ -67,8 +67,8 @@ void placeAsArrival(Game& game, Ship& ship, double a1, double a2) {
     } else if (e < 0.0) {
         e += 360.0;
     }
-    const double c = std::cos(e * kToRadians);
-    const double s = std::sin(e * kToRadians);
+    const double c = std::cos(e * kTrafficRadiansPerDegree);
+    const double s = std::sin(e * kTrafficRadiansPerDegree);
     ship.x = -kArrivalDistance * c;
     ship.y = kArrivalDistance * s;
     ship.vx = kArrivalSpeed * c;
@@ -94,7 +94,7 @@ void trafficPass(Game& game, bool arriving) {
 
 void fillSystem(Game& game) {
     const StarSystem* system = currentSystem(game);
-    if (!system || !mission_hooks::allowsNormalTraffic(game)) return;
+    if (!system || !game.missions->allowsNormalTraffic()) return;
     for (int i = 0; i < system->traffic; ++i) trafficPass(game, false);
 }
 
@@ -102,7 +102,7 @@ void fillSystem(Game& game) {
 void arrivalsStep(Game& game) {
     const StarSystem* system = currentSystem(game);
     if (!system || system->traffic <= 0) return;
-    if (game.random.upTo(1.0) >= game.timing.gameFrameSeconds || !mission_hooks::allowsArrivals(game)) return;
+    if (game.random.upTo(1.0) >= game.timing.gameFrameSeconds || !game.missions->allowsArrivals()) return;
     const int traffic = system->traffic;
     const int ships = static_cast<int>(game.space->ships().size());
     if (game.random.draw() % traffic < traffic - ships) trafficPass(game, true);

@@ -4,10 +4,7 @@
 #include "flight/PilotRoster.h"
 #include "flight/Ship.h"
 #include "flight/SpaceScene.h"
-#include "flight/StarFields.h"
-#include "galaxy/Governments.h"
 #include "media/SoundSystem.h"
-#include "pilot/Pilot.h"
 #include "shell/Game.h"
 
 namespace vantrell::weapons_fire {
@@ -19,7 +16,7 @@ bool ready(const Game& game, double lastFire, double rate) {
 }
 
 double cannonAngle(const Game& game, const Ship& ship, double aim) {
-    if (&ship != game.space->playerShip()) return ship.heading;
+    if (!game.space->isPlayer(&ship)) return ship.heading;
     double d = aim - ship.heading;
     if (d > 180.0) d -= 360.0;
     if (d <= -180.0) d += 360.0;
@@ -38,27 +35,28 @@ void fireGunTypes(Game& game, Ship& ship, double aim, bool turretsOnly) {
         if (!ready(game, ship.lastGunFireTimes[k], n * w.fireRate)) continue;
         if (w.energyPerShot > ship.energy) continue;
         const double angle = w.kind == kWeaponCannon ? cannonAngle(game, ship, aim) : aim;
-        game.space->addShot(Shot::fire(game, i, ship.x, ship.y, angle, ship.vx, ship.vy, ship.gunOffset, ship.target, &ship));
+        game.space->addShot(Shot::fire(game, i, ship.x, ship.y, angle, ship.vx, ship.vy, ship.gunOffset,
+                                       ship.target, ship.handle));
         ship.energy -= w.energyPerShot;
         ship.lastGunFireTimes[k] = game.timing.gameClock;
     }
 }
 
-// Bookkeeping of a hit: the pilot's record when the player fired, and the struck ship's
-// memory of who attacked it.
+// Bookkeeping of a hit: the event for the pilot's record when the player fired, and the
+// struck ship's memory of who attacked it.
 bool strikes(Game& game, const Shot& shot, Ship& struck) {
     if (!struck.hitBy(shot)) return false;
-    Ship* owner = shot.owner;
     SpaceScene& scene = *game.space;
-    if (owner && owner == scene.playerShip()) {
-        game.pilot->recordHit(struck, scene.systemGovernment, *game.governments);
+    Ship* owner = scene.resolve(shot.owner);
+    if (scene.isPlayer(owner)) {
+        scene.reportAbout(GameEventKind::ShipHit, struck, true);
         struck.pilot.attitude = 1;
     }
-    if (owner && shot.target == &struck && !owner->destroyed) {
-        if (struck.target == owner) {
+    if (owner && shot.target == struck.handle && !owner->destroyed) {
+        if (struck.target == owner->handle) {
             owner->pilot.lastExchangeTime = game.timing.gameClock;
         } else {
-            struck.pilot.attacker = owner;
+            struck.pilot.attacker = owner->handle;
         }
         struck.pilot.lastHitTime = game.timing.gameClock;
     }
@@ -68,16 +66,17 @@ bool strikes(Game& game, const Shot& shot, Ship& struck) {
 void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
     const WeaponType& w = game.weapons->weapon(shot.weapon);
     SpaceScene& scene = *game.space;
-    scene.explosions().spawn(shot.x, shot.y, struck.vx, struck.vy, WeaponType::blastSet(w.hitBlast, game.random));
+    scene.explosions().spawn(shot.x, shot.y, struck.vx, struck.vy,
+                             WeaponType::blastSet(w.hitBlast, game.random));
     const int impact = 9 + (struck.shields > 0 ? 1 : 0) + (w.kind == kWeaponMissile ? 2 : 0);
     if (game.sound) game.sound->playEffect(impact, shot.x, shot.y);
     if (!struck.applyHit(w)) return;
     if (game.sound) game.sound->playEffect(0, struck.x, struck.y);
-    if (shot.owner && shot.owner == scene.playerShip()) {
+    if (scene.isPlayer(shot.owner)) {
         const double value = game.roster->validTemplate(struck.pilotTemplate)
                                  ? game.roster->pilotTemplate(struck.pilotTemplate).value
                                  : 0.0;
-        game.pilot->recordKill(struck, scene.systemGovernment, value, *game.governments);
+        scene.reportAbout(GameEventKind::ShipKilled, struck, true, value);
     }
     scene.destroyShip(struck);
 }
@@ -87,23 +86,28 @@ void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
 Ship* resolveShot(Game& game, const Shot& shot, bool& effects) {
     SpaceScene& scene = *game.space;
     effects = true;
-    if (shot.owner && shot.owner == scene.playerShip()) {
+    if (scene.isPlayer(shot.owner)) {
         const auto& ships = scene.ships();
         for (size_t i = 1; i < ships.size(); ++i) {
             if (strikes(game, shot, *ships[i])) return ships[i].get();
         }
         return nullptr;
     }
-    if (!shot.target || !strikes(game, shot, *shot.target)) return nullptr;
-    if (shot.target == scene.playerShip() && game.starFields->main().leaping) effects = false;
-    return shot.target;
+    Ship* target = scene.resolve(shot.target);
+    if (!target || !strikes(game, shot, *target)) return nullptr;
+    if (scene.isPlayer(target) && scene.leap.leaping) effects = false;
+    return target;
 }
 
 }  // namespace
 
-void fireGuns(Game& game, Ship& ship, double aim) { fireGunTypes(game, ship, aim, false); }
+void fireGuns(Game& game, Ship& ship, double aim) {
+    fireGunTypes(game, ship, aim, false);
+}
 
-void fireTurrets(Game& game, Ship& ship, double aim) { fireGunTypes(game, ship, aim, true); }
+void fireTurrets(Game& game, Ship& ship, double aim) {
+    fireGunTypes(game, ship, aim, true);
+}
 
 void fireMissile(Game& game, Ship& ship) {
     if (ship.selectedMissile < 0) return;
@@ -111,8 +115,8 @@ void fireMissile(Game& game, Ship& ship) {
     const WeaponType& w = game.weapons->weapon(ship.selectedMissile);
     if (!ready(game, ship.lastMissileFireTime, ship.missileRateFactor * w.fireRate)) return;
     if (ship.missileCounts[k] >= 1 && ship.energy >= w.energyPerShot) {
-        game.space->addShot(Shot::fire(game, ship.selectedMissile, ship.x, ship.y, ship.heading, ship.vx, ship.vy,
-                                       ship.gunOffset, ship.target, &ship));
+        game.space->addShot(Shot::fire(game, ship.selectedMissile, ship.x, ship.y, ship.heading, ship.vx,
+                                       ship.vy, ship.gunOffset, ship.target, ship.handle));
         --ship.missileCounts[k];
         ship.mass -= w.mass;
         ship.recomputeAgility();
@@ -147,7 +151,8 @@ void expireShots(Game& game) {
             continue;
         }
         const WeaponType& w = game.weapons->weapon(shot.weapon);
-        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy, WeaponType::blastSet(w.endBlast, game.random));
+        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy,
+                                       WeaponType::blastSet(w.endBlast, game.random));
         shots.erase(shots.begin() + static_cast<ptrdiff_t>(i));
     }
 }

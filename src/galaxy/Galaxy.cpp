@@ -8,8 +8,10 @@
 #include "flight/Traffic.h"
 #include "galaxy/GalaxyFile.h"
 #include "galaxy/Governments.h"
+#include "galaxy/Relations.h"
 #include "media/Font.h"
 #include "media/NumberFormat.h"
+#include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
 
@@ -22,16 +24,11 @@ constexpr double kLabelBlinkMs = 250.0;
 constexpr double kMapMiddleX = 500.0;
 constexpr double kMapMiddleY = 300.0;
 
-// The mission manager's say in a system entry. Until missions exist none is running: no
-// mission ships and nothing marked to target.
-void startAllMissions(Game&) {}
-void targetMarkedShip(Game&) {}
-
 Colour labelColour(int relation) {
     switch (relation) {
-        case Pilot::kFriendly:
+        case Relations::kFriendly:
             return colourDarkGreen;
-        case Pilot::kEnemy:
+        case Relations::kEnemy:
             return colourRed;
         default:
             return colourBlue;
@@ -40,8 +37,8 @@ Colour labelColour(int relation) {
 
 int relationTo(const Game& game, int government, bool countRecentOffence) {
     const Ship* player = game.space->playerShip();
-    return game.pilot->relation(government, player ? player->government : kGovernmentIndependent,
-                                *game.governments, countRecentOffence);
+    return game.relations->towardsPlayer(government, player ? player->government : kGovernmentIndependent,
+                                         countRecentOffence);
 }
 
 void drawTextInColour(Font& font, double x, double y, const std::string& text, Colour colour) {
@@ -131,9 +128,10 @@ void Galaxy::enterSystem(Game& game, int index) {
     SpaceScene& space = *game.space;
     space.systemGovernment = current().government;
     space.clearSystem();
-    startAllMissions(game);
+    game.missions->startAll(game);
     traffic::fillSystem(game);
-    targetMarkedShip(game);
+    game.missions->targetMarkedShip(game);
+    space.report(GameEvent{.kind = GameEventKind::ArrivedInSystem, .index = index});
     entered_ = true;
 }
 

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "galaxy/Galaxy.h"
+#include "galaxy/Relations.h"
+#include "media/Angles.h"
 #include "media/Font.h"
-#include "pilot/Pilot.h"
 #include "shell/Game.h"
 
 namespace vantrell {
@@ -23,7 +24,6 @@ constexpr int kArrowOffsetY = -20;
 // Route dashes, in map units, so they scale with the zoom.
 constexpr double kDashLength = 8.0;
 constexpr double kArrowStroke = 3.0;
-constexpr double kArrowSpread = 0.5235987756;
 constexpr double kWaypointLead = 80.0;
 
 }  // namespace
@@ -47,9 +47,9 @@ void GalaxyMapPainter::draw(Game& game, const std::vector<int>& markedSystems) {
 
 Colour GalaxyMapPainter::relationColour(const Game& game, int system) const {
     switch (game.galaxy->relation(game, system)) {
-        case Pilot::kFriendly:
+        case Relations::kFriendly:
             return colourDarkGreen;
-        case Pilot::kEnemy:
+        case Relations::kEnemy:
             return colourMidRed;
         default:
             return colourNavy4;
@@ -116,7 +116,7 @@ void GalaxyMapPainter::drawArrow(Game& game, double x1, double y1, double x2, do
     const MapPoint tail = galaxy.toScreen(x1, y1);
     const MapPoint tip = galaxy.toScreen(x2, y2);
     canvas.line(tail.x, tail.y, tip.x, tip.y, colourWhite);
-    for (const double side : {kArrowSpread, -kArrowSpread}) {
+    for (const double side : {kArrowHeadSpread, -kArrowHeadSpread}) {
         const MapPoint end = galaxy.toScreen(x2 - kArrowStroke * std::cos(angle + side),
                                              y2 - kArrowStroke * std::sin(angle + side));
         canvas.line(tip.x, tip.y, end.x, end.y, colourWhite);

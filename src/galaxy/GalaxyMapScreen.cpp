@@ -6,9 +6,11 @@
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
 #include "galaxy/Governments.h"
+#include "media/Angles.h"
 #include "media/Bindings.h"
 #include "media/Font.h"
 #include "media/InputManager.h"
+#include "missions/MissionRules.h"
 #include "shell/Game.h"
 
 namespace vantrell {
@@ -46,12 +48,7 @@ constexpr int kMissionKey = 109;
 
 // Arrivals come in at the leap's reach: 2000 units of departure times 2.5.
 constexpr double kArrivalDistance = 5000.0;
-constexpr double kToDegrees = 57.296;
 
-// The mission manager names the systems its missions lead to; until missions exist, none.
-std::vector<int> missionDestinationSystems(Game&) {
-    return {};
-}
 // Every jump is one market day for the stock market.
 void advanceStockMarketDay(Game&) {}
 
@@ -60,7 +57,7 @@ void advanceStockMarketDay(Game&) {}
 void GalaxyMapScreen::build(Game& game) {
     Galaxy& galaxy = *game.galaxy;
     galaxy.releasePlanetPictures();
-    markedSystems_ = missionDestinationSystems(game);
+    markedSystems_ = game.missions->destinationSystems();
     galaxy.centreOnCurrent();
     mapPanel_ = std::make_unique<Panel>(game, kMapSize, kMapSize, kMapLeft, 0, false, "");
     mapPanel_->addPictureBox(kMapSize, kMapSize, 0, 0, false, game.paths.art("galaxy.jpg"));
@@ -141,7 +138,7 @@ void GalaxyMapScreen::frame(Game& game) {
     const int clicked = sidePanel_->update();
     if (clicked == kMainButton) {
         if (game.galaxy->mapMissionMode) {
-            game.gameState = kStateMissionBoard;
+            game.setGameState(kStateMissionBoard);
             return;
         }
         if (game.galaxy->route.size() >= 2) {
@@ -233,11 +230,11 @@ void GalaxyMapScreen::engage(Game& game) {
     Ship& ship = *game.space->playerShip();
     ship.x = dx * kArrivalDistance;
     ship.y = dy * kArrivalDistance;
-    ship.setHeading(std::atan2(ship.x, ship.y) * kToDegrees + 90.0);
+    ship.setHeading(std::atan2(ship.x, ship.y) * kFlightDegreesPerRadian + 90.0);
     leap::arrive(game, ship.heading);
     ++galaxy.jumpCount;
     advanceStockMarketDay(game);
-    game.gameState = kStateSpace;
+    game.setGameState(kStateSpace);
 }
 
 void GalaxyMapScreen::draw(Game& game) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/CommodityCount.h"
 #include "media/Picture.h"
 
 namespace vantrell {
@@ -11,8 +12,6 @@ namespace vantrell {
 // A planet or space station of a star system, with the market state of its ten goods.
 class Planet {
 public:
-    static constexpr int kCommodities = 10;
-
     int type = 0;
     std::string name = "No Name";
     double marketSize = 1.0;
@@ -24,8 +23,8 @@ public:
     std::unique_ptr<Picture> picture;  // only while the player is in its system
     bool showLabel = false;
     bool blinkLabel = false;
-    std::array<double, kCommodities> basePrice{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::array<double, kCommodities> currentPrice{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<double, kCommodityCount> basePrice{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<double, kCommodityCount> currentPrice{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     double priceImpact = 1e-7;
     double priceRecovery = 0.001;
     int lastPriceDay = 0;

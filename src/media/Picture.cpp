@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "media/Angles.h"
 #include "media/NumberFormat.h"
 
 namespace vantrell {
@@ -16,7 +17,9 @@ KitColour kitColour(Colour c) {
     return KitColour{f.r, f.g, f.b, 1.0};
 }
 
-int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int roundHalfUp(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
 
 }  // namespace
 
@@ -30,14 +33,20 @@ bool Picture::load(const std::string& path) {
     return image_ != nullptr;
 }
 
-int Picture::width() const { return image_ ? image_->width() : 0; }
-int Picture::height() const { return image_ ? image_->height() : 0; }
+int Picture::width() const {
+    return image_ ? image_->width() : 0;
+}
+int Picture::height() const {
+    return image_ ? image_->height() : 0;
+}
 
 void Picture::draw(int x, int y) {
     if (image_) kit_->blit(*image_, KitRect{0, 0, width(), height()}, x, y, true);
 }
 
-void Picture::drawOpaque(int x, int y) { drawOpaque(x, y, KitRect{0, 0, width(), height()}); }
+void Picture::drawOpaque(int x, int y) {
+    drawOpaque(x, y, KitRect{0, 0, width(), height()});
+}
 
 void Picture::drawOpaque(int x, int y, const KitRect& source) {
     if (image_) kit_->blit(*image_, source, x, y, false);
@@ -64,7 +73,9 @@ void Picture::rectangle(double x1, double y1, double x2, double y2, Colour colou
     line(x2, y1, x2, y2 + 1, colour);
 }
 
-void Picture::point(double x, double y, Colour colour) { kit_->drawPoint(x + 1, y, kitColour(colour)); }
+void Picture::point(double x, double y, Colour colour) {
+    kit_->drawPoint(x + 1, y, kitColour(colour));
+}
 
 void Picture::circle(int cx, int cy, int r, Colour colour) {
     const int c = cy + 1;
@@ -94,12 +105,15 @@ void Picture::filledCircle(int cx, int cy, int r, Colour colour) {
     }
 }
 
-void Picture::clearScreen(Colour colour) { kit_->fillRect(1, 0, 801, 600, kitColour(colour)); }
+void Picture::clearScreen(Colour colour) {
+    kit_->fillRect(1, 0, 801, 600, kitColour(colour));
+}
 
 void Picture::arrowHead(double x, double y, double angle, Colour colour) {
-    constexpr double kSpread = 0.5235987756;
-    line(x, y, x - 6 * std::cos(angle + kSpread), y - 6 * std::sin(angle + kSpread), colour);
-    line(x, y, x - 6 * std::cos(angle - kSpread), y - 6 * std::sin(angle - kSpread), colour);
+    line(x, y, x - 6 * std::cos(angle + kArrowHeadSpread), y - 6 * std::sin(angle + kArrowHeadSpread),
+         colour);
+    line(x, y, x - 6 * std::cos(angle - kArrowHeadSpread), y - 6 * std::sin(angle - kArrowHeadSpread),
+         colour);
 }
 
 }  // namespace vantrell

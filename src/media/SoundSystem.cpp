@@ -93,15 +93,4 @@ void SoundSystem::stopLeapHum() {
     if (settings.enabled) leap_.stop();
 }
 
-void SoundSystem::addGain(double amount) {
-    if (settings.enabled) ticker_.addGain(amount);
-}
-
-void SoundSystem::tickerStep(double credits, double frameSeconds, Picture& canvas, Font& smallFont) {
-    if (!settings.enabled) return;
-    const CreditsTicker::Frame frame = ticker_.step(credits, frameSeconds);
-    if (frame.cashSound) playCashSound();
-    if (frame.shown) CreditsTicker::draw(canvas, smallFont, *frame.shown);
-}
-
 }  // namespace vantrell

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "media/CreditsTicker.h"
 #include "media/EffectSounds.h"
 #include "media/InterfaceSounds.h"
 #include "media/LeapHum.h"
@@ -15,8 +14,8 @@ class GameRandom;
 class Picture;
 class Font;
 
-// Everything the game plays: the settings, the interface and ambience sounds, the leap hum,
-// the positional effects and the credits ticker. Every operation is silent while sound is
+// Everything the game plays: the settings, the interface and ambience sounds, the leap hum
+// and the positional effects. Every operation is silent while sound is
 // disabled; the samples stay loaded so switching it back on needs no reload.
 class SoundSystem {
 public:
@@ -38,10 +37,6 @@ public:
     void leapHum(bool rising, double t);
     void stopLeapHum();
 
-    void addGain(double amount);
-    // The last step of a flying frame's scene, drawn over the HUD's credits line.
-    void tickerStep(double credits, double frameSeconds, Picture& canvas, Font& smallFont);
-
     SoundSettings settings;
 
     EffectSounds& effects() { return effects_; }
@@ -52,7 +47,6 @@ private:
     InterfaceSounds interface_;
     LeapHum leap_;
     EffectSounds effects_;
-    CreditsTicker ticker_;
 };
 
 }  // namespace vantrell

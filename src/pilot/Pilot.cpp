@@ -2,15 +2,39 @@
 
 #include <ostream>
 
-#include "flight/Ship.h"
 #include "galaxy/Governments.h"
 
 namespace vantrell {
 
-Pilot::Pilot(int governmentCount)
-    : standing(static_cast<size_t>(governmentCount), 10.0), recentStanding(static_cast<size_t>(governmentCount), 0.0) {
-    if (governmentCount > kGovernmentIndependent) standing[kGovernmentIndependent] = 100.0;
-    if (governmentCount > kGovernmentPirate) standing[kGovernmentPirate] = -100.0;
+Pilot::Pilot(const Governments& governments)
+    : standing(static_cast<size_t>(governments.count()), 10.0),
+      recentStanding(static_cast<size_t>(governments.count()), 0.0),
+      governments_(&governments) {
+    if (governments.count() > kGovernmentIndependent) standing[kGovernmentIndependent] = 100.0;
+    if (governments.count() > kGovernmentPirate) standing[kGovernmentPirate] = -100.0;
+}
+
+void Pilot::consume(const GameEvent& e) {
+    switch (e.kind) {
+        case GameEventKind::ShotFired:
+            ++shotsFired;
+            if (e.missile) ++missilesFired;
+            break;
+        case GameEventKind::ShipHit:
+            if (e.byPlayer) recordHit(e.government, e.missionShip, e.systemGovernment);
+            break;
+        case GameEventKind::ShipKilled:
+            if (e.byPlayer) recordKill(e.government, e.missionShip, e.systemGovernment, e.value);
+            break;
+        case GameEventKind::PlayerFlew:
+            distanceTraveled += e.value;
+            break;
+        case GameEventKind::LeapStarted:
+            ++quantumLeaps;
+            break;
+        default:
+            break;
+    }
 }
 
 void Pilot::changeStanding(int government, double longTerm, double recent) {
@@ -18,11 +42,10 @@ void Pilot::changeStanding(int government, double longTerm, double recent) {
     recentStanding[static_cast<size_t>(government)] += recent;
 }
 
-void Pilot::recordHit(const Ship& ship, int g, const Governments& governments) {
+void Pilot::recordHit(int a, bool missionShip, int g) {
     ++shotsHit;
-    if (ship.owningMission) return;
-    const int a = ship.government;
-    if (!governments.valid(a)) return;
+    const Governments& governments = *governments_;
+    if (missionShip || !governments.valid(a)) return;
     const double own = a == g ? 0.25 : 0.5;
     changeStanding(a, -own, -own);
     for (int i = 0; i < governments.count(); ++i) {
@@ -35,10 +58,10 @@ void Pilot::recordHit(const Ship& ship, int g, const Governments& governments) {
     }
 }
 
-void Pilot::recordKill(const Ship& ship, int g, double v, const Governments& governments) {
+void Pilot::recordKill(int a, bool missionShip, int g, double v) {
     ++shipsDestroyed;
-    const int a = ship.government;
-    if (!ship.owningMission && governments.valid(a)) {
+    const Governments& governments = *governments_;
+    if (!missionShip && governments.valid(a)) {
         const double own = a == g ? v : v / 2.0;
         changeStanding(a, -own, -own);
         for (int i = 0; i < governments.count(); ++i) {
@@ -57,19 +80,13 @@ void Pilot::recordKill(const Ship& ship, int g, double v, const Governments& gov
     deadliness += v;
 }
 
-void Pilot::clearRecentStanding() { std::fill(recentStanding.begin(), recentStanding.end(), 0.0); }
+void Pilot::clearRecentStanding() {
+    std::fill(recentStanding.begin(), recentStanding.end(), 0.0);
+}
 
 bool Pilot::isRecentlyOffended(int government) const {
     return government >= 0 && static_cast<size_t>(government) < recentStanding.size() &&
            recentStanding[static_cast<size_t>(government)] < kOffendedBelow;
-}
-
-Pilot::Relation Pilot::relation(int government, int playerShipGovernment, const Governments& governments,
-                                bool countRecentOffence) const {
-    const bool known = government >= 0 && static_cast<size_t>(government) < standing.size();
-    if (known && standing[static_cast<size_t>(government)] < 0) return kEnemy;
-    if (countRecentOffence && isRecentlyOffended(government)) return kEnemy;
-    return governments.isAlly(playerShipGovernment, government) ? kFriendly : kNeutral;
 }
 
 int Pilot::cargoTotal() const {

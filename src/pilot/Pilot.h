@@ -6,38 +6,34 @@
 #include <string>
 #include <vector>
 
+#include "economy/CommodityCount.h"
+#include "events/GameEventConsumer.h"
 #include "pilot/Award.h"
 
 namespace vantrell {
 
 class Governments;
-class Ship;
 
 // The one player record: name, money, standings with the governments, cargo, shares,
-// awards and the running statistics. Loading a pilot file overwrites it in place.
-class Pilot {
+// awards and the running statistics. Loading a pilot file overwrites it in place. It
+// follows flight through the game's events: shots, hits, kills, distance and leaps.
+class Pilot : public GameEventConsumer {
 public:
-    static constexpr int kCommodities = 10;
     static constexpr int kCompanies = 20;
     static constexpr double kOffendedBelow = -5.0;
 
-    explicit Pilot(int governmentCount);
+    explicit Pilot(const Governments& governments);
 
-    // A hit by the player's fire: the struck government resents it, its enemies approve
-    // and its allies resent it too. Mission-placed ships change no standing.
-    void recordHit(const Ship& ship, int systemGovernment, const Governments& governments);
+    void consume(const GameEvent& event) override;
+    // A hit by the player's fire on a ship of the struck government, in a system of
+    // systemGovernment: the struck government resents it, its enemies approve and its allies
+    // resent it too. Mission-placed ships change no standing.
+    void recordHit(int struckGovernment, bool missionShip, int systemGovernment);
     // A kill by the player's fire, worth the value of the ship's pilot template.
-    void recordKill(const Ship& ship, int systemGovernment, double templateValue, const Governments& governments);
+    void recordKill(int struckGovernment, bool missionShip, int systemGovernment, double templateValue);
     void clearRecentStanding();
     bool isRecentlyOffended(int government) const;
     int cargoTotal() const;
-
-    enum Relation { kNeutral = 0, kFriendly = 1, kEnemy = 2 };
-    // How a government stands towards the player: an enemy when the standing is negative
-    // (or, where recent offences count, after one), a friend when it is an ally of the
-    // player's ship's government, otherwise neutral.
-    Relation relation(int government, int playerShipGovernment, const Governments& governments,
-                      bool countRecentOffence) const;
     // pilot.* keys for scripts and tools.
     void dump(std::ostream& out) const;
 
@@ -54,7 +50,7 @@ public:
     std::string rankText;
     int quantumLeaps = 0;
     std::vector<std::unique_ptr<Award>> awards;
-    std::array<int, kCommodities> cargo{};
+    std::array<int, kCommodityCount> cargo{};
     double credits = 15000.0;
     std::array<int, kCompanies> shares{};
     std::array<double, kCompanies> shareCost{};
@@ -63,6 +59,8 @@ public:
 
 private:
     void changeStanding(int government, double longTerm, double recent);
+
+    const Governments* governments_;
 };
 
 }  // namespace vantrell

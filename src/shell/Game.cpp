@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "catalog/ShipCatalog.h"
@@ -15,12 +16,14 @@
 #include "galaxy/Galaxy.h"
 #include "galaxy/GalaxyMapScreen.h"
 #include "galaxy/Governments.h"
+#include "galaxy/Relations.h"
 #include "media/Bindings.h"
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "media/Kit.h"
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
+#include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/MouseCursor.h"
 #include "ui/GuiArt.h"
@@ -37,19 +40,23 @@ constexpr int kInitialShipClass = 4;
 constexpr int kInitialWeapon = 6;
 
 // The flight's world: the upgrade catalogue, the scene with the player's first ship and
-// the pilot record.
+// the pilot record, which follows the flight's events.
 void setUpSpaceScreen(Game& g) {
     g.upgrades = std::make_unique<UpgradeCatalog>();
     g.space = std::make_unique<SpaceScene>(g);
     Ship& ship =
         g.space->replacePlayerShip(std::make_unique<Ship>(g, kInitialShipClass, 0, "Generiship", 200, 200));
     ship.addWeapon(kInitialWeapon, false);
-    g.pilot = std::make_unique<Pilot>(g.governments->count());
+    g.pilot = std::make_unique<Pilot>(*g.governments);
+    g.eventConsumers.push_back(g.pilot.get());
+    g.relations = std::make_unique<Relations>(*g.governments, *g.pilot);
     g.screens.install(kStateSpace, std::make_unique<SpaceScreen>(g));
 }
 
 void tearDownSpaceScreen(Game& g) {
+    std::erase(g.eventConsumers, g.pilot.get());
     g.space.reset();
+    g.relations.reset();
     g.pilot.reset();
     g.upgrades.reset();
 }
@@ -86,6 +93,8 @@ const WorldStep kWorldSteps[] = {
          g.cursor = std::make_unique<MouseCursor>(g.kit, g.paths.art("arrow.bmp"), g.timing.gameClock);
      },
      [](Game& g) { g.cursor.reset(); }},
+    {"missions", [](Game& g) { g.missions = std::make_unique<NoMissions>(); },
+     [](Game& g) { g.missions.reset(); }},
 };
 
 struct FontSpec {
@@ -217,7 +226,7 @@ void Game::runFrame() {
     ++frameNumber;
     trace.setFrame(frameNumber);
     timing.advance(kit.millis());
-    if (sound) sound->ambienceStep(gameState, timing.frameSeconds);
+    if (sound) sound->ambienceStep(gameState_, timing.frameSeconds);
     if (observer_) observer_->beforeInput(*this);
     input->poll();
     cursor->update(*input, mouse.leftDown, timing.gameClock);
@@ -226,6 +235,7 @@ void Game::runFrame() {
     mouse.y = cursor->y();
     mouse.leftDown = input->keyState(kKeyMouseLeft) >= kKeyPressed;
     screens.runFrame(*this);
+    deliverEvents();
     traceStateChange();
     cursor->draw(timing.gameClock);
     if (observer_) observer_->beforePresent(*this);
@@ -233,14 +243,21 @@ void Game::runFrame() {
 }
 
 void Game::setGameState(int state) {
-    gameState = state;
+    gameState_ = state;
     traceStateChange();
 }
 
 void Game::traceStateChange() {
-    if (gameState == tracedState_) return;
-    trace.line("GameState " + std::to_string(tracedState_) + " -> " + std::to_string(gameState));
-    tracedState_ = gameState;
+    if (gameState_ == tracedState_) return;
+    trace.line("GameState " + std::to_string(tracedState_) + " -> " + std::to_string(gameState_));
+    tracedState_ = gameState_;
+}
+
+void Game::deliverEvents() {
+    if (!space) return;
+    for (const GameEvent& event : space->takeEvents()) {
+        for (GameEventConsumer* consumer : eventConsumers) consumer->consume(event);
+    }
 }
 
 void Game::shutdown() {
@@ -265,7 +282,7 @@ bool Game::closing() const {
 }
 
 void Game::dump(std::ostream& out) const {
-    out << "state=" << gameState << '\n';
+    out << "state=" << gameState_ << '\n';
     out << "frameSeconds=" << timing.frameSeconds << '\n';
     out << "gameFrameSeconds=" << timing.gameFrameSeconds << '\n';
     out << "gameSpeed=" << timing.gameSpeed << '\n';

@@ -3,9 +3,10 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "media/FileLocations.h"
 #include "media/GameRandom.h"
-#include "shell/FileLocations.h"
 #include "shell/FrameTiming.h"
 #include "shell/GameState.h"
 #include "shell/ScreenTable.h"
@@ -30,6 +31,9 @@ class UpgradeCatalog;
 class Pilot;
 class SpaceScene;
 class Galaxy;
+class Relations;
+class MissionRules;
+class GameEventConsumer;
 class Radar;
 class MessageLog;
 class GuiArt;
@@ -92,7 +96,12 @@ public:
 
     // Writes the state as key=value lines for scripts and tools.
     void dump(std::ostream& out) const;
+    int gameState() const { return gameState_; }
+    // The one way to change screens: the change is traced, and the dispatcher tears the
+    // old screen down at the end of the frame.
     void setGameState(int state);
+    // Hands the events flight reported since the last call to every consumer, in order.
+    void deliverEvents();
     // The name "<player>" stands for in texts: the pilot's, once a pilot record exists.
     std::string playerName() const;
 
@@ -100,7 +109,6 @@ public:
     GameOptions options;
     GameRandom random;
     FrameTiming timing;
-    int gameState = kStateTitle;
     std::string versionText = std::string("Version: ") + VANTRELL_VERSION;
     FileLocations paths;
     MouseState mouse;
@@ -126,9 +134,13 @@ public:
     std::unique_ptr<Governments> governments;
     std::unique_ptr<UpgradeCatalog> upgrades;
     std::unique_ptr<Pilot> pilot;
+    std::unique_ptr<Relations> relations;
     std::unique_ptr<SpaceScene> space;
     std::unique_ptr<Galaxy> galaxy;
+    std::unique_ptr<MissionRules> missions;
     ScreenTable screens;
+    // Who hears flight's events; each world step adds its consumer and takes it away again.
+    std::vector<GameEventConsumer*> eventConsumers;
 
 private:
     void traceStateChange();
@@ -141,6 +153,7 @@ private:
     bool worldBuilt_ = false;
     bool graphicsStarted_ = false;
 
+    int gameState_ = kStateTitle;
     int tracedState_ = -1;
     FrameObserver* observer_ = nullptr;
 };

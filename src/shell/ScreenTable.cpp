@@ -8,7 +8,9 @@ void ScreenTable::install(int state, std::unique_ptr<Screen> screen) {
     if (state >= 0 && state < kStateCount) screens_[static_cast<size_t>(state)] = std::move(screen);
 }
 
-bool ScreenTable::has(int state) const { return at(state) != nullptr; }
+bool ScreenTable::has(int state) const {
+    return at(state) != nullptr;
+}
 
 Screen* ScreenTable::at(int state) const {
     return state >= 0 && state < kStateCount ? screens_[static_cast<size_t>(state)].get() : nullptr;
@@ -21,8 +23,8 @@ void ScreenTable::tearDownActive(Game& game) {
 
 void ScreenTable::runFrame(Game& game) {
     // A state written from outside (a script jump) retires the old screen first.
-    if (active_ != -1 && active_ != game.gameState) tearDownActive(game);
-    const int state = game.gameState;
+    if (active_ != -1 && active_ != game.gameState()) tearDownActive(game);
+    const int state = game.gameState();
     Screen* screen = at(state);
     if (!screen) return;
     if (active_ != state) {
@@ -30,7 +32,7 @@ void ScreenTable::runFrame(Game& game) {
         active_ = state;
     }
     screen->frame(game);
-    if (game.gameState != state) tearDownActive(game);
+    if (game.gameState() != state) tearDownActive(game);
 }
 
 }  // namespace vantrell

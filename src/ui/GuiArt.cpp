@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/FileLocations.h"
+#include "media/FileLocations.h"
 
 namespace vantrell {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "media/FileLocations.h"
 #include "media/HeadlessKit.h"
-#include "shell/FileLocations.h"
 
 namespace vantrell {
 

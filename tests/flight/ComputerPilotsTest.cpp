@@ -15,8 +15,8 @@ protected:
     Ship& shipAt(int templateIndex, double x, double behaviour = kBehaviourHold) {
         return spawnAt(templateIndex, x, 3000.0, static_cast<int>(behaviour));
     }
-    int missionTag = 0;
-    int otherMissionTag = 0;
+    static constexpr int kMission = 7;
+    static constexpr int kOtherMission = 8;
 };
 
 TEST_F(ComputerPilotsTest, PassiveShipsOnlyAnswerAttackersWhileOthersSeekEnemies) {
@@ -30,11 +30,11 @@ TEST_F(ComputerPilotsTest, PassiveShipsOnlyAnswerAttackersWhileOthersSeekEnemies
         Ship& pirate = shipAt(kWeakPirate, 300.0);
         pirate.pilot.attitude = 0;
         driveAll(*game);
-        EXPECT_EQ(ship.target == &pirate, c.picksOwnTarget) << "template " << c.templateIndex;
+        EXPECT_EQ(ship.target == pirate.handle, c.picksOwnTarget) << "template " << c.templateIndex;
 
-        ship.pilot.attacker = &pirate;
+        ship.pilot.attacker = pirate.handle;
         driveAll(*game);
-        EXPECT_EQ(ship.target, &pirate) << "template " << c.templateIndex << " fights back";
+        EXPECT_EQ(ship.target, pirate.handle) << "template " << c.templateIndex << " fights back";
         EXPECT_EQ(ship.pilot.behaviour, kBehaviourAttack);
     }
 }
@@ -46,7 +46,7 @@ TEST_F(ComputerPilotsTest, NearestEnemyIsChosenAndFriendsAreLeftAlone) {
     Ship& near = shipAt(kWeakPirate, -400.0);
     far.pilot.attitude = near.pilot.attitude = 0;
     computer_pilots::acquireTarget(*game, hunter);
-    EXPECT_EQ(hunter.target, &near);
+    EXPECT_EQ(hunter.target, near.handle);
 }
 
 TEST_F(ComputerPilotsTest, MissionSettingsDecideWhoMayTargetWhom) {
@@ -70,10 +70,12 @@ TEST_F(ComputerPilotsTest, MissionSettingsDecideWhoMayTargetWhom) {
     Ship& ship = shipAt(kBountyHunter, 0.0);
     Ship& other = shipAt(kBountyHunter, 100.0);
     for (const Case& c : cases) {
-        ship.owningMission = c.mine ? &missionTag : nullptr;
-        other.owningMission = c.theirs ? (c.sameMission ? &missionTag : &otherMissionTag) : nullptr;
-        ship.behaviourFlags = {true, true, true, c.attacksOthers, c.attacksTeam};
-        other.behaviourFlags = {true, c.attackableByOthers, c.attackableByTeam, true, true};
+        ship.mission.owner = c.mine ? kMission : -1;
+        other.mission.owner = c.theirs ? (c.sameMission ? kMission : kOtherMission) : -1;
+        ship.mission.attacksOthers = c.attacksOthers;
+        ship.mission.attacksTeam = c.attacksTeam;
+        other.mission.attackableByOthers = c.attackableByOthers;
+        other.mission.attackableByTeam = c.attackableByTeam;
         EXPECT_EQ(computer_pilots::canTarget(*game, ship, other), c.expected)
             << c.mine << c.theirs << c.sameMission << c.attacksOthers << c.attacksTeam << c.attackableByOthers
             << c.attackableByTeam;
@@ -93,37 +95,39 @@ TEST_F(ComputerPilotsTest, ChoiceFollowsHowTheSystemGovernmentRegardsTheShip) {
         {kGovernmentIndependent, kWeakTrader, false, 0, 0, true},
         {kGovernmentKermodeon, kWeakTrader, false, kBehaviourLeave, kBehaviourLand, false},  // ally
         {kGovernmentMuterran, kWeakPirate, false, kBehaviourLeave, kBehaviourLeave, false},  // enemy
-        {kGovernmentIndependent, 22, false, kBehaviourLeave, kBehaviourLand, false},          // neither
+        {kGovernmentIndependent, 22, false, kBehaviourLeave, kBehaviourLand, false},         // neither
         {kGovernmentIndependent, kWeakTrader, true, kBehaviourWander, kBehaviourLand, false},
     };
     for (const Case& c : cases) {
         system().government = c.systemGovernment;
         Ship& ship = shipAt(c.templateIndex, 0.0);
         if (c.missionShipHeldFromFleeing) {
-            ship.owningMission = &missionTag;
-            ship.behaviourFlags[0] = false;
+            ship.mission.owner = kMission;
+            ship.mission.mayFlee = false;
         }
         for (int round = 0; round < 6; ++round) {
             GameRandom probe = game->random;
             const int draw = probe.draw();
-            const int expected =
-                c.byThree ? std::array{kBehaviourLeave, kBehaviourLand, kBehaviourWander}[draw % 3] : (draw % 2 ? c.odd : c.even);
+            const int expected = c.byThree
+                                     ? std::array{kBehaviourLeave, kBehaviourLand, kBehaviourWander}[draw % 3]
+                                     : (draw % 2 ? c.odd : c.even);
             computer_pilots::chooseBehaviour(*game, ship);
-            EXPECT_EQ(ship.pilot.behaviour, expected) << "system " << c.systemGovernment << " template " << c.templateIndex;
+            EXPECT_EQ(ship.pilot.behaviour, expected)
+                << "system " << c.systemGovernment << " template " << c.templateIndex;
         }
     }
 }
 
 TEST_F(ComputerPilotsTest, MissionFollowersChooseToFollow) {
     Ship& escort = shipAt(kBountyHunter, 0.0);
-    escort.owningMission = &missionTag;
-    escort.missionBehaviour = 1;
+    escort.mission.owner = kMission;
+    escort.mission.followId = 1;
     computer_pilots::chooseBehaviour(*game, escort);
     EXPECT_EQ(escort.pilot.behaviour, kBehaviourFollowLeader);
-    escort.sixthBehaviourFlag = true;
+    escort.mission.followsPlayer = true;
     computer_pilots::chooseBehaviour(*game, escort);
     EXPECT_EQ(escort.pilot.behaviour, kBehaviourFollowPlayer);
-    escort.owningMission = nullptr;
+    escort.mission.owner = -1;
     computer_pilots::chooseBehaviour(*game, escort);
     EXPECT_LT(escort.pilot.behaviour, kBehaviourHold) << "outside a mission the settings are ignored";
 }
@@ -131,15 +135,15 @@ TEST_F(ComputerPilotsTest, MissionFollowersChooseToFollow) {
 TEST_F(ComputerPilotsTest, FollowerSteersForTheLeaderOfItsOwnMission) {
     Ship& stranger = shipAt(kBountyHunter, 0.0);  // same id, another mission, listed first
     stranger.y = 2000.0;
-    stranger.owningMission = &otherMissionTag;
-    stranger.missionShipNumber = 1;
+    stranger.mission.owner = kOtherMission;
+    stranger.mission.shipId = 1;
     Ship& leader = shipAt(kBountyHunter, 0.0);
     leader.y = 4000.0;
-    leader.owningMission = &missionTag;
-    leader.missionShipNumber = 1;
+    leader.mission.owner = kMission;
+    leader.mission.shipId = 1;
     Ship& escort = shipAt(kBountyHunter, 0.0, kBehaviourFollowLeader);
-    escort.owningMission = &missionTag;
-    escort.missionBehaviour = 1;
+    escort.mission.owner = kMission;
+    escort.mission.followId = 1;
     escort.setHeading(0.0);
     runFor(2.0, 0.02, [&] { computer_pilots::driveAll(*game); });
     EXPECT_NEAR(escort.heading, 270.0, 1.0) << "down towards its leader, not up towards the stranger";
@@ -152,9 +156,9 @@ TEST_F(ComputerPilotsTest, TargetsAndNerveOverrideOnlyTheInterruptibleBehaviours
         bool takesTarget;
     };
     const Case cases[] = {
-        {kBehaviourChoose, 0, true}, {kBehaviourLand, 0, true},      {kBehaviourWander, 0, true},
-        {kBehaviourHold, 0, true},   {kBehaviourLeave, 0, true},     {kBehaviourLeave, kPhaseUnlimited, false},
-        {kBehaviourFlee, 0, false},  {kBehaviourArrive, 0, false},   {kBehaviourFollowPlayer, 0, false},
+        {kBehaviourChoose, 0, true}, {kBehaviourLand, 0, true},    {kBehaviourWander, 0, true},
+        {kBehaviourHold, 0, true},   {kBehaviourLeave, 0, true},   {kBehaviourLeave, kPhaseUnlimited, false},
+        {kBehaviourFlee, 0, false},  {kBehaviourArrive, 0, false}, {kBehaviourFollowPlayer, 0, false},
     };
     for (const Case& c : cases) {
         game->space->clearSystem();
@@ -164,7 +168,8 @@ TEST_F(ComputerPilotsTest, TargetsAndNerveOverrideOnlyTheInterruptibleBehaviours
         Ship& pirate = shipAt(kWeakPirate, 2900.0);
         pirate.pilot.attitude = 0;
         driveAll(*game);
-        EXPECT_EQ(hunter.target == &pirate, c.takesTarget) << "behaviour " << c.behaviour << " phase " << c.phase;
+        EXPECT_EQ(hunter.target == pirate.handle, c.takesTarget)
+            << "behaviour " << c.behaviour << " phase " << c.phase;
         if (c.takesTarget) {
             EXPECT_EQ(hunter.pilot.behaviour, kBehaviourAttack);
         }
@@ -205,7 +210,7 @@ TEST_F(ComputerPilotsTest, FleesBelowItsThresholdAndLeavesTheSystem) {
         if (ship.pilot.phase != kPhaseUnlimited || ship.destroyed) continue;
         if (exitRunFrames++ == 0) {
             EXPECT_GT(steering::distanceFromCentre(ship), 2000.0);
-            EXPECT_EQ(ship.pilot.counterA, static_cast<int>(ship.vx));
+            EXPECT_EQ(ship.pilot.exitVx, static_cast<int>(ship.vx));
         } else {
             EXPECT_NEAR(ship.speed() - lastSpeed, 2000.0 * 0.02, 0.01) << "2000 px/s2 along the heading";
         }
@@ -230,7 +235,7 @@ TEST_F(ComputerPilotsTest, PirateAttitudeDecidesWhetherItAttacksThePlayer) {
         Ship& pirate = spawnAt(kWeakPirate, 250.0, 250.0, kBehaviourHold);
         pirate.pilot.attitude = c.attitude;
         driveAll(*game);
-        EXPECT_EQ(pirate.target == &player(), c.attacks) << c.pirateStanding << " " << c.attitude;
+        EXPECT_EQ(pirate.target == player().handle, c.attacks) << c.pirateStanding << " " << c.attitude;
         EXPECT_EQ(pirate.pilot.attitude, c.attitude);
     }
 }
@@ -242,7 +247,8 @@ TEST_F(ComputerPilotsTest, UndecidedPiratesWeighThePlayersWealth) {
         double deadliness;
         double chance;
     };
-    const Case cases[] = {{0, 0, 0, 0.4}, {300000, 0, 0, 1.0}, {0, 100, 0, 0.6}, {0, 0, 1000, 0.5}, {50000, 0, 0, 0.5}};
+    const Case cases[] = {
+        {0, 0, 0, 0.4}, {300000, 0, 0, 1.0}, {0, 100, 0, 0.6}, {0, 0, 1000, 0.5}, {50000, 0, 0, 0.5}};
     constexpr int kLatinum = 2;
     constexpr int kPirates = 4000;
     Ship& pirate = shipAt(kWeakPirate, 0.0);
@@ -263,7 +269,8 @@ TEST_F(ComputerPilotsTest, UndecidedPiratesWeighThePlayersWealth) {
     game->pilot->credits = 0;
     pirate.pilot.attitude = -1;
     const bool first = computer_pilots::hostileToPlayer(*game, pirate);
-    for (int i = 0; i < 50; ++i) ASSERT_EQ(computer_pilots::hostileToPlayer(*game, pirate), first) << "decided for life";
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(computer_pilots::hostileToPlayer(*game, pirate), first) << "decided for life";
 }
 
 TEST_F(ComputerPilotsTest, BusyShipTurnsOnANewAttackerOnlyAfterItsLastExchange) {
@@ -274,7 +281,7 @@ TEST_F(ComputerPilotsTest, BusyShipTurnsOnANewAttackerOnlyAfterItsLastExchange) 
         bool switches;
     };
     const Case cases[] = {
-        {1.0, 4001, 10, true},  {1.0, 3999, 10, false}, {2.0, 2001, 10, true},
+        {1.0, 4001, 10, true},  {1.0, 3999, 10, false},   {2.0, 2001, 10, true},
         {2.0, 1999, 10, false}, {1.0, 6000, 7000, false},  // the last strike came before the exchange
     };
     for (const Case& c : cases) {
@@ -286,11 +293,11 @@ TEST_F(ComputerPilotsTest, BusyShipTurnsOnANewAttackerOnlyAfterItsLastExchange) 
         Ship& attacker = shipAt(kWeakPirate, -600.0);
         busyWith.pilot.attitude = attacker.pilot.attitude = 0;
         ship.setTarget(&busyWith);
-        ship.pilot.attacker = &attacker;
+        ship.pilot.attacker = attacker.handle;
         ship.pilot.lastExchangeTime = now - c.exchangeAgo;
         ship.pilot.lastHitTime = now - c.hitAgo;
         driveAll(*game);
-        EXPECT_EQ(ship.target, c.switches ? &attacker : &busyWith)
+        EXPECT_EQ(ship.target, c.switches ? attacker.handle : busyWith.handle)
             << "speed " << c.gameSpeed << " exchange " << c.exchangeAgo << " ms ago";
     }
 }
@@ -301,10 +308,10 @@ TEST_F(ComputerPilotsTest, LeadAngleIsWholeDegrees) {
         double aim;
     };
     const Case cases[] = {
-        {100.0, -37.0, 4.0},     // 4.23 degrees
-        {100.0, 37.0, 355.0},    // -4.23 + 360
-        {1000.0, -100.0, 5.0},   // 5.71: the lead stops at one second
-        {-100.0, 0.0, 179.0},    // 57.296 x pi overshoots 180, so dead astern wraps to 179.9996
+        {100.0, -37.0, 4.0},    // 4.23 degrees
+        {100.0, 37.0, 355.0},   // -4.23 + 360
+        {1000.0, -100.0, 5.0},  // 5.71: the lead stops at one second
+        {-100.0, 0.0, 179.0},   // 57.296 x pi overshoots 180, so dead astern wraps to 179.9996
     };
     Ship& ship = shipAt(kBountyHunter, 0.0);
     Ship& target = shipAt(kWeakPirate, 0.0);
@@ -374,14 +381,14 @@ TEST_F(ComputerPilotsTest, WithoutPlanetsALandingShipChoosesAgainNextFrame) {
 TEST_F(ComputerPilotsTest, WanderingGoesFromWaypointToWaypointFor35Seconds) {
     Ship& ship = shipAt(kWeakTrader, 0.0, kBehaviourWander);
     driveAll(*game);
-    const int wx = ship.pilot.counterA;
-    const int wy = ship.pilot.counterB;
+    const int wx = ship.pilot.waypointX;
+    const int wy = ship.pilot.waypointY;
     EXPECT_LT(std::abs(wx), 1500);
     EXPECT_LT(std::abs(wy), 1500);
     ship.x = wx + 49.0;
     ship.y = wy - 49.0;
     driveAll(*game);
-    EXPECT_EQ(ship.pilot.counterA, 0) << "a reached waypoint is dropped";
+    EXPECT_EQ(ship.pilot.waypointX, 0) << "a reached waypoint is dropped";
     for (int frame = 0; frame < 1748; ++frame) driveAll(*game);  // 35000 ms with the first two frames
     EXPECT_EQ(ship.pilot.behaviour, kBehaviourWander);
     driveAll(*game);
@@ -394,7 +401,8 @@ TEST_F(ComputerPilotsTest, ArrivalsBrakeFromLeapSpeedThenChoose) {
     flyFor(0.02);
     EXPECT_GT(ship.speed(), 4000.0) << "the arrival outruns the class's top speed";
     while (ship.pilot.behaviour == kBehaviourArrive && game->timing.gameClock < 200000.0) flyFor(0.02);
-    EXPECT_TRUE(ship.speed() < 100.0 || ship.isMovingBackwards() || steering::distanceFromCentre(ship) < 2000.0);
+    EXPECT_TRUE(ship.speed() < 100.0 || ship.isMovingBackwards() ||
+                steering::distanceFromCentre(ship) < 2000.0);
     EXPECT_GT(steering::distanceFromCentre(ship), 2000.0);
     EXPECT_LT(ship.y, -2000.0) << "it came in from above";
 }

@@ -15,7 +15,7 @@ TEST_F(ExplosionsTest, DeathBurstsGrowWithTheShipsWidth) {
         game->space->explosions().spawnShipDeath(ship);
         const auto& list = game->space->explosions().list();
         EXPECT_EQ(list.size(), explosions) << width;
-        EXPECT_EQ(list.front().dyingShip, &ship);
+        EXPECT_EQ(list.front().dyingShip, ship.handle);
         const int set = list.front().set;
         if (width < 20) {
             EXPECT_TRUE(set >= 3 && set <= 5) << "a small ship dies in a medium blast";
@@ -39,19 +39,33 @@ TEST_F(ExplosionsTest, SpawnedDurationsStayWithinFortyPercent) {
 TEST_F(ExplosionsTest, DestroyedComputerShipLeavesAtTheFirstStepAndOnlyOnce) {
     Ship& ship = addShip(4, 0, 3000, 0);
     Ship* const address = &ship;
+    const ShipHandle handle = ship.handle;
+    Ship& hunter = addShip(4, 1, 3200, 0);
+    hunter.setTarget(&ship);
+    hunter.pilot.attacker = handle;
     player().setTarget(&ship);
     const int laser = 6;
-    game->space->addShot(Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, &ship, &player()));
+    game->space->addShot(Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, handle, player().handle));
+    game->space->addShot(Shot::fire(*game, laser, 3000, 0, 0, 0, 0, 0, player().handle, handle));
     game->space->destroyShip(ship);
     const size_t explosions = game->space->explosions().list().size();
     EXPECT_TRUE(ship.destroyed);
-    EXPECT_EQ(player().target, nullptr);
-    EXPECT_EQ(game->space->shots().back()->target, nullptr) << "the shot flies on without a target";
+    EXPECT_TRUE(player().target.empty());
+    EXPECT_TRUE(hunter.target.empty());
+    EXPECT_TRUE(hunter.pilot.attacker.empty());
+    const auto& shots = game->space->shots();
+    EXPECT_TRUE(shots[shots.size() - 2]->target.empty()) << "the shot flies on without a target";
+    EXPECT_TRUE(shots.back()->owner.empty()) << "the dead ship's shot credits nobody";
     game->space->destroyShip(ship);
     EXPECT_EQ(game->space->explosions().list().size(), explosions) << "no second explosion";
     game->space->explosions().step(*game->space);
     EXPECT_EQ(game->space->indexOf(address), -1);
-    EXPECT_EQ(game->space->ships().size(), 1u);
+    EXPECT_EQ(game->space->ships().size(), 2u);
+    EXPECT_EQ(game->space->resolve(handle), nullptr) << "the freed ship cannot be reached";
+    const Ship& successor = addShip(4, 0, 100, 0);
+    EXPECT_EQ(successor.handle.slot, handle.slot) << "the slot is reused";
+    EXPECT_EQ(game->space->resolve(handle), nullptr) << "an old handle never reaches the slot's new ship";
+    EXPECT_EQ(game->space->resolve(successor.handle), &successor);
 }
 
 TEST_F(ExplosionsTest, ThePlayersWreckStaysAndIsFollowed) {
@@ -60,7 +74,7 @@ TEST_F(ExplosionsTest, ThePlayersWreckStaysAndIsFollowed) {
     game->space->explosions().step(*game->space);
     ASSERT_EQ(game->space->ships().size(), 1u);
     const Explosion& e = game->space->explosions().list().front();
-    EXPECT_EQ(e.dyingShip, &player());
+    EXPECT_EQ(e.dyingShip, player().handle);
     EXPECT_DOUBLE_EQ(e.x, player().x);
 }
 

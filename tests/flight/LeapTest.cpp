@@ -22,7 +22,7 @@ protected:
         port->width = port->height = 100;
         planets.push_back(std::move(port));
         game->space->landingCandidate = 0;
-        game->gameState = kStateSpace;
+        game->setGameState(kStateSpace);
         game->messages->clear();
     }
     std::string lastMessage() const {
@@ -51,11 +51,11 @@ TEST_F(LeapTest, LandingNeedsToBeCloseAndSlow) {
         {149, 200, kStateSpace, "Space Traffic control: \"Traveling too fast to land.  Reduce speed\""},
     };
     for (const auto& c : cases) {
-        game->gameState = kStateSpace;
+        game->setGameState(kStateSpace);
         game->messages->clear();
         placePlayer(c.distance, 0, c.speed);
         leap::tryLand(*game);
-        EXPECT_EQ(game->gameState, c.state) << c.distance << " at " << c.speed;
+        EXPECT_EQ(game->gameState(), c.state) << c.distance << " at " << c.speed;
         EXPECT_EQ(lastMessage(), c.message) << c.distance << " at " << c.speed;
     }
 }
@@ -64,7 +64,7 @@ TEST_F(LeapTest, HostileGovernmentsRefuseClearance) {
     placePlayer(10, 0, 0);
     game->pilot->standing[static_cast<size_t>(game->galaxy->current().government)] = -1;
     leap::tryLand(*game);
-    EXPECT_EQ(game->gameState, kStateSpace);
+    EXPECT_EQ(game->gameState(), kStateSpace);
     EXPECT_EQ(lastMessage(), "Space Traffic control: \"So sorry, landing clearance denied\"");
 }
 
@@ -74,7 +74,7 @@ TEST_F(LeapTest, SystemWithoutPortsIsTooFarToLandIn) {
     placePlayer(0, 0, 0);
     leap::tryLand(*game);
     EXPECT_EQ(lastMessage(), "Too far away to land.");
-    EXPECT_EQ(game->gameState, kStateSpace);
+    EXPECT_EQ(game->gameState(), kStateSpace);
 }
 
 TEST_F(LeapTest, LeapNeedsDistanceAndAnOutwardHeading) {
@@ -92,13 +92,14 @@ TEST_F(LeapTest, LeapNeedsDistanceAndAnOutwardHeading) {
         {0, -3000, 90, true, "Making the leap to quantum speed."},  // above the centre, nose up
     };
     for (const auto& c : cases) {
-        StarField& stars = game->starFields->main();
-        stars.leaping = false;
+        LeapState& leap = game->space->leap;
+        leap.leaping = false;
         game->messages->clear();
         const int leapsBefore = game->pilot->quantumLeaps;
         placePlayer(c.x, c.y, 0, c.heading);
         leap::startLeap(*game, c.heading);
-        EXPECT_EQ(stars.leaping, c.leaps) << c.x << "," << c.y << " heading " << c.heading;
+        game->deliverEvents();
+        EXPECT_EQ(leap.leaping, c.leaps) << c.x << "," << c.y << " heading " << c.heading;
         EXPECT_EQ(lastMessage(), c.message) << c.x << "," << c.y << " heading " << c.heading;
         EXPECT_EQ(game->pilot->quantumLeaps, leapsBefore + (c.leaps ? 1 : 0));
     }
@@ -109,6 +110,7 @@ TEST_F(LeapTest, DepartureRunsThreeSecondsAndASecondPressDoesNothing) {
     leap::startLeap(*game, 0);
     game->messages->clear();
     leap::startLeap(*game, 0);
+    game->deliverEvents();
     EXPECT_EQ(game->messages->size(), 0u);
     EXPECT_EQ(game->pilot->quantumLeaps, 1);
     game->timing.gameClock += 3000;
@@ -120,15 +122,16 @@ TEST_F(LeapTest, DepartureRunsThreeSecondsAndASecondPressDoesNothing) {
 TEST_F(LeapTest, StreaksPushTheShipOutwardsAndArrivalBringsItBackToRest) {
     placePlayer(3000, 0, 0, 0);
     leap::startLeap(*game, 0);
-    StarField& stars = game->starFields->main();
+    const StarField& stars = game->starFields->main();
+    const LeapState& state = game->space->leap;
     game->timing.gameFrameSeconds = 0.1;
-    for (int i = 0; i < 10; ++i) stars.scrollAndDraw(*game, 0, 0);
+    for (int i = 0; i < 10; ++i) leap::runStreaks(*game, stars);
     EXPECT_GT(player().vx, 0) << "the ship rides the streaks along its heading";
     leap::arrive(*game, 180);
-    EXPECT_FALSE(stars.accelerating);
+    EXPECT_FALSE(state.accelerating);
     EXPECT_EQ(game->messages->size(), 0u) << "arriving clears the log";
-    for (int i = 0; i < 12 && stars.leaping; ++i) stars.scrollAndDraw(*game, 0, 0);
-    EXPECT_FALSE(stars.leaping);
+    for (int i = 0; i < 12 && state.leaping; ++i) leap::runStreaks(*game, stars);
+    EXPECT_FALSE(state.leaping);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "FlightFixture.h"
 #include "flight/WeaponsFire.h"
@@ -30,10 +31,10 @@ TEST_F(WeaponsFireTest, PlayerCannonsAimWithinFifteenDegreesTurretsAnywhere) {
         double low;
         double high;
     } cases[] = {
-        {"Standard Laser", 40, 10, 20},          // clamped to heading + 15, give or take the 5 degree spread
-        {"Standard Laser", 320, 340, 350},       // 40 to the right: heading - 15 = 345
-        {"Standard Laser", 10, 5, 15},           // inside the cone: straight at the aim
-        {"Standard Laser Turret", 100, 95, 105}, // turrets fire at the aim
+        {"Standard Laser", 40, 10, 20},           // clamped to heading + 15, give or take the 5 degree spread
+        {"Standard Laser", 320, 340, 350},        // 40 to the right: heading - 15 = 345
+        {"Standard Laser", 10, 5, 15},            // inside the cone: straight at the aim
+        {"Standard Laser Turret", 100, 95, 105},  // turrets fire at the aim
     };
     for (const auto& c : cases) {
         shots().clear();
@@ -105,7 +106,7 @@ TEST_F(WeaponsFireTest, ComputerShotPassesThroughEveryShipButItsTarget) {
     Ship& shooter = addShip(classIndex("Achilles"), kGovernmentPirate, 400, 0);
     Ship& target = addShip(classIndex("Achilles"), 0, 5000, 0);
     const int laser = weaponIndex("Standard Laser");
-    auto shot = Shot::fire(*game, laser, player().x, player().y, 0, 0, 0, 0, &target, &shooter);
+    auto shot = Shot::fire(*game, laser, player().x, player().y, 0, 0, 0, 0, target.handle, shooter.handle);
     shot->x = player().x;
     shot->y = player().y;
     game->space->addShot(std::move(shot));
@@ -119,11 +120,12 @@ TEST_F(WeaponsFireTest, PlayerShotStrikesTheFirstShipItTouchesAndCountsForThePil
     Ship& target = addShip(classIndex("Achilles"), 0, 0, 0);
     const int laser = weaponIndex("Standard Laser");
     Ship& p = player();
-    game->space->addShot(Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, nullptr, &p));
+    game->space->addShot(Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, ShipHandle{}, p.handle));
     shots().back()->x = target.x;
     shots().back()->y = target.y;
     const double before = target.shields + target.hull;
     weapons_fire::resolveHits(*game);
+    game->deliverEvents();
     EXPECT_TRUE(shots().empty());
     EXPECT_LT(target.shields + target.hull, before);
     EXPECT_EQ(game->pilot->shotsFired, 1);
@@ -131,11 +133,34 @@ TEST_F(WeaponsFireTest, PlayerShotStrikesTheFirstShipItTouchesAndCountsForThePil
     EXPECT_EQ(target.pilot.attitude, 1) << "the struck ship will fight back";
 }
 
+// What the consumers are told keeps the order things happened in within the frame.
+TEST_F(WeaponsFireTest, AKillingShotReportsFireHitKillAndDeathInOrder) {
+    Ship& target = addShip(classIndex("Achilles"), kGovernmentMuterran, 0, 0);
+    target.shields = 0.0;
+    target.hull = 0.001;
+    game->space->takeEvents();
+    game->space->addShot(
+        Shot::fire(*game, weaponIndex("Standard Laser"), 0, 0, 0, 0, 0, 0, ShipHandle{}, player().handle));
+    shots().back()->x = target.x;
+    shots().back()->y = target.y;
+    weapons_fire::resolveHits(*game);
+    const GameEvents events = game->space->takeEvents();
+    std::vector<GameEventKind> kinds;
+    for (const GameEvent& e : events) kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<GameEventKind>{GameEventKind::ShotFired, GameEventKind::ShipHit,
+                                                 GameEventKind::ShipKilled, GameEventKind::ShipDestroyed}));
+    for (const GameEvent& e : events) {
+        if (e.kind == GameEventKind::ShotFired) continue;
+        EXPECT_EQ(e.ship, target.handle);
+        EXPECT_EQ(e.government, kGovernmentMuterran);
+    }
+}
+
 TEST_F(WeaponsFireTest, ShotMissesWhereTheShipHasNoPixels) {
     // A shot inside the frame's box but on its transparent corner does not strike.
     Ship& target = addShip(classIndex("Achilles"), 0, 0, 0);
     const int laser = weaponIndex("Standard Laser");
-    auto shot = Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, nullptr, &player());
+    auto shot = Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, ShipHandle{}, player().handle);
     // The 8 x 8 bolt overlaps the frame's top-left 2 x 2 pixels only.
     shot->x = target.x - target.width / 2 - 2;
     shot->y = target.y - target.height / 2 - 2;

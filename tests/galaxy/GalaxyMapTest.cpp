@@ -50,7 +50,7 @@ protected:
         kit.setMouseButton(kLeft, true);
         game->runFrame();
         kit.setMouseButton(kLeft, false);
-        for (int i = 0; i < 3 && game->gameState == kStateGalaxyMap; ++i) game->runFrame();
+        for (int i = 0; i < 3 && game->gameState() == kStateGalaxyMap; ++i) game->runFrame();
     }
     int neighbourOfCurrent() { return galaxy().current().neighbours.front(); }
     int twoLinksAway() {
@@ -109,7 +109,7 @@ TEST_F(GalaxyMapTest, EngageMovesOneLinkAndComesInFromThePreviousSystem) {
     clickSystem(next, kLeft);
     ASSERT_EQ(galaxy().route, (std::vector<int>{start, next}));
     engage();
-    ASSERT_EQ(game->gameState, kStateSpace);
+    ASSERT_EQ(game->gameState(), kStateSpace);
     EXPECT_EQ(galaxy().currentSystem, next);
     EXPECT_EQ(galaxy().route, std::vector<int>{next});
     EXPECT_EQ(galaxy().jumpCount, 1);
@@ -125,9 +125,9 @@ TEST_F(GalaxyMapTest, EngageMovesOneLinkAndComesInFromThePreviousSystem) {
     const double h = ship.heading * 0.017453292519943;
     EXPECT_NEAR(std::cos(h), -ship.x / 5000.0, 1e-4);
     EXPECT_NEAR(-std::sin(h), -ship.y / 5000.0, 1e-4);
-    const StarField& stars = game->starFields->main();
-    EXPECT_TRUE(stars.leaping && !stars.accelerating) << "the arrival streaks run";
-    EXPECT_DOUBLE_EQ(stars.leapHeading, ship.heading);
+    const LeapState& leap = game->space->leap;
+    EXPECT_TRUE(leap.leaping && !leap.accelerating) << "the arrival streaks run";
+    EXPECT_DOUBLE_EQ(leap.heading, ship.heading);
 }
 
 // Two systems on one map spot give no direction to come in from; the ship must still be
@@ -140,7 +140,7 @@ TEST_F(GalaxyMapTest, EngageBetweenSystemsOnOneSpotComesInFromTheRight) {
     galaxy().system(next).x = galaxy().current().x;
     galaxy().system(next).y = galaxy().current().y;
     engage();
-    ASSERT_EQ(game->gameState, kStateSpace);
+    ASSERT_EQ(game->gameState(), kStateSpace);
     EXPECT_DOUBLE_EQ(player().x, 5000.0);
     EXPECT_DOUBLE_EQ(player().y, 0.0);
     EXPECT_NEAR(player().heading, 180.0, 1e-3);  // the flight's 57.296 degrees per radian
@@ -151,7 +151,7 @@ TEST_F(GalaxyMapTest, EngageWithOnlyTheCurrentSystemStays) {
     const int start = galaxy().currentSystem;
     clickSystem(start, kLeft);
     engage();
-    EXPECT_EQ(game->gameState, kStateGalaxyMap);
+    EXPECT_EQ(game->gameState(), kStateGalaxyMap);
     EXPECT_EQ(galaxy().currentSystem, start);
     EXPECT_EQ(galaxy().jumpCount, 0);
 }
@@ -171,7 +171,7 @@ TEST_F(GalaxyMapTest, RightClicksChainLegsAndEachEngageTakesOneLink) {
     for (size_t jump = 1; jump < planned.size(); ++jump) {
         if (jump > 1) openMap();
         engage();
-        ASSERT_EQ(game->gameState, kStateSpace);
+        ASSERT_EQ(game->gameState(), kStateSpace);
         EXPECT_EQ(galaxy().currentSystem, planned[jump]);
         EXPECT_EQ(galaxy().jumpCount, static_cast<int>(jump));
         EXPECT_EQ(galaxy().route, std::vector<int>(planned.begin() + static_cast<long>(jump), planned.end()));
@@ -263,7 +263,7 @@ TEST_F(GalaxyMapTest, MissionModeGoesBackToTheBoardAndNeverJumps) {
     galaxy().openMapInMissionMode(neighbourOfCurrent());
     openMap();
     engage();
-    EXPECT_EQ(game->gameState, kStateMissionBoard);
+    EXPECT_EQ(game->gameState(), kStateMissionBoard);
     EXPECT_EQ(galaxy().currentSystem, start);
     EXPECT_EQ(galaxy().jumpCount, 0);
 }

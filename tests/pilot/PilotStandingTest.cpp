@@ -1,32 +1,38 @@
-#include "../flight/FlightFixture.h"
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "events/GameEvent.h"
 #include "galaxy/Governments.h"
+#include "pilot/Pilot.h"
 
 namespace vantrell {
 namespace {
 
-class PilotStandingTest : public FlightFixture {
+// The pilot's standing rules need only the governments: no game, no ships.
+class PilotStandingTest : public ::testing::Test {
 protected:
-    std::vector<double> standingChange(int government, int systemGovernment, bool kill, bool missionShip = false,
-                                       double value = 4) {
-        Pilot pilot(game->governments->count());
-        const std::vector<double> before = pilot.standing;
-        Ship& ship = addShip(4, government, 3000, 0);
-        int missionTag = 1;
-        if (missionShip) ship.owningMission = &missionTag;
-        if (kill) {
-            pilot.recordKill(ship, systemGovernment, value, *game->governments);
-        } else {
-            pilot.recordHit(ship, systemGovernment, *game->governments);
-        }
-        game->space->removeShip(&ship);
-        std::vector<double> change;
-        for (size_t i = 0; i < before.size(); ++i) change.push_back(pilot.standing[i] - before[i]);
-        return change;
-    }
+    Governments governments;
+    Pilot pilot{governments};
 };
 
+std::vector<double> standingChange(Pilot& pilot, const GameEvent& event) {
+    const std::vector<double> before = pilot.standing;
+    pilot.consume(event);
+    std::vector<double> change;
+    for (size_t i = 0; i < before.size(); ++i) change.push_back(pilot.standing[i] - before[i]);
+    return change;
+}
+
+GameEvent playerStrike(GameEventKind kind, int government, int systemGovernment, double value = 4) {
+    return GameEvent{.kind = kind,
+                     .byPlayer = true,
+                     .government = government,
+                     .systemGovernment = systemGovernment,
+                     .value = value};
+}
+
 TEST_F(PilotStandingTest, NewPilotStartsFriendlyWithIndependentsAndHatedByPirates) {
-    Pilot pilot(5);
     EXPECT_EQ(pilot.standing, (std::vector<double>{100, -100, 10, 10, 10}));
     EXPECT_DOUBLE_EQ(pilot.credits, 15000.0);
 }
@@ -36,42 +42,82 @@ TEST_F(PilotStandingTest, KillsAndHitsMoveStandingsByGovernmentRelations) {
         const char* what;
         int government;
         int system;
-        bool kill;
+        GameEventKind kind;
         std::vector<double> change;
     };
     const Case cases[] = {
         // A pirate: lower twice with pirates (victim and own ally), raised with every lawful government.
-        {"pirate kill elsewhere", kGovernmentPirate, kGovernmentMuterran, true, {1, -2 - 1, 2, 1, 1}},
+        {"pirate kill elsewhere",
+         kGovernmentPirate,
+         kGovernmentMuterran,
+         GameEventKind::ShipKilled,
+         {1, -2 - 1, 2, 1, 1}},
         // An independent: pirates approve, the lawful allies resent it.
-        {"independent kill", kGovernmentIndependent, kGovernmentIndependent, true, {-4, 1, -1, -1, -1}},
+        {"independent kill",
+         kGovernmentIndependent,
+         kGovernmentIndependent,
+         GameEventKind::ShipKilled,
+         {-4, 1, -1, -1, -1}},
         // Own government in its own system: 4, then 2 more as its own ally.
-        {"muterran kill at home", kGovernmentMuterran, kGovernmentMuterran, true, {0, 1, -4 - 2, 1, -1}},
-        {"pirate hit elsewhere", kGovernmentPirate, kGovernmentRoboto, false, {0.5, -0.5 - 0.5, 0.5, 0.25, 0.5}},
-        {"roboto hit at home", kGovernmentRoboto, kGovernmentRoboto, false, {0, 0.5, 0.5, -0.25 - 0.25, -0.5}},
+        {"muterran kill at home",
+         kGovernmentMuterran,
+         kGovernmentMuterran,
+         GameEventKind::ShipKilled,
+         {0, 1, -4 - 2, 1, -1}},
+        {"pirate hit elsewhere",
+         kGovernmentPirate,
+         kGovernmentRoboto,
+         GameEventKind::ShipHit,
+         {0.5, -0.5 - 0.5, 0.5, 0.25, 0.5}},
+        {"roboto hit at home",
+         kGovernmentRoboto,
+         kGovernmentRoboto,
+         GameEventKind::ShipHit,
+         {0, 0.5, 0.5, -0.25 - 0.25, -0.5}},
     };
     for (const Case& c : cases) {
-        const std::vector<double> change = standingChange(c.government, c.system, c.kill);
+        Pilot fresh(governments);
+        const std::vector<double> change =
+            standingChange(fresh, playerStrike(c.kind, c.government, c.system));
         ASSERT_EQ(change.size(), c.change.size());
-        for (size_t i = 0; i < change.size(); ++i) EXPECT_DOUBLE_EQ(change[i], c.change[i]) << c.what << " gov " << i;
+        for (size_t i = 0; i < change.size(); ++i)
+            EXPECT_DOUBLE_EQ(change[i], c.change[i]) << c.what << " gov " << i;
     }
 }
 
 TEST_F(PilotStandingTest, MissionShipsChangeNoStandingButStillCount) {
-    Pilot pilot(5);
-    Ship& ship = addShip(4, kGovernmentMuterran, 3000, 0);
-    int missionTag = 1;
-    ship.owningMission = &missionTag;
+    GameEvent hit = playerStrike(GameEventKind::ShipHit, kGovernmentMuterran, 0);
+    GameEvent kill = playerStrike(GameEventKind::ShipKilled, kGovernmentMuterran, 0, 40);
+    hit.missionShip = kill.missionShip = true;
     const std::vector<double> before = pilot.standing;
-    pilot.recordHit(ship, 0, *game->governments);
-    pilot.recordKill(ship, 0, 40, *game->governments);
+    pilot.consume(hit);
+    pilot.consume(kill);
     EXPECT_EQ(pilot.standing, before);
     EXPECT_EQ(pilot.shotsHit, 1);
     EXPECT_EQ(pilot.shipsDestroyed, 1);
     EXPECT_DOUBLE_EQ(pilot.deadliness, 40);
 }
 
+TEST_F(PilotStandingTest, OnlyThePlayersStrikesCountAndOtherEventsFeedTheStatistics) {
+    GameEvent computerKill = playerStrike(GameEventKind::ShipKilled, kGovernmentMuterran, 0, 40);
+    computerKill.byPlayer = false;
+    pilot.consume(computerKill);
+    pilot.consume(GameEvent{.kind = GameEventKind::ShotFired, .byPlayer = true});
+    pilot.consume(GameEvent{.kind = GameEventKind::ShotFired, .byPlayer = true, .missile = true});
+    pilot.consume(GameEvent{.kind = GameEventKind::PlayerFlew, .value = 2.5});
+    pilot.consume(GameEvent{.kind = GameEventKind::PlayerFlew, .value = 1.5});
+    pilot.consume(GameEvent{.kind = GameEventKind::LeapStarted});
+    pilot.consume(GameEvent{.kind = GameEventKind::ShipDestroyed, .government = kGovernmentMuterran});
+    EXPECT_EQ(pilot.shipsDestroyed, 0);
+    EXPECT_DOUBLE_EQ(pilot.deadliness, 0);
+    EXPECT_DOUBLE_EQ(pilot.standing[kGovernmentMuterran], 10);
+    EXPECT_EQ(pilot.shotsFired, 2);
+    EXPECT_EQ(pilot.missilesFired, 1);
+    EXPECT_DOUBLE_EQ(pilot.distanceTraveled, 4.0);
+    EXPECT_EQ(pilot.quantumLeaps, 1);
+}
+
 TEST_F(PilotStandingTest, OffendedStrictlyBelowMinusFive) {
-    Pilot pilot(5);
     pilot.recentStanding[2] = -5.0;
     EXPECT_FALSE(pilot.isRecentlyOffended(2));
     pilot.recentStanding[2] = -5.25;

@@ -25,7 +25,7 @@ public:
     void build(Game&) override { log_->push_back(name_ + " build"); }
     void frame(Game& game) override {
         log_->push_back(name_ + " frame");
-        if (next_ >= 0) game.gameState = next_;
+        if (next_ >= 0) game.setGameState(next_);
     }
     void tearDown(Game&) override { log_->push_back(name_ + " tearDown"); }
 
@@ -48,7 +48,7 @@ protected:
 TEST_F(GameStartTest, CreatesTheUserFoldersAndStartsAtTheTitle) {
     EXPECT_TRUE(fs::is_directory(folder / "pilots"));
     EXPECT_TRUE(fs::exists(folder / "defaultcontrols.txt"));
-    EXPECT_EQ(game->gameState, kStateTitle);
+    EXPECT_EQ(game->gameState(), kStateTitle);
     EXPECT_EQ(game->versionText, "Version: 1.3.3");
     EXPECT_TRUE(kit.showSystemCursor(false) < -1);  // hidden during start-up
 }
@@ -58,7 +58,8 @@ TEST_F(GameStartTest, DispatcherBuildsOnFirstFrameAndTearsDownOnChange) {
     game->screens.install(kStateMainMenu, std::make_unique<RecordingScreen>("menu", log));
     game->runFrame();
     game->runFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"title build", "title frame", "title tearDown", "menu build", "menu frame"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"title build", "title frame", "title tearDown", "menu build",
+                                             "menu frame"}));
     EXPECT_TRUE(game->trace.contains("GameState 18 -> 1"));
     game->shutdown();
     EXPECT_EQ(log.back(), "menu tearDown");
@@ -80,8 +81,8 @@ TEST_F(GameStartTest, DumpListsTimingMouseAndBindings) {
     std::ostringstream out;
     game->dump(out);
     const std::string text = out.str();
-    for (const char* key : {"state=18\n", "gameSpeed=1\n", "frameSeconds=", "gameClock=", "mouse.x=", "binding.1=134\n",
-                            "binding.18=115\n"}) {
+    for (const char* key : {"state=18\n", "gameSpeed=1\n", "frameSeconds=", "gameClock=", "mouse.x=",
+                            "binding.1=134\n", "binding.18=115\n"}) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
 }
@@ -92,9 +93,10 @@ TEST(GameWithoutAcceleration, ShowsTheGraphicsProblemAndStopsBeforeAnythingElse)
     Game game(kit, GameOptions{});
     EXPECT_FALSE(game.start());
     ASSERT_EQ(kit.messageBoxes().size(), 1u);
-    EXPECT_EQ(kit.messageBoxes().front(),
-              "Graphics Problem: It appears that your computer doesn't have OpenGL acceleration.  To solve this "
-              "problem, you should update your video driver.");
+    EXPECT_EQ(
+        kit.messageBoxes().front(),
+        "Graphics Problem: It appears that your computer doesn't have OpenGL acceleration.  To solve this "
+        "problem, you should update your video driver.");
     EXPECT_EQ(game.canvas, nullptr) << "no other object was created";
     EXPECT_EQ(game.input, nullptr);
 }

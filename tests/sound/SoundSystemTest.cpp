@@ -2,7 +2,7 @@
 #include <string>
 
 #include "SoundFixture.h"
-#include "media/CreditsTicker.h"
+#include "flight/CreditsTicker.h"
 
 namespace vantrell {
 namespace {

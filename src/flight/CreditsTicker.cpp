@@ -1,4 +1,4 @@
-#include "media/CreditsTicker.h"
+#include "flight/CreditsTicker.h"
 
 #include "media/Font.h"
 #include "media/NumberFormat.h"

@@ -1,4 +1,4 @@
-#include "shell/FileLocations.h"
+#include "media/FileLocations.h"
 
 namespace vantrell {
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "events/ShipHandle.h"
+
+namespace vantrell {
+
+// What flight tells the rest of the game happened during a frame. The scene collects the
+// events in the order they happen and hands them to the consumers (the pilot record, later
+// the missions, awards and statistics), so flight never calls into their rules and they
+// never read flight's internals.
+enum class GameEventKind {
+    ShotFired,       // by the player; missile tells a missile-kind launch
+    ShipHit,         // a shot struck a ship; byPlayer when the player fired it
+    ShipKilled,      // a hit left the ship destroyed; value is its pilot template's worth
+    ShipDisabled,    // the ship's hull fell below the disabled mark
+    ShipDestroyed,   // the ship started its death (kills and exits alike)
+    ShipLeftSystem,  // a computer ship finished its exit run
+    PlayerFlew,      // value: distance flown this step, in the record's units
+    PlayerLanded,    // index: the planet of the current system
+    LeapStarted,
+    ArrivedInSystem,  // index: the system entered
+};
+
+struct GameEvent {
+    GameEventKind kind = GameEventKind::ShotFired;
+    // The ship the event is about (the struck, killed or destroyed one).
+    ShipHandle ship;
+    bool byPlayer = false;
+    // The ship's government, and whether a mission placed it, at the time of the event:
+    // the ship may be gone by the time consumers read it.
+    int government = -1;
+    bool missionShip = false;
+    // The current system's government when it happened.
+    int systemGovernment = -1;
+    bool missile = false;
+    double value = 0.0;
+    int index = -1;
+};
+
+using GameEvents = std::vector<GameEvent>;
+
+}  // namespace vantrell

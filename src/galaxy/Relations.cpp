@@ -1,0 +1,32 @@
+#include "galaxy/Relations.h"
+
+#include "galaxy/Governments.h"
+#include "pilot/Pilot.h"
+
+namespace vantrell {
+
+bool Relations::isEnemy(int a, int b) const {
+    return governments_->isEnemy(a, b);
+}
+
+bool Relations::isAlly(int a, int b) const {
+    return governments_->isAlly(a, b);
+}
+
+bool Relations::resentsPilot(int government, bool countRecentOffence) const {
+    const bool known = government >= 0 && static_cast<size_t>(government) < pilot_->standing.size();
+    if (known && pilot_->standing[static_cast<size_t>(government)] < 0.0) return true;
+    return countRecentOffence && pilot_->isRecentlyOffended(government);
+}
+
+Relations::Regard Relations::towardsPlayer(int government, int playerShipGovernment,
+                                           bool countRecentOffence) const {
+    if (resentsPilot(government, countRecentOffence)) return kEnemy;
+    return isAlly(playerShipGovernment, government) ? kFriendly : kNeutral;
+}
+
+bool Relations::hostileToPlayer(int government, int playerShipGovernment) const {
+    return isEnemy(government, playerShipGovernment) || resentsPilot(government, true);
+}
+
+}  // namespace vantrell
