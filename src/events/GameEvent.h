@@ -24,6 +24,31 @@ enum class GameEventKind {
 };
 
 struct GameEvent {
+    GameEvent() = default;
+    explicit GameEvent(GameEventKind eventKind) : kind(eventKind) {}
+
+    // Chained setters, so a report names only what its kind carries.
+    GameEvent& about(ShipHandle handle) {
+        ship = handle;
+        return *this;
+    }
+    GameEvent& fromPlayer() {
+        byPlayer = true;
+        return *this;
+    }
+    GameEvent& missileLaunch(bool isMissile) {
+        missile = isMissile;
+        return *this;
+    }
+    GameEvent& worth(double amount) {
+        value = amount;
+        return *this;
+    }
+    GameEvent& at(int number) {
+        index = number;
+        return *this;
+    }
+
     GameEventKind kind = GameEventKind::ShotFired;
     // The ship the event is about (the struck, killed or destroyed one).
     ShipHandle ship;
@@ -35,7 +60,9 @@ struct GameEvent {
     // The current system's government when it happened.
     int systemGovernment = -1;
     bool missile = false;
+    // A kill's worth, or the distance flown.
     double value = 0.0;
+    // A planet or system number.
     int index = -1;
 };
 

@@ -79,6 +79,8 @@ const IconRow kIcons[] = {
 
 constexpr int kBarY[] = {522, 248, 225};
 constexpr double kTooltipDelay = 0.5;
+constexpr int kTargetBoxCentreX = 100;
+constexpr int kTargetBoxCentreY = 465;
 
 bool soundOn(const Game& game) {
     return game.sound && game.sound->settings.enabled;
@@ -205,7 +207,8 @@ void Hud::drawTargetPicture(const Ship& target) {
         picture->draw(0, 0, 0.0);
         return;
     }
-    target.draw(target.x - 100, target.y - 465);
+    // Drawn with the view placed so that the ship lands on the target box's centre.
+    target.draw(target.x - kTargetBoxCentreX, target.y - kTargetBoxCentreY);
 }
 
 }  // namespace vantrell

@@ -54,8 +54,7 @@ void tryLand(Game& game) {
         return;
     }
     if (player.speed() < kLandingSpeed) {
-        game.space->report(
-            GameEvent{.kind = GameEventKind::PlayerLanded, .index = game.space->landingCandidate});
+        game.space->report(GameEvent(GameEventKind::PlayerLanded).at(game.space->landingCandidate));
         game.setGameState(kStatePlanet);
         return;
     }
@@ -91,7 +90,7 @@ void startLeap(Game& game, double heading) {
     leap.accelerating = true;
     leap.streakLength = 0.0;
     leap.heading = heading;
-    game.space->report(GameEvent{.kind = GameEventKind::LeapStarted});
+    game.space->report(GameEvent(GameEventKind::LeapStarted));
 }
 
 bool leapFinished(Game& game) {

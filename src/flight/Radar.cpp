@@ -111,7 +111,7 @@ void Radar::drawBorder(Game& game) {
     game.canvas->fillRect(8, 188, 192, 192, colourPanelBlue);
 }
 
-Ship* Radar::shipUnderRadarMouse(Game& game, int mouseX, int mouseY) const {
+Ship* Radar::shipUnderRadarMouse(const Game& game, int mouseX, int mouseY) const {
     const auto& ships = game.space->ships();
     const Ship& player = *ships.front();
     Ship* nearest = nullptr;

@@ -27,10 +27,12 @@ public:
     void draw(Game& game);
     static bool mouseOverRadar(int x, int y) { return 8 < x && x < 185 && 4 < y && y < 184; }
     // The ship whose dot is nearest the mouse, within 30 px; nullptr when none.
-    Ship* shipUnderRadarMouse(Game& game, int mouseX, int mouseY) const;
+    Ship* shipUnderRadarMouse(const Game& game, int mouseX, int mouseY) const;
     // Mission marks on the radar and the planets' labels blink together.
     bool blinkOn() const { return blink_; }
-    static bool inWindow(double dx, double dy) { return std::abs(dx) < kHalfWindow && std::abs(dy) < kHalfWindow; }
+    static bool inWindow(double dx, double dy) {
+        return std::abs(dx) < kHalfWindow && std::abs(dy) < kHalfWindow;
+    }
 
 private:
     void stepBlink(double frameSeconds);

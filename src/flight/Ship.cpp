@@ -186,7 +186,7 @@ void Ship::step(Game& game) {
     x += vx * t;
     if (isPlayer()) {
         game.space->report(
-            GameEvent{.kind = GameEventKind::PlayerFlew, .value = speed() * t * kRecordedDistancePerPixel});
+            GameEvent(GameEventKind::PlayerFlew).worth(speed() * t * kRecordedDistancePerPixel));
     }
     stepFrame(t);
     for (ShipPart& part : parts) stepPart(part, t);

@@ -66,8 +66,8 @@ std::unique_ptr<Shot> Shot::fire(Game& game, int w, double sx, double sy, double
     }
     if (game.sound) game.sound->playEffect(type.sound, shot->x, shot->y);
     if (game.space->isPlayer(owner)) {
-        game.space->report(GameEvent{
-            .kind = GameEventKind::ShotFired, .byPlayer = true, .missile = type.kind == kWeaponMissile});
+        game.space->report(
+            GameEvent(GameEventKind::ShotFired).fromPlayer().missileLaunch(type.kind == kWeaponMissile));
     }
     return shot;
 }

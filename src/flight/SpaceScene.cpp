@@ -61,13 +61,13 @@ Ship* SpaceScene::resolve(ShipHandle handle) const {
 }
 
 void SpaceScene::reportAbout(GameEventKind kind, const Ship& ship, bool byPlayer, double value) {
-    report(GameEvent{.kind = kind,
-                     .ship = ship.handle,
-                     .byPlayer = byPlayer,
-                     .government = ship.government,
-                     .missionShip = ship.mission.owned(),
-                     .systemGovernment = systemGovernment,
-                     .value = value});
+    GameEvent event(kind);
+    event.about(ship.handle).worth(value);
+    event.byPlayer = byPlayer;
+    event.government = ship.government;
+    event.missionShip = ship.mission.owned();
+    event.systemGovernment = systemGovernment;
+    report(event);
 }
 
 GameEvents SpaceScene::takeEvents() {

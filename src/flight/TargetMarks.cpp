@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "flight/Ship.h"
+#include "flight/SpaceScene.h"
 #include "flight/Targeting.h"
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
@@ -13,8 +14,9 @@ namespace vantrell::target_marks {
 
 namespace {
 
-constexpr int kViewCentreX = 500;
-constexpr int kViewCentreY = 300;
+constexpr int kViewCentreX = SpaceScene::kViewCentreX;
+constexpr int kViewCentreY = SpaceScene::kViewCentreY;
+// Half the view's height: the arrows stop this far from the centre.
 constexpr int kEdge = 300;
 
 struct Point {

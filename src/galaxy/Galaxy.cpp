@@ -131,7 +131,7 @@ void Galaxy::enterSystem(Game& game, int index) {
     game.missions->startAll(game);
     traffic::fillSystem(game);
     game.missions->targetMarkedShip(game);
-    space.report(GameEvent{.kind = GameEventKind::ArrivedInSystem, .index = index});
+    space.report(GameEvent(GameEventKind::ArrivedInSystem).at(index));
     entered_ = true;
 }
 
@@ -147,7 +147,7 @@ void Galaxy::releasePlanetPictures() {
     for (auto& planet : current().planets) planet->picture.reset();
 }
 
-void Galaxy::drawPlanets(Game& game, double viewX, double viewY) {
+void Galaxy::drawPlanets(const Game& game, double viewX, double viewY) {
     if (!validSystem(currentSystem)) return;
     const Colour relationColour = labelColour(planetRelation(game));
     const bool blinkOff = static_cast<long>(game.timing.gameClock / kLabelBlinkMs) % 2 != 0;

@@ -47,7 +47,7 @@ public:
     void enterSystem(Game& game, int index);
     bool systemEntered() const { return entered_; }
     // Planets and stations of the current system, with their labels.
-    void drawPlanets(Game& game, double viewX, double viewY);
+    void drawPlanets(const Game& game, double viewX, double viewY);
     void loadPlanetPictures(Game& game);
     void releasePlanetPictures();
     std::vector<int> findRoute(int from, int to);

@@ -17,19 +17,19 @@ class GalaxyMapPainter {
 public:
     explicit GalaxyMapPainter(Game& game);
 
-    void draw(Game& game, const std::vector<int>& markedSystems);
+    void draw(const Game& game, const std::vector<int>& markedSystems);
 
 private:
-    void drawLinks(Game& game);
-    void drawSystems(Game& game);
-    void drawRoute(Game& game);
+    void drawLinks(const Game& game);
+    void drawSystems(const Game& game);
+    void drawRoute(const Game& game);
     // One leg of the route; dashOn carries the dash phase from leg to leg.
-    void drawLeg(Game& game, int from, int to, bool& dashOn);
-    void drawArrow(Game& game, double x1, double y1, double x2, double y2, double angle);
-    void drawDestination(Game& game);
-    void drawNames(Game& game);
-    void drawMarked(Game& game, const std::vector<int>& markedSystems);
-    void drawArrows(Game& game);
+    void drawLeg(const Game& game, int from, int to, bool& dashOn);
+    void drawArrow(const Game& game, double x1, double y1, double x2, double y2, double angle);
+    void drawDestination(const Game& game);
+    void drawNames(const Game& game);
+    void drawMarked(const Game& game, const std::vector<int>& markedSystems);
+    void drawArrows(const Game& game);
     Colour relationColour(const Game& game, int system) const;
 
     Picture redArrow_;

@@ -101,12 +101,12 @@ GalaxyMapScreen::InfoBlock GalaxyMapScreen::addInfoBlock(Game& game, int heading
     return values;
 }
 
-void GalaxyMapScreen::fillInfoBlocks(Game& game) {
+void GalaxyMapScreen::fillInfoBlocks(const Game& game) {
     fillInfoBlock(game, currentBlock_, game.galaxy->currentSystem);
     fillInfoBlock(game, destinationBlock_, game.galaxy->destination);
 }
 
-void GalaxyMapScreen::fillInfoBlock(Game& game, const InfoBlock& block, int index) {
+void GalaxyMapScreen::fillInfoBlock(const Game& game, const InfoBlock& block, int index) {
     const Galaxy& galaxy = *game.galaxy;
     for (Label* value : block) value->setText("");
     if (!galaxy.validSystem(index)) return;

@@ -33,8 +33,8 @@ private:
 
     // A boxed block of caption and value rows under a heading.
     InfoBlock addInfoBlock(Game& game, int headingY, const std::string& heading);
-    void fillInfoBlocks(Game& game);
-    void fillInfoBlock(Game& game, const InfoBlock& block, int system);
+    void fillInfoBlocks(const Game& game);
+    void fillInfoBlock(const Game& game, const InfoBlock& block, int system);
     void pickWithMouse(Game& game);
     void zoomWithWheel(Game& game);
     void scrollAtEdges(Game& game);

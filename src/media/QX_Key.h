@@ -7,6 +7,8 @@ namespace vantrell {
 class Kit;
 
 // One keyboard key as the game sees it: its state in this update and the previous one.
+// QX_ is the family name of the game's own key objects (keys, mouse buttons), which keeps
+// them apart from the media kit's key codes they are read from.
 class QX_Key {
 public:
     QX_Key(int kitKey, std::string name) : kitKey_(kitKey), name_(std::move(name)) {}

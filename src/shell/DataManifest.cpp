@@ -1,6 +1,9 @@
 #include "shell/DataManifest.h"
 
 #include <algorithm>
+#include <string>
+
+#include "catalog/ShipArt.h"
 
 namespace vantrell {
 
@@ -20,16 +23,27 @@ struct PlanetPicture {
 
 // Planet and station pictures, sized in space pixels; the galaxy file repeats the size.
 constexpr PlanetPicture kPlanetPictures[] = {
-    {"planetterran.png", 180, 180},  {"planetocean.png", 200, 200},   {"planetdesert.png", 150, 150},
-    {"planetice.png", 130, 130},     {"planetlava.png", 140, 140},    {"planetgas.png", 260, 260},
-    {"planetringed.png", 320, 200},  {"planetrocky.png", 110, 110},   {"planetjungle.png", 170, 170},
-    {"planettoxic.png", 150, 150},   {"planetmoon.png", 80, 80},      {"planetbluegas.png", 240, 240},
-    {"stationring.png", 120, 120},   {"stationspire.png", 100, 100},  {"largespacestation.bmp", 160, 160},
+    {"planetterran.png", 180, 180}, {"planetocean.png", 200, 200},  {"planetdesert.png", 150, 150},
+    {"planetice.png", 130, 130},    {"planetlava.png", 140, 140},   {"planetgas.png", 260, 260},
+    {"planetringed.png", 320, 200}, {"planetrocky.png", 110, 110},  {"planetjungle.png", 170, 170},
+    {"planettoxic.png", 150, 150},  {"planetmoon.png", 80, 80},     {"planetbluegas.png", 240, 240},
+    {"stationring.png", 120, 120},  {"stationspire.png", 100, 100}, {"largespacestation.bmp", 160, 160},
 };
+
+// The catalogue's colours pack red low; the manifest writes keys as 0xRRGGBB.
+int32_t rgbOf(Colour c) {
+    const ColourBytes b = unpackBytes(c);
+    return (b.r << 16) | (b.g << 8) | b.b;
+}
 
 class Builder {
 public:
     std::vector<DataEntry> list;
+
+    bool has(const std::string& file) const {
+        const std::string path = DataManifest::artPath(file);
+        return std::any_of(list.begin(), list.end(), [&](const DataEntry& e) { return e.path == path; });
+    }
 
     void picture(const std::string& file, int w, int h, int32_t key) {
         DataEntry e;
@@ -73,7 +87,8 @@ public:
 std::vector<DataEntry> build() {
     Builder b;
     // Fonts. Picture widths depend on the rasteriser, so only the glyph tables are sized.
-    for (const char* font : {"arial16.png", "arial12.png", "arial10white.png", "arial10blue.png", "buttonarial16.png"})
+    for (const char* font :
+         {"arial16.png", "arial12.png", "arial10white.png", "arial10blue.png", "buttonarial16.png"})
         b.picture(font, 0, 0, kNone);
     b.glyphs("arial16.glyphs", 74, "arial16.png");
     b.glyphs("arial12.glyphs", 74, "arial12.png");
@@ -84,70 +99,33 @@ std::vector<DataEntry> build() {
     // Interface skin.
     for (const char* c : {"topleft", "topright", "bottomleft", "bottomright"})
         b.picture(std::string("gui/3366ff_") + c + ".png", 12, 12, kNone);
-    for (const char* c : {"buttonleft", "buttonright", "buttonleftred", "buttonrightred", "buttonleftreddown", "buttonrightreddown"})
+    for (const char* c : {"buttonleft", "buttonright", "buttonleftred", "buttonrightred", "buttonleftreddown",
+                          "buttonrightreddown"})
         b.picture(std::string("gui/") + c + ".bmp", 16, 28, kPanelDark);
     for (const char* c : {"topleftinsert", "toprightinsert", "bottomleftinsert", "bottomrightinsert"})
         b.picture(std::string("gui/") + c + ".bmp", 11, 11, kBlack);
-    for (const char* c : {"bartopleftblack", "bartoprightblack", "barbottomleftblue", "barbottomrightblue", "barbottomleftblack",
-                          "barbottomrightblack"})
+    for (const char* c : {"bartopleftblack", "bartoprightblack", "barbottomleftblue", "barbottomrightblue",
+                          "barbottomleftblack", "barbottomrightblack"})
         b.picture(std::string("gui/") + c + ".bmp", 4, 4, kBlack);
     b.sheet("gui/uplistbutton.bmp", 16, 16, 4, kNone);
     b.sheet("gui/downlistbutton.bmp", 16, 16, 4, kNone);
-    for (const char* c : {"quantumicon", "planeticon", "transporticon", "missionsicon", "statsicon", "mainmenuicon"})
+    for (const char* c :
+         {"quantumicon", "planeticon", "transporticon", "missionsicon", "statsicon", "mainmenuicon"})
         b.sheet(std::string("gui/") + c + ".bmp", 30, 30, 4, kNone);
     b.sheet("gui/shipselectarrow.bmp", 20, 32, 4, kNone);
     b.sheet("gui/weaponselectbig.bmp", 22, 24, 4, kNone);
     b.sheet("checkbutton5.bmp", 20, 20, 4, kNone);
 
-    // Ship classes in catalogue order: sheet, frame size, key, shop picture.
-    struct Ship {
-        const char* sheet;
-        const char* shop;
-        int frame;
-        int32_t key;
-    };
-    const Ship ships[] = {
-        {"alterancarrier.png", "alterancarrieriso.jpg", 96, kRed},  {"aliendestroyerspinning.png", "alterandestroyeriso.jpg", 64, kRed},
-        {"humanfighter.png", "humanfighteriso.jpg", 32, kGreen},    {"alteranfighter.png", "alteranfighteriso.jpg", 32, kRed},
-        {"shuttlesmall.png", "shuttleiso.jpg", 32, kGreen},         {"humancarrier.png", "humancarrieriso.jpg", 96, kRed},
-        {"humandestroyer.png", "humandestroyeriso.jpg", 64, kRed},  {"privatefighter.png", "privateeriso.jpg", 32, kGreen},
-        {"transport1.png", "transport1iso.jpg", 48, kGreen},        {"transport2.png", "transport2iso.jpg", 40, kGreen},
-        {"rocketship.png", "rocketshipiso.jpg", 32, kGreen},        {"victoria.png", "victoriaiso.jpg", 32, kGreen},
-        {"wingedfighter.png", "wingedfighteriso.jpg", 32, kGreen},  {"cargoship.png", "cargoshipiso.jpg", 40, kGreen},
-        {"robocarrier.png", "robocarrieriso.jpg", 64, kGreen},      {"robodestroyer.png", "robodestroyeriso.jpg", 48, kGreen},
-        {"robofighter.png", "robofighteriso.jpg", 32, kGreen},      {"ufospin.png", "ufoiso.jpg", 32, kGreen},
-        {"lasershipspin.png", "lasershipiso.jpg", 32, kGreen},      {"transport3spin.png", "transport3iso.jpg", 32, kGreen},
-        {"spacecarspin.png", "spacecariso.jpg", 16, kGreen},
-    };
-    for (const Ship& s : ships) {
-        b.sheet(s.sheet, s.frame, s.frame, 32, s.key);
-        b.picture(s.shop, 128, 128, kNone);
+    // Ship classes, monsters and their breakable parts, from the catalogue's own tables.
+    for (const ShipArtRow& a : shipArtRows()) {
+        b.sheet(a.spinSheet, a.frameWidth, a.frameHeight, a.frames, rgbOf(a.key));
+        if (std::string(a.shopPicture) != kGenericShipPicture) b.picture(a.shopPicture, 128, 128, kNone);
     }
-    b.picture("genericiso.bmp", 128, 128, kNone);
-
-    // Monsters and their breakable parts.
-    b.sheet("redslime.bmp", 32, 32, 4, kBlack);
-    b.sheet("greenslime2.bmp", 32, 32, 4, kBlack);
-    b.sheet("yellowslime2.bmp", 32, 32, 4, kBlack);
-    b.sheet("largeslimemiddle.bmp", 64, 64, 1, kBlack);
-    b.sheet("phantomslime.bmp", 64, 64, 4, kBlack);
-    b.sheet("largesquid3.bmp", 128, 128, 1, kBlack);
-    b.sheet("babysquid.bmp", 32, 32, 4, kBlack);
-    b.sheet("256red2.bmp", 256, 256, 1, kRed);
-    b.sheet("drillred.bmp", 128, 128, 1, kRed);
-    for (const char* c : {"largeslimetl.bmp", "largeslimetr.bmp", "largeslimebl.bmp", "largeslimebr.bmp"}) b.sheet(c, 32, 32, 4, kBlack);
-    b.sheet("eyeblink.bmp", 16, 16, 8, kBlack);
-    b.sheet("squidtentacle2.bmp", 32, 32, 8, kBlack);
-    b.sheet("squideye.bmp", 64, 64, 4, kBlack);
-    b.sheet("babysquideye.bmp", 16, 16, 4, kBlack);
-    for (const char* part : {"creatorface", "creatordef", "skull", "skullbroke"})
-        for (const char* corner : {"tl", "tr", "bl", "br"}) b.sheet(std::string(part) + corner + ".bmp", 128, 128, 1, kRed);
-    b.sheet("creatoreyes.bmp", 83, 83, 4, kRed);
-    b.sheet("monkeyshieldsmallred.bmp", 150, 150, 1, kRed);
-    b.sheet("128monkeyspin3.bmp", 128, 128, 16, kRed);
-    b.picture("largesquidtarget.jpg", 96, 96, kBlack);
-    b.picture("creatortarget.jpg", 96, 96, kBlack);
-    b.picture("drilltarget.jpg", 96, 96, kBlack);
+    b.picture(kGenericShipPicture, 128, 128, kNone);
+    for (const ShipPartRow& p : shipPartRows()) {
+        if (!b.has(p.picture)) b.sheet(p.picture, p.width, p.height, p.frames, rgbOf(p.key));
+    }
+    for (const ShipTargetRow& t : shipTargetRows()) b.picture(t.picture, 96, 96, kBlack);
 
     // Shots and their shop pictures.
     b.sheet("missile1.bmp", 24, 24, 32, kGreen);
@@ -158,21 +136,27 @@ std::vector<DataEntry> build() {
     b.sheet("mine.bmp", 8, 8, 1, kBlack);
     for (const char* c : {"greenlaser8.bmp", "redlaser8.bmp", "bluelaser8.bmp"}) b.sheet(c, 8, 8, 32, kBlack);
     for (const char* c : {"greenpulse.bmp", "redpulse.bmp", "bluepulse.bmp"}) b.sheet(c, 8, 8, 1, kBlack);
-    for (const char* c : {"greenslimeshot.bmp", "yellowslimeshot.bmp", "redslimeshot.bmp", "greyslimeshot.bmp", "purpleslimeshot.bmp"})
+    for (const char* c : {"greenslimeshot.bmp", "yellowslimeshot.bmp", "redslimeshot.bmp",
+                          "greyslimeshot.bmp", "purpleslimeshot.bmp"})
         b.sheet(c, 16, 16, 1, kBlack);
     b.sheet("bluesphere.bmp", 64, 64, 1, kRed);
     b.sheet("destructonator.bmp", 32, 32, 1, kRed);
     b.sheet("powermineover.png", 8, 8, 1, kBlack);
     b.sheet("powermissile.png", 16, 16, 32, kGreen);
-    for (const char* c : {"missile1iso.jpg", "plasmamissileiso.jpg", "rocketiso.jpg", "prongmissileiso.jpg", "torpedoiso.jpg", "mineiso.jpg",
-                          "greenlaseriso.jpg", "greenlaserturretiso.jpg", "redlaseriso.jpg", "redlaserturretiso.jpg", "bluelaseriso.jpg",
-                          "bluelaserturretiso.jpg", "greenpulseiso.jpg", "greenpulseturretiso.jpg", "redpulseiso.jpg", "redpulseturretiso.jpg",
-                          "bluepulseiso.jpg", "bluepulseturretiso.jpg", "powermineiso.jpg", "powermissileiso.jpg"})
+    for (const char* c : {"missile1iso.jpg",       "plasmamissileiso.jpg",    "rocketiso.jpg",
+                          "prongmissileiso.jpg",   "torpedoiso.jpg",          "mineiso.jpg",
+                          "greenlaseriso.jpg",     "greenlaserturretiso.jpg", "redlaseriso.jpg",
+                          "redlaserturretiso.jpg", "bluelaseriso.jpg",        "bluelaserturretiso.jpg",
+                          "greenpulseiso.jpg",     "greenpulseturretiso.jpg", "redpulseiso.jpg",
+                          "redpulseturretiso.jpg", "bluepulseiso.jpg",        "bluepulseturretiso.jpg",
+                          "powermineiso.jpg",      "powermissileiso.jpg"})
         b.picture(c, 128, 128, kNone);
 
     // Explosions (drawn additively on black) and the radar dots.
-    for (const char* c : {"verysmallexplosion8.bmp", "verysmallexplosion6.bmp", "verysmallexplosion7.bmp"}) b.sheet(c, 16, 16, 16, kNone);
-    for (const char* c : {"mediumexplosion1.bmp", "mediumexplosion3.bmp", "mediumexplosion4.bmp"}) b.sheet(c, 32, 32, 16, kNone);
+    for (const char* c : {"verysmallexplosion8.bmp", "verysmallexplosion6.bmp", "verysmallexplosion7.bmp"})
+        b.sheet(c, 16, 16, 16, kNone);
+    for (const char* c : {"mediumexplosion1.bmp", "mediumexplosion3.bmp", "mediumexplosion4.bmp"})
+        b.sheet(c, 32, 32, 16, kNone);
     for (const char* c : {"largeexplosion5.bmp", "largeexplosion2.bmp"}) b.sheet(c, 64, 64, 16, kNone);
     b.sheet("radar.bmp", 3, 3, 6, kBlack);
 
@@ -183,14 +167,16 @@ std::vector<DataEntry> build() {
     for (const PlanetPicture& p : kPlanetPictures) b.picture(p.file, p.width, p.height, kNone);
 
     // Trade goods, the hub, dialogues and awards.
-    for (const char* c : {"baseball.jpg", "baseballhat.jpg", "latinum.jpg", "moldeboog.jpg", "raygun.jpg", "robot.jpg", "whisky.jpg",
-                          "robodog.jpg", "robocat.jpg", "sax.jpg"})
+    for (const char* c : {"baseball.jpg", "baseballhat.jpg", "latinum.jpg", "moldeboog.jpg", "raygun.jpg",
+                          "robot.jpg", "whisky.jpg", "robodog.jpg", "robocat.jpg", "sax.jpg"})
         b.picture(c, 128, 128, kNone);
-    for (const char* c : {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg"}) b.picture(c, 256, 128, kNone);
-    for (const char* c : {"librarian.jpg", "sadrobotbridge.jpg", "angryrobotbridge.jpg", "muterranpilot.jpg", "dropingflyers.jpg",
-                          art::kContactPortrait, art::kRogueCaptainPortrait})
+    for (const char* c : {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg"})
+        b.picture(c, 256, 128, kNone);
+    for (const char* c : {"librarian.jpg", "sadrobotbridge.jpg", "angryrobotbridge.jpg", "muterranpilot.jpg",
+                          "dropingflyers.jpg", art::kContactPortrait, art::kRogueCaptainPortrait})
         b.picture(c, 256, 256, kNone);
-    for (const char* c : {"scroll.jpg", "card.jpg", "medal3.jpg", art::kHelmetAward}) b.picture(c, 128, 128, kNone);
+    for (const char* c : {"scroll.jpg", "card.jpg", "medal3.jpg", art::kHelmetAward})
+        b.picture(c, 128, 128, kNone);
 
     // Title, logo and intro.
     b.picture("makerlogo400_228.jpg", 400, 228, kNone);
@@ -201,12 +187,35 @@ std::vector<DataEntry> build() {
     b.picture(art::kTitleWords[2], 384, 96, art::kTitleWordKey);
 
     // Sounds.
-    for (const char* s : {"spacesound1.wav", "spacesound3.wav", "spacesound6.wav", "spacewind.wav", "dogbark.wav", "caching.wav",
-                          "buttonover.wav", "buttonclick.wav", "quantumloop.wav", "explosion1.wav", "explosion2.wav", "laser1.wav",
-                          "laser2.wav", "laser3.wav", "laser4.wav", "missile1.wav", "missile2.wav", "missile3.wav", "missile4.wav",
-                          "lighthullimpact1.wav", "lighthullimpact2.wav", "lighthullimpact3.wav", "lightshieldimpact1.wav",
-                          "lightshieldimpact2.wav", "lightshieldimpact3.wav", "heavyhullimpact1.wav", "heavyhullimpact2.wav",
-                          "heavyshieldimpact1.wav", "heavyshieldimpact2.wav"})
+    for (const char* s : {"spacesound1.wav",
+                          "spacesound3.wav",
+                          "spacesound6.wav",
+                          "spacewind.wav",
+                          "dogbark.wav",
+                          "caching.wav",
+                          "buttonover.wav",
+                          "buttonclick.wav",
+                          "quantumloop.wav",
+                          "explosion1.wav",
+                          "explosion2.wav",
+                          "laser1.wav",
+                          "laser2.wav",
+                          "laser3.wav",
+                          "laser4.wav",
+                          "missile1.wav",
+                          "missile2.wav",
+                          "missile3.wav",
+                          "missile4.wav",
+                          "lighthullimpact1.wav",
+                          "lighthullimpact2.wav",
+                          "lighthullimpact3.wav",
+                          "lightshieldimpact1.wav",
+                          "lightshieldimpact2.wav",
+                          "lightshieldimpact3.wav",
+                          "heavyhullimpact1.wav",
+                          "heavyhullimpact2.wav",
+                          "heavyshieldimpact1.wav",
+                          "heavyshieldimpact2.wav"})
         b.sound(s);
 
     DataEntry galaxy;
@@ -229,7 +238,9 @@ const DataEntry* DataManifest::find(const std::string& path) {
     return nullptr;
 }
 
-std::string DataManifest::artPath(const std::string& fileName) { return std::string(art::kFolder) + fileName; }
+std::string DataManifest::artPath(const std::string& fileName) {
+    return std::string(art::kFolder) + fileName;
+}
 
 int DataManifest::framesPerRow(int frameWidth, int frameCount) {
     // Sheets stay within 1024 pixels across, which every renderer accepts as a texture.

@@ -25,11 +25,11 @@ std::vector<double> standingChange(Pilot& pilot, const GameEvent& event) {
 }
 
 GameEvent playerStrike(GameEventKind kind, int government, int systemGovernment, double value = 4) {
-    return GameEvent{.kind = kind,
-                     .byPlayer = true,
-                     .government = government,
-                     .systemGovernment = systemGovernment,
-                     .value = value};
+    GameEvent event(kind);
+    event.fromPlayer().worth(value);
+    event.government = government;
+    event.systemGovernment = systemGovernment;
+    return event;
 }
 
 TEST_F(PilotStandingTest, NewPilotStartsFriendlyWithIndependentsAndHatedByPirates) {
@@ -102,12 +102,14 @@ TEST_F(PilotStandingTest, OnlyThePlayersStrikesCountAndOtherEventsFeedTheStatist
     GameEvent computerKill = playerStrike(GameEventKind::ShipKilled, kGovernmentMuterran, 0, 40);
     computerKill.byPlayer = false;
     pilot.consume(computerKill);
-    pilot.consume(GameEvent{.kind = GameEventKind::ShotFired, .byPlayer = true});
-    pilot.consume(GameEvent{.kind = GameEventKind::ShotFired, .byPlayer = true, .missile = true});
-    pilot.consume(GameEvent{.kind = GameEventKind::PlayerFlew, .value = 2.5});
-    pilot.consume(GameEvent{.kind = GameEventKind::PlayerFlew, .value = 1.5});
-    pilot.consume(GameEvent{.kind = GameEventKind::LeapStarted});
-    pilot.consume(GameEvent{.kind = GameEventKind::ShipDestroyed, .government = kGovernmentMuterran});
+    pilot.consume(GameEvent(GameEventKind::ShotFired).fromPlayer());
+    pilot.consume(GameEvent(GameEventKind::ShotFired).fromPlayer().missileLaunch(true));
+    pilot.consume(GameEvent(GameEventKind::PlayerFlew).worth(2.5));
+    pilot.consume(GameEvent(GameEventKind::PlayerFlew).worth(1.5));
+    pilot.consume(GameEvent(GameEventKind::LeapStarted));
+    GameEvent destroyed(GameEventKind::ShipDestroyed);
+    destroyed.government = kGovernmentMuterran;
+    pilot.consume(destroyed);
     EXPECT_EQ(pilot.shipsDestroyed, 0);
     EXPECT_DOUBLE_EQ(pilot.deadliness, 0);
     EXPECT_DOUBLE_EQ(pilot.standing[kGovernmentMuterran], 10);

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "ForgeTestSupport.h"
+#include "../forge/ForgeTestSupport.h"
 #include "media/BinaryReader.h"
 #include "media/BinaryWriter.h"
 
