@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "flight/CurrentSystem.h"
+#include "galaxy/StarSystem.h"
 #include "flight/PilotBehaviours.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"

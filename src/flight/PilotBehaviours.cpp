@@ -5,6 +5,7 @@
 #include "catalog/WeaponCatalog.h"
 #include "flight/ComputerPilots.h"
 #include "flight/CurrentSystem.h"
+#include "galaxy/StarSystem.h"
 #include "flight/PilotDice.h"
 #include "flight/SpaceScene.h"
 #include "flight/Steering.h"

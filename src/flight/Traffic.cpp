@@ -5,6 +5,7 @@
 #include "catalog/ShipCatalog.h"
 #include "flight/ComputerPilots.h"
 #include "flight/CurrentSystem.h"
+#include "galaxy/StarSystem.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
 #include "flight/SpaceScene.h"
