@@ -13,6 +13,7 @@
 #include "media/GameRandom.h"
 #include "media/HeadlessKit.h"
 #include "media/SoundSystem.h"
+#include "shell/DataManifest.h"
 
 namespace vantrell {
 
@@ -27,36 +28,9 @@ protected:
                   ("vantrell-sound-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
-        for (const char* name : {"explosion1.wav",
-                                 "explosion2.wav",
-                                 "laser1.wav",
-                                 "laser2.wav",
-                                 "laser3.wav",
-                                 "laser4.wav",
-                                 "missile1.wav",
-                                 "missile2.wav",
-                                 "missile3.wav",
-                                 "missile4.wav",
-                                 "lighthullimpact1.wav",
-                                 "lighthullimpact2.wav",
-                                 "lighthullimpact3.wav",
-                                 "lightshieldimpact1.wav",
-                                 "lightshieldimpact2.wav",
-                                 "lightshieldimpact3.wav",
-                                 "heavyhullimpact1.wav",
-                                 "heavyhullimpact2.wav",
-                                 "heavyshieldimpact1.wav",
-                                 "heavyshieldimpact2.wav",
-                                 "spacesound1.wav",
-                                 "spacesound3.wav",
-                                 "spacesound6.wav",
-                                 "spacewind.wav",
-                                 "dogbark.wav",
-                                 "caching.wav",
-                                 "buttonover.wav",
-                                 "buttonclick.wav",
-                                 "quantumloop.wav"}) {
-            writeSilence(folder_ / name, kRate);
+        for (const DataEntry& entry : DataManifest::entries()) {
+            if (entry.kind == DataKind::Sound)
+                writeSilence(folder_ / std::filesystem::path(entry.path).filename(), kRate);
         }
         sound = std::make_unique<SoundSystem>(kit, folder_.string() + "/", random);
     }
