@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/Economy.h"
 #include "flight/MessageLog.h"
 #include "flight/SpaceScene.h"
 #include "flight/StarFields.h"
@@ -51,6 +52,7 @@ void tryLand(Game& game) {
         return;
     }
     if (player.speed() < kLandingSpeed) {
+        economy::bringPricesForward(game, *planet);
         game.gameState = kStatePlanet;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/Economy.h"
 #include "flight/Leap.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
@@ -52,8 +53,6 @@ constexpr double kToDegrees = 57.296;
 std::vector<int> missionDestinationSystems(Game&) {
     return {};
 }
-// Every jump is one market day for the stock market.
-void advanceStockMarketDay(Game&) {}
 
 }  // namespace
 
@@ -236,7 +235,7 @@ void GalaxyMapScreen::engage(Game& game) {
     ship.setHeading(std::atan2(ship.x, ship.y) * kToDegrees + 90.0);
     leap::arrive(game, ship.heading);
     ++galaxy.jumpCount;
-    advanceStockMarketDay(game);
+    economy::advanceMarketDays(game, 1);
     game.gameState = kStateSpace;
 }
 

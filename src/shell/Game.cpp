@@ -5,6 +5,9 @@
 #include "catalog/ShipCatalog.h"
 #include "catalog/UpgradeCatalog.h"
 #include "catalog/WeaponCatalog.h"
+#include "economy/CommodityTable.h"
+#include "economy/Economy.h"
+#include "economy/StockMarket.h"
 #include "flight/ExplosionSets.h"
 #include "flight/MessageLog.h"
 #include "flight/PilotRoster.h"
@@ -74,7 +77,11 @@ const WorldStep kWorldSteps[] = {
     {"governments", [](Game& g) { g.governments = std::make_unique<Governments>(); },
      [](Game& g) { g.governments.reset(); }},
     {"space screen", setUpSpaceScreen, tearDownSpaceScreen},
+    {"commodity table", [](Game& g) { g.commodities = std::make_unique<CommodityTable>(); },
+     [](Game& g) { g.commodities.reset(); }},
     {"galaxy", setUpGalaxy, [](Game& g) { g.galaxy.reset(); }},
+    {"stock market", [](Game& g) { g.stockMarket = std::make_unique<StockMarket>(g.random); },
+     [](Game& g) { g.stockMarket.reset(); }},
     {"key bindings",
      [](Game& g) {
          g.bindings = std::make_unique<Bindings>(g.timing.gameClock);
@@ -280,6 +287,7 @@ void Game::dump(std::ostream& out) const {
     if (messages) messages->dump(out);
     if (galaxy) galaxy->dump(out);
     if (pilot) pilot->dump(out);
+    economy::dump(*this, out);
 }
 
 }  // namespace vantrell

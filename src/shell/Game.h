@@ -33,6 +33,8 @@ class Galaxy;
 class Radar;
 class MessageLog;
 class GuiArt;
+class CommodityTable;
+class StockMarket;
 class Game;
 
 // How this run was started: the command line's say in start-up.
@@ -127,7 +129,9 @@ public:
     std::unique_ptr<UpgradeCatalog> upgrades;
     std::unique_ptr<Pilot> pilot;
     std::unique_ptr<SpaceScene> space;
+    std::unique_ptr<CommodityTable> commodities;
     std::unique_ptr<Galaxy> galaxy;
+    std::unique_ptr<StockMarket> stockMarket;
     ScreenTable screens;
 
 private:

@@ -130,11 +130,12 @@ int brightPixels(SDL_Surface* s, int x1, int y1, int x2, int y2) {
 }
 
 // The list index of the first ship made from a pilot template, or "" when none is left.
-std::string shipWithTemplate(std::map<std::string, std::string>& dump, int pilotTemplate) {
-    for (int n = 1; dump.count("ship." + std::to_string(n) + ".template"); ++n) {
-        if (dump["ship." + std::to_string(n) + ".template"] == std::to_string(pilotTemplate)) return std::to_string(n);
-    }
-    return "";
+// Traffic may fly ships of the same template as a spawned one, so ships are counted.
+int shipsWithTemplate(std::map<std::string, std::string>& dump, int pilotTemplate) {
+    int count = 0;
+    for (int n = 1; dump.count("ship." + std::to_string(n) + ".template"); ++n)
+        count += dump["ship." + std::to_string(n) + ".template"] == std::to_string(pilotTemplate);
+    return count;
 }
 
 TEST_F(ScenarioTest, FlightShootsASpawnedShipUntilItExplodes) {
@@ -145,14 +146,14 @@ TEST_F(ScenarioTest, FlightShootsASpawnedShipUntilItExplodes) {
     auto shooting = readDump(out / "shooting.txt");
     EXPECT_EQ(shooting["state"], "0");
     EXPECT_EQ(shooting["system.index"], "23") << "flight starts in the start system";
-    const std::string car = shipWithTemplate(shooting, kSpaceCar);
-    ASSERT_NE(car, "");
-    EXPECT_EQ(shooting["player.target"], car);
+    const int cars = shipsWithTemplate(shooting, kSpaceCar);
+    ASSERT_GT(cars, 0);
+    EXPECT_EQ(shooting["ship." + shooting["player.target"] + ".template"], std::to_string(kSpaceCar));
     EXPECT_NE(shooting["pilot.shotsFired"], "0");
     EXPECT_NE(shooting["player.vx"], "0") << "the thrust moved the ship";
 
     auto after = readDump(out / "after.txt");
-    EXPECT_EQ(shipWithTemplate(after, kSpaceCar), "") << "the wreck left the list";
+    EXPECT_EQ(shipsWithTemplate(after, kSpaceCar), cars - 1) << "the wreck left the list";
     EXPECT_EQ(after["pilot.shipsDestroyed"], "1");
     EXPECT_EQ(after["pilot.deadliness"], "1");
     EXPECT_LT(std::stod(after["pilot.standing.0"]), 100.0) << "shooting an independent costs standing";
