@@ -8,6 +8,7 @@
 #include "economy/CommodityTable.h"
 #include "economy/Economy.h"
 #include "economy/StockMarket.h"
+#include "economy/TradeScreen.h"
 #include "flight/ExplosionSets.h"
 #include "flight/MessageLog.h"
 #include "flight/PilotRoster.h"
@@ -65,6 +66,12 @@ void setUpGalaxy(Game& g) {
     g.screens.install(kStateGalaxyMap, std::make_unique<GalaxyMapScreen>(g));
 }
 
+// The ten goods and the screen they are traded on.
+void setUpCommodities(Game& g) {
+    g.commodities = std::make_unique<CommodityTable>();
+    g.screens.install(kStateTrade, std::make_unique<TradeScreen>());
+}
+
 // World set-up in the order later steps rely on; each subsystem adds its step where it
 // belongs. Shutdown walks this list backwards.
 const WorldStep kWorldSteps[] = {
@@ -77,8 +84,7 @@ const WorldStep kWorldSteps[] = {
     {"governments", [](Game& g) { g.governments = std::make_unique<Governments>(); },
      [](Game& g) { g.governments.reset(); }},
     {"space screen", setUpSpaceScreen, tearDownSpaceScreen},
-    {"commodity table", [](Game& g) { g.commodities = std::make_unique<CommodityTable>(); },
-     [](Game& g) { g.commodities.reset(); }},
+    {"commodity table", setUpCommodities, [](Game& g) { g.commodities.reset(); }},
     {"galaxy", setUpGalaxy, [](Game& g) { g.galaxy.reset(); }},
     {"stock market", [](Game& g) { g.stockMarket = std::make_unique<StockMarket>(g.random); },
      [](Game& g) { g.stockMarket.reset(); }},
