@@ -24,27 +24,14 @@ bool checkPricesAfterLoad(Game& game) {
     return PriceModel::checkPricesAfterLoad(*game.galaxy);
 }
 
-namespace {
-
-// The space scene's landing candidate stays put while the player is on the planet; -1 when
-// there is none.
-int landedPlanetIndex(const Game& game) {
-    if (!game.space || !game.galaxy || !game.galaxy->systemEntered()) return -1;
+// The space scene's landing candidate stays put while the player is on the planet.
+Planet* landedPlanet(const Game& game) {
+    if (!game.space || !game.galaxy || !game.galaxy->systemEntered()) return nullptr;
     const int index = game.space->landingCandidate;
-    const bool inSystem = index >= 0 && static_cast<size_t>(index) < game.galaxy->current().planets.size();
-    return inSystem ? index : -1;
-}
-
-}  // namespace
-
-const Planet* landedPlanet(const Game& game) {
-    const int index = landedPlanetIndex(game);
-    return index < 0 ? nullptr : game.galaxy->current().planets[static_cast<size_t>(index)].get();
-}
-
-Planet* landedPlanet(Game& game) {
-    const int index = landedPlanetIndex(game);
-    return index < 0 ? nullptr : game.galaxy->current().planets[static_cast<size_t>(index)].get();
+    auto& planets = game.galaxy->current().planets;
+    return index >= 0 && static_cast<size_t>(index) < planets.size()
+               ? planets[static_cast<size_t>(index)].get()
+               : nullptr;
 }
 
 void dump(const Game& game, std::ostream& out) {

@@ -21,8 +21,7 @@ void bringPricesForward(Game& game, Planet& planet);
 // After a pilot file has overwritten the planets' prices; true when they were reset to base.
 bool checkPricesAfterLoad(Game& game);
 // The current system's planet the player is landed on or nearest to; nullptr without one.
-const Planet* landedPlanet(const Game& game);
-Planet* landedPlanet(Game& game);
+Planet* landedPlanet(const Game& game);
 // market.*, stock.* and planet.* keys for scripts and tools.
 void dump(const Game& game, std::ostream& out);
 
