@@ -4,14 +4,15 @@
 #include <array>
 #include <limits>
 
+#include "economy/CommodityTable.h"
 #include "flight/CurrentSystem.h"
-#include "galaxy/StarSystem.h"
 #include "flight/PilotBehaviours.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Governments.h"
 #include "galaxy/Relations.h"
+#include "galaxy/StarSystem.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
@@ -20,8 +21,6 @@ namespace vantrell::computer_pilots {
 
 namespace {
 
-// The commodities' base prices, which the commodity table will own once trading exists.
-constexpr std::array<double, kCommodityCount> kBasePrices{500, 400, 1000, 300, 350, 450, 650, 425, 375, 200};
 constexpr double kWealthForCertainty = 500000.0;
 constexpr double kPirateBaseChance = 0.4;
 constexpr double kDeadlinessScale = 10000.0;
@@ -90,9 +89,11 @@ bool qualifiesAsTarget(const Game& game, const Ship& ship, const Ship& other) {
     return ship.mission.sameOwner(other.mission) && other.mission.shipId == wanted;
 }
 
-double holdValue(const Pilot& pilot) {
+double holdValue(const Game& game) {
     double value = 0.0;
-    for (size_t k = 0; k < kBasePrices.size(); ++k) value += pilot.cargo[k] * kBasePrices[k];
+    for (int k = 0; k < kCommodityCount; ++k) {
+        value += game.pilot->cargo[static_cast<size_t>(k)] * game.commodities->basePrice(k);
+    }
     return value;
 }
 
@@ -102,7 +103,7 @@ bool pirateDecides(Game& game, Ship& ship) {
         return false;
     int& attitude = ship.pilot.attitude;
     if (attitude != -1) return attitude == 1;
-    const double p = std::clamp((holdValue(pilot) + pilot.credits) / kWealthForCertainty + kPirateBaseChance +
+    const double p = std::clamp((holdValue(game) + pilot.credits) / kWealthForCertainty + kPirateBaseChance +
                                     pilot.deadliness / kDeadlinessScale,
                                 0.0, 1.0);
     attitude = game.random.upTo(1.0) < p ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/Economy.h"
 #include "flight/MessageLog.h"
 #include "flight/SpaceScene.h"
 #include "flight/StarFields.h"
@@ -54,6 +55,7 @@ void tryLand(Game& game) {
         return;
     }
     if (player.speed() < kLandingSpeed) {
+        economy::bringPricesForward(game, *planet);
         game.space->report(GameEvent(GameEventKind::PlayerLanded).at(game.space->landingCandidate));
         game.setGameState(kStatePlanet);
         return;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "economy/CommodityTable.h"
+#include "economy/PriceModel.h"
 #include "flight/SpaceScene.h"
 #include "flight/Traffic.h"
 #include "galaxy/GalaxyFile.h"
@@ -101,6 +103,10 @@ bool Galaxy::build(const GalaxyData& data, std::string& error) {
     for (auto& system : systems_) computeGovernmentShares(*system);
     setUpPrices();
     return true;
+}
+
+void Galaxy::setUpPrices() {
+    PriceModel(CommodityTable()).setUpPrices(*this);
 }
 
 void Galaxy::addLink(const SystemLink& link) {

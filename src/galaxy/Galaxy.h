@@ -102,7 +102,7 @@ private:
     void addLink(const SystemLink& link);
     void computeGovernmentShares(StarSystem& system);
     // The economy lays out every planet's prices here once the galaxy is read.
-    void setUpPrices() {}
+    void setUpPrices();
     void clampView();
     void scoreForRoute(StarSystem& system, int cost, const StarSystem& goal);
 

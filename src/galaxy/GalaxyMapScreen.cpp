@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/Economy.h"
 #include "flight/Leap.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
@@ -48,9 +49,6 @@ constexpr int kMissionKey = 109;
 
 // Arrivals come in at the leap's reach: 2000 units of departure times 2.5.
 constexpr double kArrivalDistance = 5000.0;
-
-// Every jump is one market day for the stock market.
-void advanceStockMarketDay(Game&) {}
 
 }  // namespace
 
@@ -233,7 +231,7 @@ void GalaxyMapScreen::engage(Game& game) {
     ship.setHeading(std::atan2(ship.x, ship.y) * kFlightDegreesPerRadian + 90.0);
     leap::arrive(game, ship.heading);
     ++galaxy.jumpCount;
-    advanceStockMarketDay(game);
+    economy::advanceMarketDays(game, 1);
     game.setGameState(kStateSpace);
 }
 

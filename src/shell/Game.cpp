@@ -6,6 +6,10 @@
 #include "catalog/ShipCatalog.h"
 #include "catalog/UpgradeCatalog.h"
 #include "catalog/WeaponCatalog.h"
+#include "economy/CommodityTable.h"
+#include "economy/Economy.h"
+#include "economy/StockMarket.h"
+#include "economy/TradeScreen.h"
 #include "flight/ExplosionSets.h"
 #include "flight/MessageLog.h"
 #include "flight/PilotRoster.h"
@@ -69,6 +73,12 @@ void setUpGalaxy(Game& g) {
     g.screens.install(kStateGalaxyMap, std::make_unique<GalaxyMapScreen>(g));
 }
 
+// The ten goods and the screen they are traded on.
+void setUpCommodities(Game& g) {
+    g.commodities = std::make_unique<CommodityTable>();
+    g.screens.install(kStateTrade, std::make_unique<TradeScreen>());
+}
+
 // World set-up in the order later steps rely on; each subsystem adds its step where it
 // belongs. Shutdown walks this list backwards.
 const WorldStep kWorldSteps[] = {
@@ -81,7 +91,10 @@ const WorldStep kWorldSteps[] = {
     {"governments", [](Game& g) { g.governments = std::make_unique<Governments>(); },
      [](Game& g) { g.governments.reset(); }},
     {"space screen", setUpSpaceScreen, tearDownSpaceScreen},
+    {"commodity table", setUpCommodities, [](Game& g) { g.commodities.reset(); }},
     {"galaxy", setUpGalaxy, [](Game& g) { g.galaxy.reset(); }},
+    {"stock market", [](Game& g) { g.stockMarket = std::make_unique<StockMarket>(g.random); },
+     [](Game& g) { g.stockMarket.reset(); }},
     {"key bindings",
      [](Game& g) {
          g.bindings = std::make_unique<Bindings>(g.timing.gameClock);
@@ -297,6 +310,7 @@ void Game::dump(std::ostream& out) const {
     if (messages) messages->dump(out);
     if (galaxy) galaxy->dump(out);
     if (pilot) pilot->dump(out);
+    economy::dump(*this, out);
 }
 
 }  // namespace vantrell

@@ -37,6 +37,8 @@ class GameEventConsumer;
 class Radar;
 class MessageLog;
 class GuiArt;
+class CommodityTable;
+class StockMarket;
 class Game;
 
 // How this run was started: the command line's say in start-up.
@@ -136,7 +138,9 @@ public:
     std::unique_ptr<Pilot> pilot;
     std::unique_ptr<Relations> relations;
     std::unique_ptr<SpaceScene> space;
+    std::unique_ptr<CommodityTable> commodities;
     std::unique_ptr<Galaxy> galaxy;
+    std::unique_ptr<StockMarket> stockMarket;
     std::unique_ptr<MissionRules> missions;
     ScreenTable screens;
     // Who hears flight's events; each world step adds its consumer and takes it away again.

@@ -40,8 +40,8 @@ protected:
 
     int run(const std::string& arguments) {
         const std::string command = std::string(VANTRELL_GAME_PATH) + " --headless --seed 7 --user-dir " +
-                                    (out / "user").string() + " " + arguments + " >" + (out / "stdout").string() +
-                                    " 2>" + (out / "stderr").string();
+                                    (out / "user").string() + " " + arguments + " >" +
+                                    (out / "stdout").string() + " 2>" + (out / "stderr").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -90,9 +90,9 @@ TEST_F(ScenarioTest, ScreenshotShowsLoadingAndTheCursor) {
     SDL_FreeSurface(loaded);
     EXPECT_EQ(shot->w, 800);
     EXPECT_EQ(shot->h, 600);
-    EXPECT_GT(litPixels(shot, 350, 300, 450, 325), 60);   // the word LOADING
-    EXPECT_EQ(litPixels(shot, 0, 0, 300, 250), 0);        // nothing else on the black screen
-    EXPECT_GT(litPixels(shot, 600, 400, 612, 416), 20);   // the arrow under the mouse
+    EXPECT_GT(litPixels(shot, 350, 300, 450, 325), 60);  // the word LOADING
+    EXPECT_EQ(litPixels(shot, 0, 0, 300, 250), 0);       // nothing else on the black screen
+    EXPECT_GT(litPixels(shot, 600, 400, 612, 416), 20);  // the arrow under the mouse
     EXPECT_EQ(pixelAt(shot, 599, 399), 0u);
     SDL_FreeSurface(shot);
 }
@@ -130,11 +130,12 @@ int brightPixels(SDL_Surface* s, int x1, int y1, int x2, int y2) {
 }
 
 // The list index of the first ship made from a pilot template, or "" when none is left.
-std::string shipWithTemplate(std::map<std::string, std::string>& dump, int pilotTemplate) {
-    for (int n = 1; dump.count("ship." + std::to_string(n) + ".template"); ++n) {
-        if (dump["ship." + std::to_string(n) + ".template"] == std::to_string(pilotTemplate)) return std::to_string(n);
-    }
-    return "";
+// Traffic may fly ships of the same template as a spawned one, so ships are counted.
+int shipsWithTemplate(std::map<std::string, std::string>& dump, int pilotTemplate) {
+    int count = 0;
+    for (int n = 1; dump.count("ship." + std::to_string(n) + ".template"); ++n)
+        count += dump["ship." + std::to_string(n) + ".template"] == std::to_string(pilotTemplate);
+    return count;
 }
 
 TEST_F(ScenarioTest, FlightShootsASpawnedShipUntilItExplodes) {
@@ -145,14 +146,14 @@ TEST_F(ScenarioTest, FlightShootsASpawnedShipUntilItExplodes) {
     auto shooting = readDump(out / "shooting.txt");
     EXPECT_EQ(shooting["state"], "0");
     EXPECT_EQ(shooting["system.index"], "23") << "flight starts in the start system";
-    const std::string car = shipWithTemplate(shooting, kSpaceCar);
-    ASSERT_NE(car, "");
-    EXPECT_EQ(shooting["player.target"], car);
+    const int cars = shipsWithTemplate(shooting, kSpaceCar);
+    ASSERT_GT(cars, 0);
+    EXPECT_EQ(shooting["ship." + shooting["player.target"] + ".template"], std::to_string(kSpaceCar));
     EXPECT_NE(shooting["pilot.shotsFired"], "0");
     EXPECT_NE(shooting["player.vx"], "0") << "the thrust moved the ship";
 
     auto after = readDump(out / "after.txt");
-    EXPECT_EQ(shipWithTemplate(after, kSpaceCar), "") << "the wreck left the list";
+    EXPECT_EQ(shipsWithTemplate(after, kSpaceCar), cars - 1) << "the wreck left the list";
     EXPECT_EQ(after["pilot.shipsDestroyed"], "1");
     EXPECT_EQ(after["pilot.deadliness"], "1");
     EXPECT_LT(std::stod(after["pilot.standing.0"]), 100.0) << "shooting an independent costs standing";
@@ -193,7 +194,8 @@ TEST_F(ScenarioTest, TooFarToLandThenFlyToThePlanetAndLand) {
 TEST_F(ScenarioTest, ScriptProblemsExitWithTheirOwnCodes) {
     std::ofstream(out / "bad.script") << "1 quit\n2 jump-to-hyperspace\n";
     EXPECT_EQ(run("--script " + (out / "bad.script").string()), 2);
-    EXPECT_NE(read(out / "stderr").find("bad.script:2: unknown command"), std::string::npos) << read(out / "stderr");
+    EXPECT_NE(read(out / "stderr").find("bad.script:2: unknown command"), std::string::npos)
+        << read(out / "stderr");
     EXPECT_FALSE(fs::exists(out / "user")) << "a malformed script stops before start-up";
 
     std::ofstream(out / "expect.script") << "5 expect-trace Never written\n6 quit\n";

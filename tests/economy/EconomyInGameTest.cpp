@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../flight/FlightFixture.h"
+#include "economy/CommodityTable.h"
+#include "economy/Economy.h"
+#include "economy/StockMarket.h"
+#include "flight/Leap.h"
+#include "galaxy/Galaxy.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int kStartSystem = 23;
+constexpr int kMainButtonX = 100, kMainButtonY = 37;
+
+// The economy inside a started game: prices at start-up, on landing, and a market day per jump.
+class EconomyInGameTest : public FlightFixture {
+protected:
+    void SetUp() override {
+        FlightFixture::SetUp();
+        if (HasFatalFailure()) return;
+        game->galaxy->enterSystem(*game, kStartSystem);
+        ASSERT_FALSE(game->galaxy->current().planets.empty());
+    }
+    Planet& port() { return *game->galaxy->current().planets.front(); }
+    std::string dump() {
+        std::ostringstream out;
+        game->dump(out);
+        return out.str();
+    }
+};
+
+TEST_F(EconomyInGameTest, StartUpLaysOutPricesAndOpensTheMarket) {
+    const StarSystem& s = game->galaxy->current();
+    for (int k = 0; k < CommodityTable::kCount; ++k) {
+        EXPECT_EQ(port().basePrice[k], game->commodities->inverseDistancePrice(k, s.x, s.y) *
+                                           CommodityTable::systemMultiplier(kStartSystem, k));
+    }
+    for (const Stock& stock : game->stockMarket->stocks) EXPECT_FALSE(stock.name.empty());
+
+    game->space->landingCandidate = 0;
+    const std::string text = dump();
+    EXPECT_NE(text.find("market.global.level=1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("stock.19.name=" + game->stockMarket->stocks[19].name + "\n"), std::string::npos);
+    std::ostringstream price;
+    price << "planet.price.2=" << 1000.0 * port().currentPrice[2] << '\n';
+    EXPECT_NE(text.find(price.str()), std::string::npos) << text;
+}
+
+TEST_F(EconomyInGameTest, LandingBringsTheLandedPlanetsPricesForward) {
+    game->space->landingCandidate = 0;
+    player().x = port().x;
+    player().y = port().y;
+    player().vx = player().vy = 0;
+    const double base = port().basePrice[6];
+    port().currentPrice[6] = base + 0.1;
+    game->galaxy->jumpCount = 40;
+
+    leap::tryLand(*game);
+
+    ASSERT_EQ(game->gameState(), kStatePlanet);
+    EXPECT_DOUBLE_EQ(port().currentPrice[6], base + 0.1 - 0.04);
+    EXPECT_EQ(port().lastPriceDay, 40);
+}
+
+TEST_F(EconomyInGameTest, EachEngageIsOneMarketDay) {
+    Galaxy& galaxy = *game->galaxy;
+    kit.setMousePosition(kMainButtonX, kMainButtonY);
+    game->setGameState(kStateGalaxyMap);
+    game->runFrame();
+    galaxy.planRouteTo(galaxy.current().neighbours.front());
+    const StockMarket before = *game->stockMarket;
+
+    kit.setMouseButton(0, true);
+    game->runFrame();
+    kit.setMouseButton(0, false);
+    for (int i = 0; i < 3 && game->gameState() == kStateGalaxyMap; ++i) game->runFrame();
+
+    ASSERT_EQ(galaxy.jumpCount, 1);
+    for (size_t i = 0; i < before.stocks.size(); ++i) {
+        const Stock& stock = game->stockMarket->stocks[i];
+        if (before.stocks[i].bankrupt()) continue;
+        EXPECT_EQ(stock.history[Stock::kHistoryDays - 2], before.stocks[i].price) << "slot " << i;
+        EXPECT_EQ(stock.history.back(), stock.price) << "slot " << i;
+    }
+}
+
+}  // namespace
+}  // namespace vantrell
