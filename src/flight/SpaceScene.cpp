@@ -54,12 +54,6 @@ void SpaceScene::releaseShip(Ship& ship) {
     ship.handle = ShipHandle{};
 }
 
-Ship* SpaceScene::resolve(ShipHandle handle) const {
-    if (handle.slot < 0 || static_cast<size_t>(handle.slot) >= slots_.size()) return nullptr;
-    const ShipSlot& entry = slots_[static_cast<size_t>(handle.slot)];
-    return entry.generation == handle.generation ? entry.ship : nullptr;
-}
-
 void SpaceScene::reportAbout(GameEventKind kind, const Ship& ship, bool byPlayer, double value) {
     GameEvent event(kind);
     event.about(ship.handle).worth(value);

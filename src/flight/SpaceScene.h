@@ -30,7 +30,11 @@ public:
 
     Ship* playerShip() const { return ships_.empty() ? nullptr : ships_.front().get(); }
     bool isPlayer(const Ship* ship) const { return ship && ship == playerShip(); }
-    bool isPlayer(ShipHandle handle) const { return !handle.empty() && isPlayer(resolve(handle)); }
+    // The player's ship holds the one live handle to itself, so comparing handles is enough.
+    bool isPlayer(ShipHandle handle) const {
+        const Ship* player = playerShip();
+        return player && !handle.empty() && handle == player->handle;
+    }
     // Puts a new player ship first in the list, replacing (and freeing) the old one.
     Ship& replacePlayerShip(std::unique_ptr<Ship> ship);
     Ship& addShip(std::unique_ptr<Ship> ship);
@@ -42,7 +46,11 @@ public:
     // The list index of a ship, or -1.
     int indexOf(const Ship* ship) const;
     // The ship a handle names, or nullptr once that ship has been freed (or for no handle).
-    Ship* resolve(ShipHandle handle) const;
+    Ship* resolve(ShipHandle handle) const {
+        if (handle.slot < 0 || static_cast<size_t>(handle.slot) >= slots_.size()) return nullptr;
+        const ShipSlot& entry = slots_[static_cast<size_t>(handle.slot)];
+        return entry.generation == handle.generation ? entry.ship : nullptr;
+    }
 
     // Marks the ship destroyed, detaches it and starts its death explosion; nothing when
     // it is already destroyed.
