@@ -1,6 +1,5 @@
 #include "galaxy/Relations.h"
 
-#include "galaxy/Governments.h"
 #include "pilot/Pilot.h"
 
 namespace vantrell {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "galaxy/Governments.h"
+
 namespace vantrell {
 
-class Governments;
 class Pilot;
 
 // The one answer to "how does X regard Y": government to government from the fixed
@@ -17,8 +18,8 @@ public:
         : governments_(&governments), pilot_(&pilot) {}
 
     // a's view of b; false when either number is outside the list.
-    bool isEnemy(int a, int b) const;
-    bool isAlly(int a, int b) const;
+    bool isEnemy(int a, int b) const { return governments_->isEnemy(a, b); }
+    bool isAlly(int a, int b) const { return governments_->isAlly(a, b); }
     // How a government regards the player, who flies under playerShipGovernment: an enemy
     // when the pilot's standing with it is negative (or, where a recent offence counts,
     // after one), a friend when it is an ally of the player's ship's government, else
