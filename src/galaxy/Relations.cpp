@@ -4,14 +4,6 @@
 
 namespace vantrell {
 
-bool Relations::isEnemy(int a, int b) const {
-    return governments_->isEnemy(a, b);
-}
-
-bool Relations::isAlly(int a, int b) const {
-    return governments_->isAlly(a, b);
-}
-
 bool Relations::resentsPilot(int government, bool countRecentOffence) const {
     const bool known = government >= 0 && static_cast<size_t>(government) < pilot_->standing.size();
     if (known && pilot_->standing[static_cast<size_t>(government)] < 0.0) return true;
