@@ -53,8 +53,12 @@ bool belowFleeThreshold(const Game& game, const Ship& ship) {
 
 // Targets first, then missiles, then nerve: a ship that runs stays running.
 void reconsider(Game& game, Ship& ship) {
-    if (!game.space->resolve(ship.target)) acquireTarget(game, ship);
-    if (game.space->resolve(ship.target)) ship.pilot.behaviour = kBehaviourAttack;
+    bool targeted = game.space->resolve(ship.target) != nullptr;
+    if (!targeted) {
+        acquireTarget(game, ship);
+        targeted = game.space->resolve(ship.target) != nullptr;
+    }
+    if (targeted) ship.pilot.behaviour = kBehaviourAttack;
     if (ship.selectedMissile == -1) ship.selectNextMissile();
     if (belowFleeThreshold(game, ship) && ship.mission.canFlee()) ship.pilot.behaviour = kBehaviourFlee;
 }

@@ -44,9 +44,10 @@ void fireGunTypes(Game& game, Ship& ship, double aim, bool turretsOnly) {
 
 // Bookkeeping of a hit: the event for the pilot's record when the player fired, and the
 // struck ship's memory of who attacked it.
-bool strikes(Game& game, const Shot& shot, Ship* owner, Ship& struck) {
+bool strikes(Game& game, const Shot& shot, Ship& struck) {
     if (!struck.hitBy(shot)) return false;
     SpaceScene& scene = *game.space;
+    Ship* owner = scene.resolve(shot.owner);
     if (scene.isPlayer(owner)) {
         scene.reportAbout(GameEventKind::ShipHit, struck, true);
         struck.pilot.attitude = 1;
@@ -85,16 +86,16 @@ void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
 Ship* resolveShot(Game& game, const Shot& shot, bool& effects) {
     SpaceScene& scene = *game.space;
     effects = true;
-    Ship* owner = scene.resolve(shot.owner);
-    if (scene.isPlayer(owner)) {
+    // Most shots strike nothing, so the owner is resolved only once one does.
+    if (scene.isPlayer(shot.owner)) {
         const auto& ships = scene.ships();
         for (size_t i = 1; i < ships.size(); ++i) {
-            if (strikes(game, shot, owner, *ships[i])) return ships[i].get();
+            if (strikes(game, shot, *ships[i])) return ships[i].get();
         }
         return nullptr;
     }
     Ship* target = scene.resolve(shot.target);
-    if (!target || !strikes(game, shot, owner, *target)) return nullptr;
+    if (!target || !strikes(game, shot, *target)) return nullptr;
     if (scene.isPlayer(target) && scene.leap.leaping) effects = false;
     return target;
 }
