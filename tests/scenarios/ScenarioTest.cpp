@@ -216,7 +216,7 @@ TEST_F(ScenarioTest, SharesBoughtBeforeALeapArePricedAnewInTheNextSystem) {
     const int shares = std::stoi(bought["shares.0"]);
     ASSERT_GT(shares, 0);
     const double price = std::stod(bought["stock.0.price"]);
-    EXPECT_NEAR(std::stod(bought["pilot.credits"]), 15000.0 - shares * price, 1e-6);
+    EXPECT_NEAR(std::stod(bought["pilot.credits"]), 15000.0 - shares * price, 0.1);  // six digits in the dump
     EXPECT_EQ(bought["shareCost.0"], bought["stock.0.price"]);
     EXPECT_NE(read(out / "trace.txt").find("GameState 5 -> 6"), std::string::npos)
         << "the H key opened the graph";
