@@ -1,6 +1,7 @@
 #include "economy/Economy.h"
 
 #include <ostream>
+#include <vector>
 
 #include "economy/CommodityTable.h"
 #include "economy/PriceModel.h"
@@ -34,8 +35,42 @@ Planet* landedPlanet(const Game& game) {
                : nullptr;
 }
 
+namespace {
+
+void joinCounts(const std::vector<int>& counts, std::ostream& out) {
+    const char* separator = "";
+    for (size_t i = 0; i < counts.size(); ++i) {
+        if (counts[i] == 0) continue;
+        out << separator << i << ':' << counts[i];
+        separator = ",";
+    }
+}
+
+void dumpHoldings(const Pilot& pilot, std::ostream& out) {
+    for (size_t i = 0; i < pilot.shares.size(); ++i) {
+        out << "shares." << i << '=' << pilot.shares[i] << '\n';
+        out << "shareCost." << i << '=' << pilot.shareCost[i] << '\n';
+    }
+}
+
+// Weapons as index:count pairs and upgrades by index, both in catalogue order.
+void dumpOutfit(const Ship& ship, std::ostream& out) {
+    out << "outfit.guns=";
+    joinCounts(ship.gunCounts, out);
+    out << "\noutfit.missiles=";
+    joinCounts(ship.missileCounts, out);
+    out << "\noutfit.upgrades=";
+    for (size_t i = 0; i < ship.installedUpgrades.size(); ++i)
+        out << (i ? "," : "") << ship.installedUpgrades[i];
+    out << '\n';
+}
+
+}  // namespace
+
 void dump(const Game& game, std::ostream& out) {
     if (game.stockMarket) game.stockMarket->dump(out);
+    if (game.pilot) dumpHoldings(*game.pilot, out);
+    if (game.space && game.space->playerShip()) dumpOutfit(*game.space->playerShip(), out);
     const Planet* planet = landedPlanet(game);
     if (!planet || !game.commodities) return;
     const PriceModel prices(*game.commodities);

@@ -86,6 +86,7 @@ void StockMarket::advanceDay(GameRandom& random, Pilot& pilot) {
 }
 
 void StockMarket::dump(std::ostream& out) const {
+    out << "market.global=" << global.level << '\n';
     out << "market.global.level=" << global.level << '\n';
     out << "market.global.velocity=" << global.velocity << '\n';
     for (int i = 0; i < kSectors; ++i)

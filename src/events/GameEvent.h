@@ -21,6 +21,8 @@ enum class GameEventKind {
     PlayerLanded,    // index: the planet of the current system
     LeapStarted,
     ArrivedInSystem,  // index: the system entered
+    ShipBoarded,      // the player's transporter reached the disabled ship
+    CargoPickedUp,    // into the player's hold: index the commodity, value the tons
 };
 
 struct GameEvent {

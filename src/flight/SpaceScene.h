@@ -83,6 +83,8 @@ public:
     // The current system's planet nearest the player (its index), or -1 without planets.
     int landingCandidate = -1;
     LeapState leap;
+    // The ship the transporter boarded last.
+    ShipHandle boarded;
 
 private:
     struct ShipSlot {

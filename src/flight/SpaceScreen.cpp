@@ -10,6 +10,7 @@
 #include "flight/Steering.h"
 #include "flight/Targeting.h"
 #include "flight/Traffic.h"
+#include "flight/Transporter.h"
 #include "flight/WeaponsFire.h"
 #include "galaxy/Galaxy.h"
 #include "media/Bindings.h"
@@ -202,6 +203,10 @@ void SpaceScreen::markLandingCandidate(Game& game) {
     Planet& candidate = *planets[static_cast<size_t>(scene.landingCandidate)];
     candidate.showLabel = true;
     candidate.blinkLabel = game.missions->isMissionDestination(candidate);
+}
+
+void SpaceScreen::useTransporter(Game& game, const Ship* ship) {
+    transporter::tryBoard(game, ship);
 }
 
 void SpaceScreen::hudButtons(Game& game, Ship& player) {

@@ -33,7 +33,7 @@ private:
     void hudButtons(Game& game, Ship& player);
     bool pressedOnPlanet(Game& game, double worldX, double worldY);
     void releasedOnPlanet(Game& game, double worldX, double worldY);
-    void useTransporter(Game&, const Ship*) {}
+    void useTransporter(Game& game, const Ship* ship);
     void reloadLastPilot(Game&) {}
 
     Hud hud_;

@@ -32,6 +32,10 @@ void Pilot::consume(const GameEvent& e) {
         case GameEventKind::LeapStarted:
             ++quantumLeaps;
             break;
+        case GameEventKind::CargoPickedUp:
+            if (e.index >= 0 && e.index < kCommodityCount)
+                cargo[static_cast<size_t>(e.index)] += static_cast<int>(e.value);
+            break;
         default:
             break;
     }

@@ -16,7 +16,8 @@ class Governments;
 
 // The one player record: name, money, standings with the governments, cargo, shares,
 // awards and the running statistics. Loading a pilot file overwrites it in place. It
-// follows flight through the game's events: shots, hits, kills, distance and leaps.
+// follows flight through the game's events: shots, hits, kills, distance, leaps and the
+// cargo the transporter brings aboard.
 class Pilot : public GameEventConsumer {
 public:
     static constexpr int kCompanies = 20;

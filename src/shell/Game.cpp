@@ -8,8 +8,13 @@
 #include "catalog/WeaponCatalog.h"
 #include "economy/CommodityTable.h"
 #include "economy/Economy.h"
+#include "economy/StockHistoryScreen.h"
 #include "economy/StockMarket.h"
+#include "economy/StockScreen.h"
 #include "economy/TradeScreen.h"
+#include "economy/UpgradeShopScreen.h"
+#include "economy/WeaponsShopScreen.h"
+#include "flight/BoardingScreen.h"
 #include "flight/ExplosionSets.h"
 #include "flight/MessageLog.h"
 #include "flight/PilotRoster.h"
@@ -55,6 +60,7 @@ void setUpSpaceScreen(Game& g) {
     g.eventConsumers.push_back(g.pilot.get());
     g.relations = std::make_unique<Relations>(*g.governments, *g.pilot);
     g.screens.install(kStateSpace, std::make_unique<SpaceScreen>(g));
+    g.screens.install(kStateBoarding, std::make_unique<BoardingScreen>());
 }
 
 void tearDownSpaceScreen(Game& g) {
@@ -79,6 +85,20 @@ void setUpCommodities(Game& g) {
     g.screens.install(kStateTrade, std::make_unique<TradeScreen>());
 }
 
+// The market, its screen and the history graph drawn over that screen.
+void setUpStockMarket(Game& g) {
+    g.stockMarket = std::make_unique<StockMarket>(g.random);
+    auto stocks = std::make_unique<StockScreen>();
+    g.screens.install(kStateStockHistory, std::make_unique<StockHistoryScreen>(*stocks));
+    g.screens.install(kStateStocks, std::move(stocks));
+}
+
+// The outfitting shops sell from the weapon and upgrade catalogues.
+void setUpShops(Game& g) {
+    g.screens.install(kStateWeapons, std::make_unique<WeaponsShopScreen>());
+    g.screens.install(kStateUpgrades, std::make_unique<UpgradeShopScreen>());
+}
+
 // World set-up in the order later steps rely on; each subsystem adds its step where it
 // belongs. Shutdown walks this list backwards.
 const WorldStep kWorldSteps[] = {
@@ -93,8 +113,8 @@ const WorldStep kWorldSteps[] = {
     {"space screen", setUpSpaceScreen, tearDownSpaceScreen},
     {"commodity table", setUpCommodities, [](Game& g) { g.commodities.reset(); }},
     {"galaxy", setUpGalaxy, [](Game& g) { g.galaxy.reset(); }},
-    {"stock market", [](Game& g) { g.stockMarket = std::make_unique<StockMarket>(g.random); },
-     [](Game& g) { g.stockMarket.reset(); }},
+    {"stock market", setUpStockMarket, [](Game& g) { g.stockMarket.reset(); }},
+    {"shops", setUpShops, [](Game&) {}},
     {"key bindings",
      [](Game& g) {
          g.bindings = std::make_unique<Bindings>(g.timing.gameClock);

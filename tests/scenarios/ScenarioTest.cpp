@@ -205,5 +205,46 @@ TEST_F(ScenarioTest, ScriptProblemsExitWithTheirOwnCodes) {
     EXPECT_EQ(run("--frames lots"), 2);
 }
 
+// Shares bought before a quantum leap keep their number; the market day the jump brings
+// moves the price and the global index.
+TEST_F(ScenarioTest, SharesBoughtBeforeALeapArePricedAnewInTheNextSystem) {
+    const fs::path script = prepareScript("stocks.script");
+    ASSERT_EQ(run("--script " + script.string() + " --trace " + (out / "trace.txt").string()), 0)
+        << read(out / "stderr");
+    auto bought = readDump(out / "bought.txt");
+    EXPECT_EQ(bought["state"], "5");
+    const int shares = std::stoi(bought["shares.0"]);
+    ASSERT_GT(shares, 0);
+    const double price = std::stod(bought["stock.0.price"]);
+    EXPECT_NEAR(std::stod(bought["pilot.credits"]), 15000.0 - shares * price, 0.1);  // six digits in the dump
+    EXPECT_EQ(bought["shareCost.0"], bought["stock.0.price"]);
+    EXPECT_NE(read(out / "trace.txt").find("GameState 5 -> 6"), std::string::npos)
+        << "the H key opened the graph";
+    EXPECT_EQ(readDump(out / "back.txt")["state"], "5") << "the graph's Done";
+
+    auto arrived = readDump(out / "arrived.txt");
+    EXPECT_EQ(arrived["system.name"], "Vesenia");
+    EXPECT_EQ(arrived["jumpCount"], "1");
+    auto again = readDump(out / "again.txt");
+    EXPECT_EQ(again["state"], "5");
+    EXPECT_EQ(again["shares.0"], bought["shares.0"]);
+    EXPECT_NE(again["stock.0.price"], bought["stock.0.price"]) << "a market day passed";
+    EXPECT_NE(again["market.global"], bought["market.global"]);
+
+    SDL_Surface* stocks = loadShot(out / "stocks.png");
+    SDL_Surface* graph = loadShot(out / "graph.png");
+    ASSERT_NE(stocks, nullptr);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_GT(litPixels(stocks, 170, 106, 610, 296), 1000) << "the list of companies";
+    // The graph panel covers the stock screen's right half, and its white line lies in it.
+    int white = 0;
+    for (int y = 146; y < 460; ++y) {
+        for (int x = 249; x < 546; ++x) white += pixelAt(graph, x, y) == 0xffffff;
+    }
+    EXPECT_GT(white, 100);
+    SDL_FreeSurface(stocks);
+    SDL_FreeSurface(graph);
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "economy/Stock.h"
+#include "shell/Screen.h"
+#include "ui/Panel.h"
+
+namespace vantrell {
+
+class StockScreen;
+
+// One company's last fifty prices as a white line graph, drawn over the stock screen it
+// was opened from. "Done" goes back to that screen.
+class StockHistoryScreen : public Screen {
+public:
+    struct Point {
+        int x = 0;
+        int y = 0;
+    };
+    using Graph = std::array<Point, Stock::kHistoryDays>;
+
+    explicit StockHistoryScreen(StockScreen& stocks) : stocks_(&stocks) {}
+
+    void build(Game& game) override;
+    void frame(Game& game) override;
+    void tearDown(Game& game) override;
+
+    // The window points of a history, oldest first, scaled to its highest price. False when
+    // no price is above zero, so there is nothing to scale to.
+    static bool graphPoints(const std::array<double, Stock::kHistoryDays>& history, Graph& points);
+
+private:
+    void drawGraph(Game& game) const;
+
+    StockScreen* stocks_;
+    std::unique_ptr<Panel> panel_;
+};
+
+}  // namespace vantrell

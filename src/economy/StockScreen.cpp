@@ -1,0 +1,161 @@
+#include "economy/StockScreen.h"
+
+#include <sstream>
+#include <string>
+
+#include "economy/ShareTrade.h"
+#include "economy/StockMarket.h"
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "media/NumberFormat.h"
+#include "media/Picture.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kBuyKey = 98;       // B
+constexpr int kSellKey = 115;     // S
+constexpr int kHistoryKey = 104;  // H
+constexpr int kKeyShares = 10;
+constexpr int kShiftFactor = 100;
+constexpr double kHeldButtonRate = 400.0;
+// "Buy All" and "Sell All" ask for more than any purse or holding; the trade stops early.
+constexpr int kAllShares = 1000000000;
+constexpr int kCaptionWidth = 150;
+
+bool keyDown(const Game& game, int key) {
+    return game.input->keyState(key) != kKeyUp;
+}
+
+std::string priceText(const Stock& stock) {
+    return stock.bankrupt() ? "Bankrupt" : formatMoney(stock.price, true, true);
+}
+
+}  // namespace
+
+void StockScreen::build(Game& game) {
+    // Back from the history graph: the kept panel carries on.
+    if (panel_) return;
+    std::ostringstream trace;
+    trace << "InitStockScreen Start, Credits:" << game.pilot->credits;
+    game.trace.line(trace.str());
+    Fonts& fonts = *game.fonts;
+    panel_ = std::make_unique<Panel>(game, 500, 500, 150, 50, true, "Stock Market");
+    Panel& panel = *panel_;
+    boughtAtLabel_ = panel.addCaptionField(30, 270, "Bought At:", "Not Owned", kCaptionWidth);
+    creditsLabel_ = panel.addCaptionField(30, 320, "Credits:", "", kCaptionWidth);
+    conditionsLabel_ = panel.addCaptionField(30, 370, "Economic Conditions:", "", kCaptionWidth);
+    addBankruptNotice(game);
+    panel.addPushButton(50, 0, 325, 310, Button::TextKind, "Buy");
+    panel.addPushButton(50, 0, 325, 350, Button::TextKind, "Sell");
+    panel.addPushButton(50, 0, 424, 450, Button::TextKind, "Done");
+    panel.addPushButton(150, 0, 325, 270, Button::TextKind, "History Graph");
+    panel.addPushButton(70, 0, 404, 310, Button::TextKind, "Buy All");
+    panel.addPushButton(70, 0, 404, 350, Button::TextKind, "Sell All");
+    panel.addLabel(20, 44, fonts.smallBlueFont, "Name", false);
+    panel.addLabel(300, 44, fonts.smallBlueFont, "Shares", true);
+    panel.addLabel(467, 44, fonts.smallBlueFont, "Price", true);
+    list_ = &panel.addListBox(450, 192, 18, 55, fonts.mediumFont, 280);
+    for (int slot = 0; slot < StockMarket::kStocks; ++slot) {
+        list_->addRow("", "", "");
+        refreshRow(game, slot);
+    }
+    refreshCaptions(game);
+}
+
+// The companies that collapsed since the last visit are named on this visit only.
+void StockScreen::addBankruptNotice(Game& game) {
+    Pilot& pilot = *game.pilot;
+    if (!pilot.bankruptNotice) return;
+    panel_->addLabel(38, 420, game.fonts->smallFont, "These stocks are now worthless:", false);
+    worthless_ = &panel_->addTextPanel(250, 50, 30, 431, pilot.bankruptList, game.fonts->smallFont);
+    pilot.bankruptNotice = false;
+    pilot.bankruptList.clear();
+}
+
+void StockScreen::tearDown(Game& game) {
+    if (game.gameState() == kStateStockHistory) return;
+    release();
+}
+
+void StockScreen::release() {
+    list_ = nullptr;
+    worthless_ = nullptr;
+    panel_.reset();
+}
+
+void StockScreen::drawPanel() {
+    if (panel_) panel_->draw(true);
+}
+
+std::string StockScreen::boughtAtText() const {
+    return panel_->label(boughtAtLabel_).text();
+}
+
+std::string StockScreen::conditionsText() const {
+    return panel_->label(conditionsLabel_).text();
+}
+
+std::string StockScreen::worthlessText() const {
+    return worthless_ ? worthless_->text() : "";
+}
+
+int StockScreen::selectedSlot() const {
+    const int row = list_->selectedRow();
+    return row >= 0 && row < StockMarket::kStocks ? row : -1;
+}
+
+void StockScreen::frame(Game& game) {
+    refreshCaptions(game);
+    const int q = keyDown(game, kKeyShiftLeft) || keyDown(game, kKeyShiftRight) ? kShiftFactor : 1;
+    trade(game, keyDown(game, kBuyKey) ? kKeyShares * q : 0, keyDown(game, kSellKey) ? kKeyShares * q : 0);
+    const int clicked = panel_->update();
+    trade(game, panel_->pushButton(kBuy).holdRepeat(kHeldButtonRate) * q,
+          panel_->pushButton(kSell).holdRepeat(kHeldButtonRate) * q);
+    if ((keyDown(game, kHistoryKey) || clicked == kHistory) && selectedSlot() >= 0) {
+        historySlot_ = selectedSlot();
+        game.canvas->clearScreen(colourBlack);
+        panel_->draw(true);
+        game.setGameState(kStateStockHistory);
+        return;
+    }
+    trade(game, clicked == kBuy ? 1 : 0, clicked == kSell ? 1 : 0);
+    trade(game, clicked == kBuyAll ? kAllShares : 0, clicked == kSellAll ? kAllShares : 0);
+    if (clicked == kDone) {
+        game.setGameState(kStatePlanet);
+        return;
+    }
+    game.canvas->clearScreen(colourBlack);
+    panel_->draw(true);
+}
+
+void StockScreen::trade(Game& game, int buyShares, int sellShares) {
+    const int slot = selectedSlot();
+    if (slot < 0 || (buyShares == 0 && sellShares == 0)) return;
+    ShareTrade desk(game.stockMarket->stocks[static_cast<size_t>(slot)], slot, *game.pilot);
+    desk.buy(buyShares);
+    desk.sell(sellShares);
+    refreshRow(game, slot);
+}
+
+void StockScreen::refreshRow(Game& game, int slot) {
+    const Stock& stock = game.stockMarket->stocks[static_cast<size_t>(slot)];
+    list_->setRow(slot, stock.name, std::to_string(game.pilot->shares[static_cast<size_t>(slot)]),
+                  priceText(stock));
+}
+
+void StockScreen::refreshCaptions(Game& game) {
+    const Pilot& pilot = *game.pilot;
+    const int slot = selectedSlot();
+    const bool owned = slot >= 0 && pilot.shares[static_cast<size_t>(slot)] >= 1;
+    panel_->label(boughtAtLabel_)
+        .setText(owned ? formatMoney(pilot.shareCost[static_cast<size_t>(slot)], true, true) : "Not Owned");
+    panel_->label(creditsLabel_).setText(formatMoney(pilot.credits, false, true));
+    panel_->label(conditionsLabel_)
+        .setText(game.stockMarket->global.velocity >= 0.0 ? "Expansion" : "Recession");
+}
+
+}  // namespace vantrell

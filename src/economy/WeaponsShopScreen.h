@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "shell/Screen.h"
+#include "ui/Panel.h"
+
+namespace vantrell {
+
+class Ship;
+
+// The weapons shop: the guns, missiles and mines this system sells, with how many the ship
+// carries. A weapon is bought or sold back one at a time for its full price (B and S every
+// frame while held); the captions follow the selected weapon's kind.
+class WeaponsShopScreen : public Screen {
+public:
+    enum ButtonIndex { kBuy = 0, kDone, kSell };
+
+    void build(Game& game) override;
+    void frame(Game& game) override;
+    void tearDown(Game& game) override;
+
+    // What the built screen shows.
+    const ListBox& list() const { return *list_; }
+
+private:
+    // The weapon of the selected row, or -1.
+    int selectedWeapon() const;
+    void trade(Game& game, int buy, int sell);
+    void refreshRow(Game& game, int row);
+    void refreshCaptions(Game& game);
+    void showSelection(Game& game);
+
+    std::unique_ptr<Panel> panel_;
+    ListBox* list_ = nullptr;
+    PictureBox* picture_ = nullptr;
+    TextPanel* description_ = nullptr;
+    int creditsLabel_ = -1;
+    int countLabel_ = -1;
+    int allowedLabel_ = -1;
+    // The weapon shown on each list row.
+    std::vector<int> rowWeapons_;
+};
+
+}  // namespace vantrell

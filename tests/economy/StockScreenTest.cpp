@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "../flight/FlightFixture.h"
+#include "economy/StockHistoryScreen.h"
+#include "economy/StockMarket.h"
+#include "economy/StockScreen.h"
+#include "media/InputManager.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int kBKey = 98;
+constexpr int kHKey = 104;
+// Window middles of the list's rows and of the buttons.
+constexpr int kRowX = 250, kFirstRowY = 112, kRowStep = 15;
+constexpr int kBuyX = 500, kBuyY = 372;
+constexpr int kBuyAllX = 589, kBuyAllY = 372;
+constexpr int kDoneX = 599, kDoneY = 512;
+constexpr int kGraphDoneX = 515, kGraphDoneY = 477;
+
+// The stock screen on the real game, installed afresh so that the test can read it.
+class StockScreenTest : public FlightFixture {
+protected:
+    void SetUp() override {
+        FlightFixture::SetUp();
+        if (HasFatalFailure()) return;
+        auto fresh = std::make_unique<StockScreen>();
+        screen = fresh.get();
+        game->screens.install(kStateStockHistory, std::make_unique<StockHistoryScreen>(*screen));
+        game->screens.install(kStateStocks, std::move(fresh));
+    }
+    void open() {
+        game->setGameState(kStateStocks);
+        game->runFrame();
+    }
+    Stock& stock(int slot) { return game->stockMarket->stocks[static_cast<size_t>(slot)]; }
+    void click(int x, int y) {
+        kit.setMousePosition(x, y);
+        game->runFrame();
+        kit.setMouseButton(0, true);
+        game->runFrame();
+        kit.setMouseButton(0, false);
+        game->runFrame();
+        game->runFrame();
+    }
+    void selectRow(int row) { click(kRowX, kFirstRowY + row * kRowStep); }
+    void holdKey(int code, bool down) { kit.setKey(game->input->kitKeyFor(code), down); }
+
+    StockScreen* screen = nullptr;
+};
+
+TEST_F(StockScreenTest, BuyAllSpendsWhatTheCreditsAllowAndBoughtAtIsTheLatestPrice) {
+    open();
+    stock(3).price = 300.0;
+    game->pilot->credits = 1000.0;
+    selectRow(3);
+    EXPECT_EQ(screen->boughtAtText(), "Not Owned");
+
+    click(kBuyAllX, kBuyAllY);
+    game->runFrame();  // the captions catch up at the start of a frame
+    EXPECT_EQ(game->pilot->shares[3], 3);
+    EXPECT_DOUBLE_EQ(game->pilot->credits, 100.0);
+    EXPECT_EQ(screen->list().column(1, 3), "3");
+    EXPECT_EQ(screen->boughtAtText(), "300.00");
+
+    stock(3).price = 42.5;
+    click(kBuyX, kBuyY);
+    game->runFrame();
+    EXPECT_EQ(game->pilot->shares[3], 4);
+    EXPECT_EQ(screen->boughtAtText(), "42.50");
+}
+
+TEST_F(StockScreenTest, ShiftWithTheBKeyBuysAThousandAFrameWhileCreditsLast) {
+    open();
+    stock(0).price = 1.0;
+    game->pilot->credits = 2500.0;
+    selectRow(0);
+    holdKey(kKeyShiftLeft, true);
+    holdKey(kBKey, true);
+    game->runFrame();
+    EXPECT_EQ(game->pilot->shares[0], 1000);
+    game->runFrame();
+    EXPECT_EQ(game->pilot->shares[0], 2000);
+    game->runFrame();
+    EXPECT_EQ(game->pilot->shares[0], 2500) << "the credits ran out half way";
+    EXPECT_DOUBLE_EQ(game->pilot->credits, 0.0);
+
+    holdKey(kKeyShiftLeft, false);
+    holdKey(kBKey, false);
+    game->runFrame();
+    game->runFrame();
+    game->pilot->credits = 100.0;
+    holdKey(kBKey, true);
+    game->runFrame();
+    EXPECT_EQ(game->pilot->shares[0], 2510) << "without Shift, ten a frame";
+}
+
+// Two companies collapse on the same day while the pilot holds both: the next visit names
+// them once, and the visit after that no more.
+TEST_F(StockScreenTest, CollapsedHoldingsAreNamedOnTheNextVisitOnly) {
+    stock(2).price = 0.019;
+    stock(5).price = 0.01;
+    stock(7).price = 0.015;  // collapses too, but the pilot holds none
+    game->pilot->shares[2] = 10;
+    game->pilot->shares[5] = 1;
+    open();
+    EXPECT_EQ(screen->list().column(2, 2), "Bankrupt");
+    EXPECT_EQ(screen->worthlessText(), "");
+    click(kDoneX, kDoneY);
+    EXPECT_EQ(game->gameState(), kStatePlanet);
+
+    const std::string first = stock(2).name;
+    const std::string second = stock(5).name;
+    game->stockMarket->advanceDay(game->random, *game->pilot);
+    EXPECT_NE(stock(2).name, first) << "a new company took the slot";
+    open();
+    EXPECT_EQ(screen->worthlessText(), first + ", " + second);
+    EXPECT_EQ(game->pilot->shares[2], 0);
+    EXPECT_EQ(game->pilot->shares[5], 0);
+    EXPECT_FALSE(game->pilot->bankruptNotice);
+    EXPECT_TRUE(game->pilot->bankruptList.empty());
+
+    click(kDoneX, kDoneY);
+    open();
+    EXPECT_EQ(screen->worthlessText(), "");
+}
+
+TEST_F(StockScreenTest, EconomicConditionsFollowTheGlobalIndex) {
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "Expansion"}, {0.01, "Expansion"}, {-0.001, "Recession"}};
+    open();
+    for (const auto& [velocity, word] : cases) {
+        game->stockMarket->global.velocity = velocity;
+        game->runFrame();
+        EXPECT_EQ(screen->conditionsText(), word) << velocity;
+    }
+}
+
+TEST_F(StockScreenTest, TheHKeyOpensTheGraphOfTheChosenRowAndDoneComesBackToIt) {
+    open();
+    holdKey(kHKey, true);
+    game->runFrame();
+    EXPECT_EQ(game->gameState(), kStateStocks) << "nothing is chosen yet";
+    holdKey(kHKey, false);
+    game->runFrame();
+    selectRow(6);
+    holdKey(kHKey, true);
+    game->runFrame();
+    holdKey(kHKey, false);
+    EXPECT_EQ(game->gameState(), kStateStockHistory);
+    EXPECT_EQ(screen->historySlot(), 6);
+    game->runFrame();
+    click(kGraphDoneX, kGraphDoneY);
+    EXPECT_EQ(game->gameState(), kStateStocks);
+    EXPECT_EQ(screen->list().selectedRow(), 6) << "the same row is still chosen";
+}
+
+TEST(StockHistoryGraph, PointsScaleToTheHighestPriceAndJoinDayByDay) {
+    std::array<double, Stock::kHistoryDays> history{};
+    history[0] = 5.0;
+    history[25] = -1.0;
+    history[49] = 10.0;
+    StockHistoryScreen::Graph points;
+    ASSERT_TRUE(StockHistoryScreen::graphPoints(history, points));
+    EXPECT_EQ(points[0].x, 250);
+    EXPECT_EQ(points[0].y, 300);
+    EXPECT_EQ(points[1].y, 450) << "a zero price lies on the floor";
+    EXPECT_EQ(points[25].y, 480) << "below zero drops under the floor";
+    EXPECT_EQ(points[49].x, 544);
+    EXPECT_EQ(points[49].y, 150);
+
+    history.fill(0.0);
+    history[3] = -2.0;
+    EXPECT_FALSE(StockHistoryScreen::graphPoints(history, points)) << "nothing to scale to";
+}
+
+}  // namespace
+}  // namespace vantrell
