@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "galaxy/GalaxyCheck.h"
 #include "galaxy/GalaxyFile.h"
 #include "media/GlyphTable.h"
 #include "media/PictureProbe.h"
@@ -75,7 +76,7 @@ bool checkGlyphs(const std::string& app, const DataEntry& e, std::string& proble
 
 bool checkGalaxy(const std::string& app, const std::string& path, std::string& problem) {
     GalaxyData data;
-    if (!GalaxyFile::read(app + path, data, problem)) return false;
+    if (!GalaxyFile::read(app + path, data, problem) || !GalaxyCheck::validate(data, problem)) return false;
     for (const GalaxySystem& s : data.systems)
         for (const GalaxyPlanet& p : s.planets)
             if (!fs::exists(app + DataManifest::artPath(p.imageFile))) {

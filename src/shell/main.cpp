@@ -19,6 +19,12 @@ constexpr int kExitStartFailed = 1;
 constexpr int kExitBadArguments = 2;
 constexpr int kExitExpectationFailed = 3;
 
+// A script or trace output that could not be written fails the run like an expectation.
+int outputFailure(const std::string& problem) {
+    std::fprintf(stderr, "vantrell: %s\n", problem.c_str());
+    return kExitExpectationFailed;
+}
+
 int play(const CommandLine& args) {
     std::unique_ptr<Kit> kit;
     HeadlessKit* headless = nullptr;
@@ -52,18 +58,18 @@ int play(const CommandLine& args) {
     }
     if (!game.start()) return kExitStartFailed;
     game.setObserver(runner.get());
+    if (!game.trace.fileError().empty()) return outputFailure(game.trace.fileError());
 
     long frames = 0;
     while (!game.closing()) {
         game.runFrame();
         ++frames;
-        if (runner && !runner->failure().empty()) {
-            std::fprintf(stderr, "vantrell: %s: %s\n", args.scriptPath.c_str(), runner->failure().c_str());
-            return kExitExpectationFailed;
-        }
+        if (runner && !runner->failure().empty()) return outputFailure(args.scriptPath + ": " + runner->failure());
+        if (!game.trace.fileError().empty()) return outputFailure(game.trace.fileError());
         if ((runner && runner->quitRequested()) || (args.frames > 0 && frames >= args.frames)) break;
     }
     game.shutdown();
+    if (!game.trace.fileError().empty()) return outputFailure(game.trace.fileError());
     return 0;
 }
 
