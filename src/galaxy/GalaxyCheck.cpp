@@ -1,12 +1,19 @@
 #include "galaxy/GalaxyCheck.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "galaxy/GalaxyFile.h"
 
 namespace vantrell {
 
 namespace {
+
+std::string real(double value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%g", value);
+    return text;
+}
 
 // Collects the first problem with the record it belongs to.
 class Problems {
@@ -20,7 +27,7 @@ public:
     }
     void share(const std::string& where, const char* what, double value, double high) {
         if (std::isfinite(value) && value >= 0.0 && value <= high) return;
-        report(where + " has " + what + " " + std::to_string(value) + ", allowed 0.." + std::to_string(high));
+        report(where + " has " + what + " " + real(value) + ", allowed 0.." + real(high));
     }
     void report(const std::string& problem) {
         if (error_.empty()) error_ = problem;
