@@ -22,6 +22,7 @@
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
 #include "pilot/Pilot.h"
+#include "shell/AppFolder.h"
 #include "shell/MouseCursor.h"
 #include "shell/UserFolder.h"
 #include "ui/GuiArt.h"
@@ -177,7 +178,7 @@ void Game::buildFileLocations() {
     const std::string platformFolder = kit.userDataFolder();
     std::string userFolder = options.userFolder;
     if (userFolder.empty() && !platformFolder.empty()) userFolder = platformFolder + "/vantrell/";
-    const std::string appFolder = options.appFolder.empty() ? kit.executableFolder() : options.appFolder;
+    const std::string appFolder = options.appFolder.empty() ? AppFolder::find(kit.executableFolder()) : options.appFolder;
     paths = FileLocations::build(appFolder, userFolder);
     std::string problem;
     if (!UserFolder::prepare(kit, paths, problem)) {

@@ -6,6 +6,7 @@
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "media/SdlKit.h"
+#include "shell/AppFolder.h"
 #include "shell/CommandLine.h"
 #include "shell/DataCheck.h"
 #include "shell/Game.h"
@@ -90,6 +91,6 @@ int main(int argc, char** argv) {
         std::printf("Vantrell %s\n", VANTRELL_VERSION);
         return 0;
     }
-    if (args.checkData) return DataCheck::run(HeadlessKit().executableFolder(), std::cout);
+    if (args.checkData) return DataCheck::run(AppFolder::find(HeadlessKit().executableFolder()), std::cout);
     return play(args);
 }

@@ -14,7 +14,9 @@ namespace {
 GalaxyData sample() {
     GalaxyData data;
     for (int i = 0; i < 3; ++i) {
-        GalaxySystem s{"S" + std::to_string(i), i, 100 + i, 200, 5, 8, 0.2, 0.1, {}};
+        std::string name = "S";
+        name += std::to_string(i);
+        GalaxySystem s{name, i, 100 + i, 200, 5, 8, 0.2, 0.1, {}};
         s.planets.push_back({0, "P", 1.0, -400, 900, "planetrocky.png", 110, 110});
         data.systems.push_back(s);
     }

@@ -83,7 +83,7 @@ TEST_F(ControlsFileTest, DeviceFifoFolderAndOversizedFileAreRefused) {
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     fs::create_directory(path("folder"));
     write(path("big"), std::string(Bindings::kMaxFileBytes + 1, '9'));
-    for (const std::string file : {std::string("/dev/zero"), path("fifo"), path("folder"), path("big")}) {
+    for (const std::string& file : {std::string("/dev/zero"), path("fifo"), path("folder"), path("big")}) {
         Bindings fresh(clock);
         EXPECT_FALSE(fresh.readControls(file)) << file;
         EXPECT_EQ(fresh[0].keyCode(), 134) << file;
