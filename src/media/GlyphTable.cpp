@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
 
+#include "media/AtomicFile.h"
 #include "media/BoundedFile.h"
 
 namespace vantrell {
 
 namespace {
 
-using FileHandle = std::unique_ptr<FILE, int (*)(FILE*)>;
 constexpr size_t kRecordBytes = 14;
 
 void putRecord(const Glyph& g, std::array<uint8_t, kRecordBytes>& out) {
@@ -34,15 +32,15 @@ Glyph takeRecord(const std::array<uint8_t, kRecordBytes>& in) {
 }  // namespace
 
 bool GlyphTable::write(const std::string& path, const std::vector<Glyph>& glyphs) {
-    FileHandle file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) return false;
+    std::string bytes;
     std::array<uint8_t, kRecordBytes> record{};
     for (const Glyph& g : glyphs) {
         putRecord(g, record);
-        if (std::fwrite(record.data(), 1, record.size(), file.get()) != record.size()) return false;
+        bytes.append(record.begin(), record.end());
     }
     putRecord(Glyph{}, record);
-    return std::fwrite(record.data(), 1, record.size(), file.get()) == record.size();
+    bytes.append(record.begin(), record.end());
+    return writeFileAtomically(path, bytes);
 }
 
 bool GlyphTable::read(const std::string& path, std::vector<Glyph>& glyphs) {
