@@ -119,7 +119,10 @@ public:
     // Where the kit tells of a picture or sound file it could not load, once per file; the
     // game goes on without it (a missing picture draws nothing, a sound stays silent).
     using LoadProblemHandler = std::function<void(const std::string& path, const std::string& problem)>;
-    void setLoadProblemHandler(LoadProblemHandler handler) { loadProblemHandler_ = std::move(handler); }
+    void setLoadProblemHandler(LoadProblemHandler handler) {
+        loadProblemHandler_ = std::move(handler);
+        reportedFiles_.clear();
+    }
 
 protected:
     void reportLoadProblem(const std::string& path, const std::string& problem) {

@@ -115,6 +115,7 @@ Game::Game(Kit& kitRef, const GameOptions& startOptions)
 
 Game::~Game() {
     shutdown();
+    kit.setLoadProblemHandler(nullptr);
 }
 
 bool Game::start() {
