@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vantrell;
     GalaxyData galaxy;
     std::string error;
-    if (!GalaxyFile::parse(BinaryReader(std::vector<uint8_t>(data, data + size)), "fuzz", galaxy, error)) return 0;
+    if (!GalaxyFile::parse(BinaryReader(std::vector<uint8_t>(data, data + size)), "fuzz", galaxy, error))
+        return 0;
     Galaxy built;
     built.build(galaxy, error);
     return 0;

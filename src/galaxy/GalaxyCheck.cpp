@@ -22,8 +22,8 @@ public:
 
     void within(const std::string& where, const char* what, long long value, long long low, long long high) {
         if (value >= low && value <= high) return;
-        report(where + " has " + what + " " + std::to_string(value) + ", allowed " + std::to_string(low) + ".." +
-               std::to_string(high));
+        report(where + " has " + what + " " + std::to_string(value) + ", allowed " + std::to_string(low) +
+               ".." + std::to_string(high));
     }
     void share(const std::string& where, const char* what, double value, double high) {
         if (std::isfinite(value) && value >= 0.0 && value <= high) return;
@@ -70,8 +70,8 @@ void checkSystem(size_t index, const GalaxySystem& s, Problems& problems) {
 bool GalaxyCheck::plainFileName(const std::string& name) {
     if (name.empty() || name.front() == '.') return false;
     for (const char c : name) {
-        const bool ordinary = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                              c == '_' || c == '-';
+        const bool ordinary = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                              c == '.' || c == '_' || c == '-';
         if (!ordinary) return false;
     }
     return true;
@@ -80,7 +80,8 @@ bool GalaxyCheck::plainFileName(const std::string& name) {
 bool GalaxyCheck::validate(const GalaxyData& data, std::string& error) {
     error.clear();
     Problems problems(error);
-    for (size_t i = 0; i < data.systems.size() && problems.none(); ++i) checkSystem(i, data.systems[i], problems);
+    for (size_t i = 0; i < data.systems.size() && problems.none(); ++i)
+        checkSystem(i, data.systems[i], problems);
     return problems.none();
 }
 

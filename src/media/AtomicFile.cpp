@@ -57,7 +57,8 @@ bool writeFileAtomically(const std::string& path, const std::string& contents, s
     std::string problem;
     if (!writeAll(fd, contents)) problem = describe("cannot write", temporaryPath);
     // mkstemp makes the file private; saves and forged data are as readable as any new file.
-    if (problem.empty() && ::fchmod(fd, 0644) != 0) problem = describe("cannot set the mode of", temporaryPath);
+    if (problem.empty() && ::fchmod(fd, 0644) != 0)
+        problem = describe("cannot set the mode of", temporaryPath);
     if (problem.empty() && ::fsync(fd) != 0) problem = describe("cannot flush", temporaryPath);
     if (::close(fd) != 0 && problem.empty()) problem = describe("cannot close", temporaryPath);
     if (problem.empty() && std::rename(temporaryPath.c_str(), path.c_str()) != 0)

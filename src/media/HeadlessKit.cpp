@@ -84,7 +84,8 @@ void HeadlessKit::messageBox(const std::string& title, const std::string& text) 
 
 std::unique_ptr<KitSample> HeadlessKit::loadSample(const std::string& path, bool loop) {
     auto sample = std::make_unique<HeadlessSample>(*this, path, loop);
-    if (!sample->decoded()) reportLoadProblem(path, std::string("is not a sound that can be played: ") + SDL_GetError());
+    if (!sample->decoded())
+        reportLoadProblem(path, std::string("is not a sound that can be played: ") + SDL_GetError());
     return sample;
 }
 

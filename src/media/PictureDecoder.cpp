@@ -28,11 +28,14 @@ bool startsWith(const std::string& bytes, const char* magic, size_t length) {
 }
 
 // Dimensions beyond int are reported as the largest int; the caller refuses them anyway.
-int clampToInt(int64_t v) { return static_cast<int>(std::min<int64_t>(std::llabs(v), INT32_MAX)); }
+int clampToInt(int64_t v) {
+    return static_cast<int>(std::min<int64_t>(std::llabs(v), INT32_MAX));
+}
 
 bool pngSize(const std::string& b, int& w, int& h) {
     // Signature, then the IHDR chunk: length, "IHDR", width, height (big-endian).
-    if (!startsWith(b, "\x89PNG\r\n\x1a\n", 8) || b.size() < 24 || b.compare(12, 4, "IHDR") != 0) return false;
+    if (!startsWith(b, "\x89PNG\r\n\x1a\n", 8) || b.size() < 24 || b.compare(12, 4, "IHDR") != 0)
+        return false;
     w = clampToInt(bigEndian(b, 16, 4));
     h = clampToInt(bigEndian(b, 20, 4));
     return true;
@@ -63,7 +66,8 @@ bool jpegSize(const std::string& b, int& w, int& h) {
             continue;
         }
         const size_t length = bigEndian(b, at + 2, 2);
-        const bool startOfFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        const bool startOfFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (startOfFrame) {
             if (at + 9 > b.size()) return false;
             h = static_cast<int>(bigEndian(b, at + 5, 2));

@@ -87,7 +87,8 @@ const WorldStep kWorldSteps[] = {
     {"mouse cursor",
      [](Game& g) {
          g.cursor = std::make_unique<MouseCursor>(g.kit, g.paths.art("arrow.bmp"), g.timing.gameClock);
-         if (!g.cursor->loaded()) g.startError = "the cursor picture " + g.paths.art("arrow.bmp") + " cannot be loaded";
+         if (!g.cursor->loaded())
+             g.startError = "the cursor picture " + g.paths.art("arrow.bmp") + " cannot be loaded";
      },
      [](Game& g) { g.cursor.reset(); }},
 };
@@ -179,7 +180,8 @@ void Game::buildFileLocations() {
     const std::string platformFolder = kit.userDataFolder();
     std::string userFolder = options.userFolder;
     if (userFolder.empty() && !platformFolder.empty()) userFolder = platformFolder + "/vantrell/";
-    const std::string appFolder = options.appFolder.empty() ? AppFolder::find(kit.executableFolder()) : options.appFolder;
+    const std::string appFolder =
+        options.appFolder.empty() ? AppFolder::find(kit.executableFolder()) : options.appFolder;
     paths = FileLocations::build(appFolder, userFolder);
     std::string problem;
     if (!UserFolder::prepare(kit, paths, problem)) {
@@ -192,7 +194,8 @@ bool Game::loadFonts() {
     fonts = std::make_unique<Fonts>();
     for (const FontSpec& entry : kFontSpecs) {
         if (!((*fonts).*entry.font)
-                 .load(kit, paths.art(entry.picture), paths.art(entry.glyphs), entry.lineHeight, entry.spacing)) {
+                 .load(kit, paths.art(entry.picture), paths.art(entry.glyphs), entry.lineHeight,
+                       entry.spacing)) {
             startError = "the font " + paths.art(entry.picture) + " with its glyph table " + entry.glyphs +
                          " cannot be loaded";
             return false;

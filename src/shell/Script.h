@@ -27,7 +27,8 @@ public:
     // against the input manager's key table.
     bool load(const std::string& path, const InputManager& input, std::string& error);
     // The same for a script's text; name stands for the file in messages.
-    bool parse(const std::string& text, const std::string& name, const InputManager& input, std::string& error);
+    bool parse(const std::string& text, const std::string& name, const InputManager& input,
+               std::string& error);
     const std::vector<ScriptCommand>& commands() const { return commands_; }
 
     static constexpr size_t kMaxFileBytes = 4u << 20;

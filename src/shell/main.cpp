@@ -65,7 +65,8 @@ int play(const CommandLine& args) {
     while (!game.closing()) {
         game.runFrame();
         ++frames;
-        if (runner && !runner->failure().empty()) return outputFailure(args.scriptPath + ": " + runner->failure());
+        if (runner && !runner->failure().empty())
+            return outputFailure(args.scriptPath + ": " + runner->failure());
         if (!game.trace.fileError().empty()) return outputFailure(game.trace.fileError());
         if ((runner && runner->quitRequested()) || (args.frames > 0 && frames >= args.frames)) break;
     }

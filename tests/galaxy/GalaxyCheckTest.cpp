@@ -1,11 +1,10 @@
-#include "galaxy/GalaxyCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
 
+#include "galaxy/GalaxyCheck.h"
 #include "galaxy/GalaxyFile.h"
 
 namespace vantrell {
@@ -29,7 +28,9 @@ struct BadContent {
     const char* named;
 };
 
-void PrintTo(const BadContent& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BadContent& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class GalaxyContent : public ::testing::TestWithParam<BadContent> {};
 
@@ -59,15 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"negative traffic", [](GalaxyData& d) { d.systems[1].traffic = -1; }, "traffic"},
         BadContent{"map x at the int limit", [](GalaxyData& d) { d.systems[1].x = kHuge; }, "has x"},
         BadContent{"map y at the int floor", [](GalaxyData& d) { d.systems[1].y = -kHuge - 1; }, "has y"},
-        BadContent{"share not a number", [](GalaxyData& d) { d.systems[1].independentShare = kNaN; }, "share nan"},
-        BadContent{"share infinite", [](GalaxyData& d) { d.systems[1].pirateShare = INFINITY; }, "pirate share"},
-        BadContent{"shares above one", [](GalaxyData& d) { d.systems[1].independentShare = 0.95; }, "summing above 1"},
+        BadContent{"share not a number", [](GalaxyData& d) { d.systems[1].independentShare = kNaN; },
+                   "share nan"},
+        BadContent{"share infinite", [](GalaxyData& d) { d.systems[1].pirateShare = INFINITY; },
+                   "pirate share"},
+        BadContent{"shares above one", [](GalaxyData& d) { d.systems[1].independentShare = 0.95; },
+                   "summing above 1"},
         BadContent{"planet width", [](GalaxyData& d) { d.systems[1].planets[0].width = kHuge; }, "width"},
         BadContent{"planet height 0", [](GalaxyData& d) { d.systems[1].planets[0].height = 0; }, "height 0"},
-        BadContent{"planet far out", [](GalaxyData& d) { d.systems[1].planets[0].x = kHuge; }, "planet 0 (P) has x"},
-        BadContent{"market size", [](GalaxyData& d) { d.systems[1].planets[0].marketSize = kNaN; }, "market size"},
+        BadContent{"planet far out", [](GalaxyData& d) { d.systems[1].planets[0].x = kHuge; },
+                   "planet 0 (P) has x"},
+        BadContent{"market size", [](GalaxyData& d) { d.systems[1].planets[0].marketSize = kNaN; },
+                   "market size"},
         BadContent{"picture outside the art folder",
-                   [](GalaxyData& d) { d.systems[1].planets[0].imageFile = "../../outside.png"; }, "outside.png"}),
+                   [](GalaxyData& d) { d.systems[1].planets[0].imageFile = "../../outside.png"; },
+                   "outside.png"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(GalaxyContent, PictureNamesArePlainFileNames) {

@@ -1,9 +1,9 @@
-#include "shell/AppFolder.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "shell/AppFolder.h"
 
 namespace vantrell {
 namespace {
@@ -21,7 +21,8 @@ TEST(AppFolder, DataBesideTheExecutableOrUnderShare) {
     EXPECT_EQ(AppFolder::find(bin), bin);
     fs::create_directories(root / "share/vantrell/data");
     EXPECT_EQ(AppFolder::find(bin), bin + "../share/vantrell/");
-    EXPECT_EQ(AppFolder::find((root / "bin").string()), bin + "../share/vantrell/") << "without the slash too";
+    EXPECT_EQ(AppFolder::find((root / "bin").string()), bin + "../share/vantrell/")
+        << "without the slash too";
     fs::create_directories(root / "bin/data");
     EXPECT_EQ(AppFolder::find(bin), bin);
     fs::remove_all(root);

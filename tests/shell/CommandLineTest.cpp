@@ -1,8 +1,8 @@
-#include "shell/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "shell/CommandLine.h"
 
 namespace vantrell {
 namespace {
@@ -25,9 +25,9 @@ TEST(CommandLine, NumbersInRangeAreTaken) {
 // with the flag named, before anything starts.
 TEST(CommandLine, NonFiniteAndOutOfRangeNumbersAreRefused) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"--step-ms", "nan"},  {"--step-ms", "inf"},    {"--step-ms", "1e308"}, {"--step-ms", "0"},
-        {"--step-ms", "-5"},   {"--seed", "4294967296"}, {"--seed", "1.5"},     {"--seed", "-1"},
-        {"--frames", "1e300"}, {"--frames", "lots"},     {"--frames", ""},      {"--seed", "0x1p99"},
+        {"--step-ms", "nan"},  {"--step-ms", "inf"},     {"--step-ms", "1e308"}, {"--step-ms", "0"},
+        {"--step-ms", "-5"},   {"--seed", "4294967296"}, {"--seed", "1.5"},      {"--seed", "-1"},
+        {"--frames", "1e300"}, {"--frames", "lots"},     {"--frames", ""},       {"--seed", "0x1p99"},
     };
     for (const auto& [flag, value] : cases) {
         CommandLine out;

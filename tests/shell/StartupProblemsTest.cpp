@@ -84,7 +84,9 @@ struct FatalCase {
     const char* named;
 };
 
-void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FatalCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FatalStartupProblem : public StartupProblemsTest, public ::testing::WithParamInterface<FatalCase> {};
 
@@ -98,31 +100,37 @@ TEST_P(FatalStartupProblem, StopsStartUpNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FatalStartupProblem,
-    ::testing::Values(
-        FatalCase{"a folder where the galaxy file should be",
-                  [](StartupProblemsTest& t) {
-                      fs::remove(t.app() / "data/galaxy");
-                      fs::create_directory(t.app() / "data/galaxy");
-                  },
-                  "is a folder"},
-        FatalCase{"a government the game does not have",
-                  [](StartupProblemsTest& t) { t.changeGalaxy([](GalaxyData& d) { d.systems[3].government = 7; }); },
-                  "government 7"},
-        FatalCase{"traffic no system could hold",
-                  [](StartupProblemsTest& t) {
-                      t.changeGalaxy([](GalaxyData& d) { d.systems[23].traffic = 2147483647; });
-                  },
-                  "traffic 2147483647"},
-        FatalCase{"a picture outside the art folder",
-                  [](StartupProblemsTest& t) {
-                      t.changeGalaxy([](GalaxyData& d) { d.systems[23].planets[0].imageFile = "../../outside.png"; });
-                  },
-                  "../../outside.png"},
-        FatalCase{"a missing glyph table", [](StartupProblemsTest& t) { fs::remove(t.art("arial12.glyphs")); },
-                  "arial12.png"},
-        FatalCase{"a corrupt font picture", [](StartupProblemsTest& t) { t.replace(t.art("arial16.png"), "PNG?"); },
-                  "arial16.png"},
-        FatalCase{"a missing cursor", [](StartupProblemsTest& t) { fs::remove(t.art("arrow.bmp")); }, "arrow.bmp"}),
+    ::testing::Values(FatalCase{"a folder where the galaxy file should be",
+                                [](StartupProblemsTest& t) {
+                                    fs::remove(t.app() / "data/galaxy");
+                                    fs::create_directory(t.app() / "data/galaxy");
+                                },
+                                "is a folder"},
+                      FatalCase{"a government the game does not have",
+                                [](StartupProblemsTest& t) {
+                                    t.changeGalaxy([](GalaxyData& d) { d.systems[3].government = 7; });
+                                },
+                                "government 7"},
+                      FatalCase{"traffic no system could hold",
+                                [](StartupProblemsTest& t) {
+                                    t.changeGalaxy([](GalaxyData& d) { d.systems[23].traffic = 2147483647; });
+                                },
+                                "traffic 2147483647"},
+                      FatalCase{"a picture outside the art folder",
+                                [](StartupProblemsTest& t) {
+                                    t.changeGalaxy([](GalaxyData& d) {
+                                        d.systems[23].planets[0].imageFile = "../../outside.png";
+                                    });
+                                },
+                                "../../outside.png"},
+                      FatalCase{"a missing glyph table",
+                                [](StartupProblemsTest& t) { fs::remove(t.art("arial12.glyphs")); },
+                                "arial12.png"},
+                      FatalCase{"a corrupt font picture",
+                                [](StartupProblemsTest& t) { t.replace(t.art("arial16.png"), "PNG?"); },
+                                "arial16.png"},
+                      FatalCase{"a missing cursor",
+                                [](StartupProblemsTest& t) { fs::remove(t.art("arrow.bmp")); }, "arrow.bmp"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // What the game can live without still starts, with one warning per file.
