@@ -3,13 +3,13 @@
 # number of inputs (default 100000), starting from the committed corpus. New inputs collect
 # in build-fuzz/corpus/, crashes in build-fuzz/findings/; the exit code is non-zero when any
 # target found one.
-#   scripts/fuzz.sh [RUNS] [TARGET...]     targets: galaxy glyphs controls script
+#   scripts/fuzz.sh [RUNS] [TARGET...]     targets: galaxy glyphs controls script picture
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-100000}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(galaxy glyphs controls script)
+[ ${#targets[@]} -eq 0 ] && targets=(galaxy glyphs controls script picture)
 
 scripts/install-deps.sh --fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_FUZZ=ON \

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -89,6 +90,10 @@ bool PictureDecoder::headerSize(const std::string& bytes, int& width, int& heigh
 SDL_Surface* PictureDecoder::load(const std::string& path, std::string& error) {
     std::string bytes;
     if (!BoundedFile::read(path, kMaxFileBytes, bytes, error)) return nullptr;
+    return decode(bytes, error);
+}
+
+SDL_Surface* PictureDecoder::decode(const std::string& bytes, std::string& error) {
     int w = 0, h = 0;
     if (!headerSize(bytes, w, h)) {
         error = "is not a PNG, JPEG or BMP picture";

@@ -15,6 +15,8 @@ class PictureDecoder {
 public:
     // A new surface the caller frees, or nullptr with the reason in error.
     static SDL_Surface* load(const std::string& path, std::string& error);
+    // The same for a picture file's bytes.
+    static SDL_Surface* decode(const std::string& bytes, std::string& error);
     // The size a PNG, JPEG or BMP file's header announces; false when the bytes are none of
     // these or end before the size.
     static bool headerSize(const std::string& bytes, int& width, int& height);
