@@ -36,6 +36,7 @@ public:
     }
     void TearDown() override {
         game.reset();
+        kit.reset();
         fs::remove_all(root);
     }
 
@@ -61,7 +62,10 @@ public:
         GameOptions options;
         options.userFolder = userFolder;
         options.appFolder = app().string() + "/";
-        game = std::make_unique<Game>(kit, options);
+        // A fresh kit for every game: a kit holds one window for its whole life.
+        game.reset();
+        kit = std::make_unique<HeadlessKit>();
+        game = std::make_unique<Game>(*kit, options);
         return game->start();
     }
     bool start() { return start(user().string()); }
@@ -74,7 +78,7 @@ public:
     }
 
     fs::path root;
-    HeadlessKit kit;
+    std::unique_ptr<HeadlessKit> kit;
     std::unique_ptr<Game> game;
 };
 
@@ -95,7 +99,7 @@ TEST_P(FatalStartupProblem, StopsStartUpNamingTheFile) {
     GetParam().breakIt(*this);
     EXPECT_FALSE(start());
     EXPECT_NE(game->startError.find(GetParam().named), std::string::npos) << game->startError;
-    ASSERT_EQ(kit.messageBoxes().size(), 1u);
+    ASSERT_EQ(kit->messageBoxes().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,10 +149,10 @@ TEST_F(StartupProblemsTest, MissingOrBrokenPicturesAndSoundsWarnOncePerFile) {
 
 // A header claiming a picture of 30000 x 30000 pixels is refused before anything is decoded.
 TEST_F(StartupProblemsTest, APictureTooLargeToDecodeIsRefusedFromItsHeader) {
-    const std::string huge(
+    static const char kHuge[] =
         "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0\0\0\0\0"
-        "\0\0\0\0IDAT\0\0\0\0\0\0\0\0IEND\xae\x42\x60\x82",
-        65);
+        "\0\0\0\0IDAT\0\0\0\0\0\0\0\0IEND\xae\x42\x60\x82";
+    const std::string huge(kHuge, sizeof(kHuge) - 1);
     replace(art("radar.bmp"), huge);
     ASSERT_TRUE(start()) << game->startError;
     EXPECT_EQ(warningsNaming("radar.bmp claims 30000 x 30000 pixels"), 1);
