@@ -75,7 +75,7 @@ void Explosions::step(SpaceScene& scene) {
             }
         }
         if (e.elapsed > e.duration) {
-            list_.erase(list_.begin() + static_cast<ptrdiff_t>(i));
+            ++i;  // removed below with the others: one erase each would cost a move of the rest
             continue;
         }
         const ExplosionSet& set = game_->explosionSets->set(e.set);
@@ -89,6 +89,7 @@ void Explosions::step(SpaceScene& scene) {
         }
         ++i;
     }
+    std::erase_if(list_, [](const Explosion& e) { return e.elapsed > e.duration; });
 }
 
 void Explosions::draw(double viewX, double viewY) {

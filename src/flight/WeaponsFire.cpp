@@ -4,6 +4,7 @@
 #include "flight/PilotRoster.h"
 #include "flight/Ship.h"
 #include "flight/SpaceScene.h"
+#include "flight/SpentShots.h"
 #include "media/SoundSystem.h"
 #include "shell/Game.h"
 
@@ -129,33 +130,29 @@ void fireMissile(Game& game, Ship& ship) {
 
 void resolveHits(Game& game) {
     auto& shots = game.space->shots();
-    for (size_t i = 0; i < shots.size();) {
+    SpentShots spent(shots.size());
+    for (size_t i = 0; i < shots.size(); ++i) {
         bool effects = true;
         Ship* struck = resolveShot(game, *shots[i], effects);
-        if (!struck || !effects) {
-            ++i;
-            continue;
-        }
-        const std::unique_ptr<Shot> shot = std::move(shots[i]);
-        shots.erase(shots.begin() + static_cast<ptrdiff_t>(i));
-        applyHitEffects(game, *shot, *struck);
+        if (!struck || !effects) continue;
+        spent.mark(i);
+        applyHitEffects(game, *shots[i], *struck);
     }
+    spent.sweep(shots);
 }
 
 void expireShots(Game& game) {
     auto& shots = game.space->shots();
     const double now = game.timing.gameClock;
-    for (size_t i = 0; i < shots.size();) {
+    SpentShots spent(shots.size());
+    for (size_t i = 0; i < shots.size(); ++i) {
         const Shot& shot = *shots[i];
-        if (shot.expiry >= now) {
-            ++i;
-            continue;
-        }
+        if (shot.expiry >= now) continue;
         const WeaponType& w = game.weapons->weapon(shot.weapon);
-        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy,
-                                       WeaponType::blastSet(w.endBlast, game.random));
-        shots.erase(shots.begin() + static_cast<ptrdiff_t>(i));
+        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy, WeaponType::blastSet(w.endBlast, game.random));
+        spent.mark(i);
     }
+    spent.sweep(shots);
 }
 
 }  // namespace vantrell::weapons_fire

@@ -8,6 +8,7 @@
 #include "economy/PriceModel.h"
 #include "flight/SpaceScene.h"
 #include "flight/Traffic.h"
+#include "galaxy/GalaxyCheck.h"
 #include "galaxy/GalaxyFile.h"
 #include "galaxy/Governments.h"
 #include "galaxy/Relations.h"
@@ -67,15 +68,9 @@ bool Galaxy::load(const std::string& path, std::string& error) {
 bool Galaxy::build(const GalaxyData& data, std::string& error) {
     systems_.clear();
     links_.clear();
+    if (!GalaxyCheck::validate(data, error)) return false;
     for (size_t i = 0; i < data.systems.size(); ++i) {
         const GalaxySystem& record = data.systems[i];
-        if (record.government < 0 || record.government >= kGovernmentCount) {
-            error = "system " + std::to_string(i) + " (" + record.name + ") names government " +
-                    std::to_string(record.government) + ", not one of 0.." +
-                    std::to_string(kGovernmentCount - 1);
-            systems_.clear();
-            return false;
-        }
         auto system = std::make_unique<StarSystem>();
         system->name = record.name;
         system->government = record.government;

@@ -40,7 +40,7 @@ public:
     // Reads the galaxy file and builds systems, links, neighbours and government shares;
     // false with a message naming the file and the problem.
     bool load(const std::string& path, std::string& error);
-    // Builds from records already read; false when a system names no government.
+    // Builds from records already read; false when their content fails the galaxy check.
     bool build(const GalaxyData& data, std::string& error);
     // Makes a system the current one: planet pictures, a cleared ship list, mission ships,
     // traffic passes and the first marked mission ship as target.

@@ -6,7 +6,10 @@
 namespace vantrell {
 
 bool GalaxyFile::read(const std::string& path, GalaxyData& data, std::string& error) {
-    BinaryReader in = BinaryReader::fromFile(path);
+    return parse(BinaryReader::fromFile(path), path, data, error);
+}
+
+bool GalaxyFile::parse(BinaryReader in, const std::string& name, GalaxyData& data, std::string& error) {
     GalaxyData result;
     const int systemCount = in.readCount(kMaxSystems, "system count");
     if (in.ok() && systemCount < kSystemCount)
@@ -50,7 +53,7 @@ bool GalaxyFile::read(const std::string& path, GalaxyData& data, std::string& er
     if (in.ok() && !in.atEnd())
         in.fail(std::to_string(in.size() - in.offset()) + " unexpected bytes after the links at byte " + std::to_string(in.offset()));
     if (!in.ok()) {
-        error = path + ": " + in.error();
+        error = name + ": " + in.error();
         return false;
     }
     data = std::move(result);

@@ -5,6 +5,8 @@
 
 namespace vantrell {
 
+class BinaryReader;
+
 // The galaxy file's records exactly as stored, with no game behaviour: the Galaxy model
 // builds its systems, planets and links from these.
 struct GalaxyPlanet {
@@ -43,6 +45,8 @@ struct GalaxyData {
 class GalaxyFile {
 public:
     static bool read(const std::string& path, GalaxyData& data, std::string& error);
+    // The same for bytes already in a reader; name stands for the file in the error.
+    static bool parse(BinaryReader in, const std::string& name, GalaxyData& data, std::string& error);
     static bool write(const std::string& path, const GalaxyData& data, std::string& error);
 
     static constexpr int kSystemCount = 100;

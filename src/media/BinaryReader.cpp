@@ -2,19 +2,19 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "media/BoundedFile.h"
 
 namespace vantrell {
 
 BinaryReader BinaryReader::fromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string contents, error;
+    if (!BoundedFile::read(path, kMaxFileBytes, contents, error)) {
         BinaryReader failed;
-        failed.fail("cannot open the file");
+        failed.fail(error);
         return failed;
     }
-    return BinaryReader(std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    return BinaryReader(std::vector<uint8_t>(contents.begin(), contents.end()));
 }
 
 void BinaryReader::fail(const std::string& message) {

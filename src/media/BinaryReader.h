@@ -15,7 +15,8 @@ class BinaryReader {
 public:
     BinaryReader() = default;
     explicit BinaryReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
-    // A missing or unreadable file gives a failed reader.
+    // A missing or unreadable file, or one that is not a regular file of at most
+    // kMaxFileBytes, gives a failed reader.
     static BinaryReader fromFile(const std::string& path);
 
     int32_t readInt(const char* what = "int");
@@ -33,6 +34,8 @@ public:
     void fail(const std::string& message);
 
     static constexpr int32_t kMaxStoredText = 500;
+    // Far above any galaxy or pilot file the game writes.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
 
 private:
     bool take(size_t n, const char* what);

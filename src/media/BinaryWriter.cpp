@@ -1,10 +1,9 @@
 #include "media/BinaryWriter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
+
+#include "media/AtomicFile.h"
 
 namespace vantrell {
 
@@ -28,28 +27,7 @@ void BinaryWriter::writeText(const std::string& text) {
 }
 
 bool BinaryWriter::saveTo(const std::string& path, std::string& error) const {
-    const std::string temporary = path + ".tmp";
-    {
-        std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(temporary.c_str(), "wb"), &std::fclose);
-        if (!file) {
-            error = "cannot create " + temporary;
-            return false;
-        }
-        if (std::fwrite(bytes_.data(), 1, bytes_.size(), file.get()) != bytes_.size() || std::fflush(file.get()) != 0) {
-            error = "cannot write " + temporary;
-            file.reset();
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot replace " + path + ": " + ec.message();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, std::string(bytes_.begin(), bytes_.end()), &error);
 }
 
 }  // namespace vantrell

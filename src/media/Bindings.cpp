@@ -1,10 +1,10 @@
 #include "media/Bindings.h"
 
-#include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 #include "media/AtomicFile.h"
+#include "media/BoundedFile.h"
 #include "media/InputManager.h"
 
 namespace vantrell {
@@ -44,8 +44,11 @@ const char* Bindings::label(int index) { return kDefaults[index].label; }
 
 void Bindings::create(InputManager& input, const std::string& defaultControlsPath,
                       const std::string& userControlsPath) {
-    writeControls(defaultControlsPath);
-    if (!readControls(userControlsPath)) readControls(defaultControlsPath);
+    if (!defaultControlsPath.empty()) {
+        std::string error;
+        if (!writeControls(defaultControlsPath, &error)) warnings_.push_back(error);
+        if (!readControls(userControlsPath)) readControls(defaultControlsPath);
+    }
     input.joystickOn = false;
 }
 
@@ -53,26 +56,44 @@ void Bindings::refreshAll(const InputManager& input) {
     for (auto& binding : bindings_) binding->refresh(input);
 }
 
-void Bindings::writeControls(const std::string& path) const {
+bool Bindings::writeControls(const std::string& path, std::string* error) const {
     std::string text;
     for (const auto& binding : bindings_) text += std::to_string(binding->keyCode()) + "\n";
-    writeFileAtomically(path, text);
+    return writeFileAtomically(path, text, error);
 }
 
 bool Bindings::readControls(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return false;
-    // Each whitespace-separated word is one binding's code; a word that is not a whole
-    // number leaves that binding as it was, and a short file leaves the rest.
+    std::string text, error;
+    if (!BoundedFile::read(path, kMaxFileBytes, text, error)) {
+        // A missing file is the normal first start; anything else is worth a word.
+        if (std::filesystem::symlink_status(path).type() != std::filesystem::file_type::not_found)
+            warnings_.push_back(path + " " + error + "; it is not read");
+        return false;
+    }
+    readControlsText(text, path);
+    return true;
+}
+
+void Bindings::readControlsText(const std::string& text, const std::string& name) {
+    // Each whitespace-separated word is one binding's code; a short file leaves the rest.
+    std::istringstream file(text);
     std::string word;
-    for (auto& binding : bindings_) {
-        if (!(file >> word)) break;
+    for (int i = 0; i < kCount && (file >> word); ++i) {
         std::istringstream number(word);
         int code = 0;
         char extra = 0;
-        if ((number >> code) && !(number >> extra)) binding->setKey(code);
+        const std::string which = "binding " + std::to_string(i + 1);
+        if (!(number >> code) || (number >> extra)) {
+            warnings_.push_back(name + ": " + which + " reads '" + word.substr(0, 20) +
+                                "', not a key code; it keeps its key");
+        } else if (!InputManager::isGameKey(code)) {
+            warnings_.push_back(name + ": " + which + " has key code " + std::to_string(code) +
+                                ", which no key has; it keeps its default key");
+            bindings_[static_cast<size_t>(i)]->setKey(kDefaults[i].code);
+        } else {
+            bindings_[static_cast<size_t>(i)]->setKey(code);
+        }
     }
-    return true;
 }
 
 }  // namespace vantrell

@@ -9,7 +9,9 @@ FileLocations FileLocations::build(const std::string& appFolder, const std::stri
     f.genericShipPicture = f.artFolder + "genericiso.bmp";
     f.soundFolder = appFolder + "data/sounds/";
     f.galaxyFile = appFolder + "data/galaxy";
-    f.userFolder = userFolder.empty() ? appFolder : userFolder;
+    // Without a user folder nothing is saved; the application folder is never written.
+    if (userFolder.empty()) return f;
+    f.userFolder = userFolder;
     if (f.userFolder.back() != '/') f.userFolder += '/';
     f.pilotsFolder = f.userFolder + "pilots/";
     f.userDefaultControls = f.userFolder + "defaultcontrols.txt";

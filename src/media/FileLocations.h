@@ -20,7 +20,8 @@ struct FileLocations {
 
     static constexpr const char* kEdition = "standard";
 
-    // userFolder is the full user folder; when empty the application folder stands in.
+    // userFolder is the full user folder; when empty every user path stays empty and the
+    // game runs without saving.
     static FileLocations build(const std::string& appFolder, const std::string& userFolder);
     std::string art(const std::string& fileName) const { return artFolder + fileName; }
     std::string sound(const std::string& fileName) const { return soundFolder + fileName; }

@@ -1,14 +1,15 @@
 #include "media/GlyphTable.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
+
+#include "media/AtomicFile.h"
+#include "media/BoundedFile.h"
 
 namespace vantrell {
 
 namespace {
 
-using FileHandle = std::unique_ptr<FILE, int (*)(FILE*)>;
 constexpr size_t kRecordBytes = 14;
 
 void putRecord(const Glyph& g, std::array<uint8_t, kRecordBytes>& out) {
@@ -31,23 +32,28 @@ Glyph takeRecord(const std::array<uint8_t, kRecordBytes>& in) {
 }  // namespace
 
 bool GlyphTable::write(const std::string& path, const std::vector<Glyph>& glyphs) {
-    FileHandle file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) return false;
+    std::string bytes;
     std::array<uint8_t, kRecordBytes> record{};
     for (const Glyph& g : glyphs) {
         putRecord(g, record);
-        if (std::fwrite(record.data(), 1, record.size(), file.get()) != record.size()) return false;
+        bytes.append(record.begin(), record.end());
     }
     putRecord(Glyph{}, record);
-    return std::fwrite(record.data(), 1, record.size(), file.get()) == record.size();
+    bytes.append(record.begin(), record.end());
+    return writeFileAtomically(path, bytes);
 }
 
 bool GlyphTable::read(const std::string& path, std::vector<Glyph>& glyphs) {
-    FileHandle file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return false;
+    std::string bytes, error;
+    return BoundedFile::read(path, kMaxFileBytes, bytes, error) && parse(bytes, glyphs);
+}
+
+bool GlyphTable::parse(const std::string& bytes, std::vector<Glyph>& glyphs) {
     std::vector<Glyph> result;
     std::array<uint8_t, kRecordBytes> record{};
-    while (std::fread(record.data(), 1, record.size(), file.get()) == record.size()) {
+    for (size_t at = 0; at + kRecordBytes <= bytes.size(); at += kRecordBytes) {
+        std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(at + kRecordBytes), record.begin());
         const Glyph g = takeRecord(record);
         if (g.code == 0) {
             glyphs = std::move(result);

@@ -27,8 +27,11 @@ public:
     // Refuses (returns false) a file that ends mid-record, lacks the end record or holds
     // more than kMaxGlyphs glyphs.
     static bool read(const std::string& path, std::vector<Glyph>& glyphs);
+    // The same for a table's bytes.
+    static bool parse(const std::string& bytes, std::vector<Glyph>& glyphs);
 
     static constexpr size_t kMaxGlyphs = 256;
+    static constexpr size_t kMaxFileBytes = (kMaxGlyphs + 1) * 14;
 };
 
 }  // namespace vantrell

@@ -14,6 +14,8 @@ class HeadlessSample : public KitSample {
 public:
     HeadlessSample(HeadlessKit& kit, const std::string& path, bool loop)
         : kit_(&kit), lengthMs_(wavLengthMs(path)) {
+        decoded_ = lengthMs_ >= 0.0;
+        lengthMs_ = std::max(lengthMs_, 0.0);
         record_.path = path;
         record_.loop = loop;
         kit.sampleRecords_.push_back(&record_);
@@ -27,6 +29,7 @@ public:
         record_.playing = true;
     }
     void stop() override { record_.playing = false; }
+    bool decoded() const { return decoded_; }
     void setVolume(int volume) override { record_.volume = std::clamp(volume, 0, 100); }
     void setPan(int pan) override { record_.pan = std::clamp(pan, -100, 100); }
     bool isPlaying() const override {
@@ -36,11 +39,12 @@ public:
     }
 
 private:
+    // -1 when the file is not a WAV SDL can decode.
     static double wavLengthMs(const std::string& path) {
         SDL_AudioSpec format;
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes)) return 0.0;
+        if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &bytes)) return -1.0;
         SDL_FreeWAV(buffer);
         const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
         return frameBytes > 0 && format.freq > 0 ? 1000.0 * bytes / frameBytes / format.freq : 0.0;
@@ -50,6 +54,7 @@ private:
     mutable SampleRecord record_;
     double lengthMs_;
     double startedMs_ = 0.0;
+    bool decoded_ = false;
 };
 
 HeadlessKit::HeadlessKit(double stepMs) : stepMs_(stepMs) {}
@@ -78,7 +83,10 @@ void HeadlessKit::messageBox(const std::string& title, const std::string& text) 
 }
 
 std::unique_ptr<KitSample> HeadlessKit::loadSample(const std::string& path, bool loop) {
-    return std::make_unique<HeadlessSample>(*this, path, loop);
+    auto sample = std::make_unique<HeadlessSample>(*this, path, loop);
+    if (!sample->decoded())
+        reportLoadProblem(path, std::string("is not a sound that can be played: ") + SDL_GetError());
+    return sample;
 }
 
 int HeadlessKit::takeWheel() {

@@ -70,6 +70,14 @@ InputManager::InputManager(Kit& kit) : kit_(&kit) {
     keys_.emplace(kKeyMouseRight, std::make_unique<QX_KeyMouse>(1, "Right Mouse"));
 }
 
+bool InputManager::isGameKey(int code) {
+    if (code == kKeyMouseLeft || code == kKeyMouseRight) return true;
+    for (const KeyEntry& entry : kKeyTable) {
+        if (entry.code == code) return true;
+    }
+    return false;
+}
+
 void InputManager::poll() {
     for (auto& [code, key] : keys_) key->update(*kit_);
     wheel_ = static_cast<short>(kit_->takeWheel());

@@ -35,6 +35,9 @@ class InputManager {
 public:
     explicit InputManager(Kit& kit);
 
+    // Whether a code is one of the game's 81 key codes (mouse buttons included).
+    static bool isGameKey(int code);
+
     void poll();
     int keyState(int code) const;
     std::string keyName(int code) const;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,23 @@ public:
 
     // Time: milliseconds with sub-millisecond resolution.
     virtual double millis() = 0;
+
+    // Where the kit tells of a picture or sound file it could not load, once per file; the
+    // game goes on without it (a missing picture draws nothing, a sound stays silent).
+    using LoadProblemHandler = std::function<void(const std::string& path, const std::string& problem)>;
+    void setLoadProblemHandler(LoadProblemHandler handler) {
+        loadProblemHandler_ = std::move(handler);
+        reportedFiles_.clear();
+    }
+
+protected:
+    void reportLoadProblem(const std::string& path, const std::string& problem) {
+        if (loadProblemHandler_ && reportedFiles_.insert(path).second) loadProblemHandler_(path, problem);
+    }
+
+private:
+    LoadProblemHandler loadProblemHandler_;
+    std::set<std::string> reportedFiles_;
 };
 
 }  // namespace vantrell

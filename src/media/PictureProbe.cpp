@@ -1,17 +1,16 @@
 #include "media/PictureProbe.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <cstring>
+
+#include "media/PictureDecoder.h"
 
 namespace vantrell {
 
 bool PictureProbe::pixels(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        error = std::string("cannot decode: ") + IMG_GetError();
-        return false;
-    }
+    SDL_Surface* loaded = PictureDecoder::load(path, error);
+    if (!loaded) return false;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!converted) {
@@ -29,11 +28,8 @@ bool PictureProbe::pixels(const std::string& path, int& width, int& height, std:
 }
 
 bool PictureProbe::size(const std::string& path, int& width, int& height, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        error = std::string("cannot decode: ") + IMG_GetError();
-        return false;
-    }
+    SDL_Surface* loaded = PictureDecoder::load(path, error);
+    if (!loaded) return false;
     width = loaded->w;
     height = loaded->h;
     SDL_FreeSurface(loaded);

@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include "media/AtomicFile.h"
+#include "media/PictureDecoder.h"
 
 namespace vantrell {
 
@@ -52,6 +56,35 @@ bool offFrame(double x, double y, double w, double h) {
     return x >= RendererKit::kWidth || y >= RendererKit::kHeight || x + w <= 0 || y + h <= 0;
 }
 
+// An SDL stream that appends whatever is written to a string, so that a picture can be
+// encoded in memory and its file written with every error checked.
+size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
+    out->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 unsizedStream(SDL_RWops*) { return -1; }
+Sint64 unseekableStream(SDL_RWops*, Sint64, int) { return -1; }
+size_t unreadableStream(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+int closeStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+bool encodePng(SDL_Surface* surface, std::string& png) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return false;
+    stream->hidden.unknown.data1 = &png;
+    stream->size = unsizedStream;
+    stream->seek = unseekableStream;
+    stream->read = unreadableStream;
+    stream->write = appendToString;
+    stream->close = closeStream;
+    return IMG_SavePNG_RW(surface, stream, 1) == 0;
+}
+
 void setDrawColour(SDL_Renderer* renderer, const KitColour& c) {
     SDL_SetRenderDrawBlendMode(renderer, c.a < 1.0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
@@ -93,7 +126,8 @@ bool RendererKit::saveScreenshot(const std::string& path) {
         // The target's alpha is whatever the last blend left; a screenshot is an opaque frame.
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
         SDL_Surface* opaque = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
-        ok = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
+        std::string png, error;
+        ok = opaque && encodePng(opaque, png) && writeFileChecked(path, png, error);
         SDL_FreeSurface(opaque);
     }
     SDL_FreeSurface(shot);
@@ -142,10 +176,17 @@ std::vector<std::string> RendererKit::listFiles(const std::string& folder, const
     return names;
 }
 
+SDL_Surface* RendererKit::decode(const std::string& path) {
+    std::string problem;
+    SDL_Surface* surface = PictureDecoder::load(path, problem);
+    if (!surface) reportLoadProblem(path, problem);
+    return surface;
+}
+
 std::unique_ptr<KitImage> RendererKit::loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g,
                                                    uint8_t b) {
     if (!renderer_) return nullptr;
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = decode(path);
     if (!surface) return nullptr;
     if (keyed) SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, r, g, b));
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -165,7 +206,7 @@ std::unique_ptr<KitImage> RendererKit::loadImageKeyed(const std::string& path, u
 }
 
 bool RendererKit::loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = decode(path);
     if (!loaded) return false;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

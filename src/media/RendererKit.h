@@ -5,6 +5,7 @@
 #include "media/Kit.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace vantrell {
@@ -48,6 +49,8 @@ protected:
     SDL_Texture* target() const { return target_; }
 
 private:
+    // The decoded picture, or nullptr after reporting why not.
+    SDL_Surface* decode(const std::string& path);
     std::unique_ptr<KitImage> loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g, uint8_t b);
 
     SDL_Renderer* renderer_ = nullptr;

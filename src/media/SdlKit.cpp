@@ -175,7 +175,10 @@ bool SdlKit::audioAvailable() {
 std::unique_ptr<KitSample> SdlKit::loadSample(const std::string& path, bool loop) {
     if (!audioAvailable()) return std::make_unique<SilentSample>();
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return std::make_unique<SilentSample>();
+    if (!chunk) {
+        reportLoadProblem(path, std::string("is not a sound that can be played: ") + Mix_GetError());
+        return std::make_unique<SilentSample>();
+    }
     const int channel = nextChannel_++;
     if (Mix_AllocateChannels(-1) <= channel) Mix_AllocateChannels(channel + 16);
     return std::make_unique<MixerSample>(chunk, channel, loop);

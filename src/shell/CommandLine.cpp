@@ -1,15 +1,51 @@
 #include "shell/CommandLine.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace vantrell {
 
 namespace {
 
-bool parseNumber(const std::string& text, double& value) {
+// The range each numeric flag accepts, and whether it must be a whole number.
+struct NumberFlag {
+    const char* name;
+    double low;
+    double high;
+    bool whole;
+};
+
+// The game clamps every frame to 0.1 s, so a longer fixed step only needs to stay finite.
+constexpr NumberFlag kNumberFlags[] = {
+    {"--seed", 0, 4294967295.0, true},
+    {"--step-ms", 0.001, 10000, false},
+    {"--frames", 0, 2147483647.0, true},
+};
+
+const NumberFlag* numberFlag(const std::string& name) {
+    for (const NumberFlag& flag : kNumberFlags) {
+        if (name == flag.name) return &flag;
+    }
+    return nullptr;
+}
+
+// strtod reads "nan", "inf" and hexadecimal forms too; only finite values in range pass.
+bool parseNumber(const std::string& text, const NumberFlag& flag, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+    return !text.empty() && end && *end == '\0' && std::isfinite(value) && value >= flag.low &&
+           value <= flag.high && (!flag.whole || value == std::floor(value));
+}
+
+std::string describeRange(const NumberFlag& flag) {
+    const auto text = [](double v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+        return s;
+    };
+    return std::string(flag.whole ? "a whole number" : "a number") + " from " + text(flag.low) + " to " +
+           text(flag.high);
 }
 
 }  // namespace
@@ -58,10 +94,10 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& out, std
             if (!value(out.scriptPath)) return false;
         } else if (arg == "--trace") {
             if (!value(out.tracePath)) return false;
-        } else if (arg == "--seed" || arg == "--step-ms" || arg == "--frames") {
+        } else if (const NumberFlag* flag = numberFlag(arg)) {
             if (!value(text)) return false;
-            if (!parseNumber(text, number) || number < 0 || (arg != "--step-ms" && number != static_cast<long>(number))) {
-                error = arg + " needs a number, got '" + text + "'";
+            if (!parseNumber(text, *flag, number)) {
+                error = arg + " needs " + describeRange(*flag) + ", got '" + text + "'";
                 return false;
             }
             if (arg == "--seed") out.seed = static_cast<uint32_t>(number);

@@ -1,12 +1,12 @@
 #include "shell/DataCheck.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
+#include "galaxy/GalaxyCheck.h"
 #include "galaxy/GalaxyFile.h"
+#include "media/BoundedFile.h"
 #include "media/GlyphTable.h"
 #include "media/PictureProbe.h"
 #include "shell/DataManifest.h"
@@ -16,6 +16,9 @@ namespace vantrell {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The longest sound the game plays is a few seconds of 16-bit audio.
+constexpr size_t kMaxWaveBytes = 64u << 20;
 
 uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
@@ -75,7 +78,7 @@ bool checkGlyphs(const std::string& app, const DataEntry& e, std::string& proble
 
 bool checkGalaxy(const std::string& app, const std::string& path, std::string& problem) {
     GalaxyData data;
-    if (!GalaxyFile::read(app + path, data, problem)) return false;
+    if (!GalaxyFile::read(app + path, data, problem) || !GalaxyCheck::validate(data, problem)) return false;
     for (const GalaxySystem& s : data.systems)
         for (const GalaxyPlanet& p : s.planets)
             if (!fs::exists(app + DataManifest::artPath(p.imageFile))) {
@@ -88,12 +91,9 @@ bool checkGalaxy(const std::string& app, const std::string& path, std::string& p
 }  // namespace
 
 bool DataCheck::checkWave(const std::string& path, std::string& problem) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = "cannot be read";
-        return false;
-    }
-    const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!BoundedFile::read(path, kMaxWaveBytes, bytes, problem)) return false;
+    const std::vector<uint8_t> b(bytes.begin(), bytes.end());
     if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
         problem = "is not a RIFF WAVE file";
         return false;

@@ -34,7 +34,9 @@
 #include "media/SoundSystem.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
+#include "shell/AppFolder.h"
 #include "shell/MouseCursor.h"
+#include "shell/UserFolder.h"
 #include "ui/GuiArt.h"
 
 namespace vantrell {
@@ -119,11 +121,14 @@ const WorldStep kWorldSteps[] = {
      [](Game& g) {
          g.bindings = std::make_unique<Bindings>(g.timing.gameClock);
          g.bindings->create(*g.input, g.paths.userDefaultControls, g.paths.userControls);
+         for (const std::string& warning : g.bindings->warnings()) g.trace.warning(warning);
      },
      [](Game& g) { g.bindings.reset(); }},
     {"mouse cursor",
      [](Game& g) {
          g.cursor = std::make_unique<MouseCursor>(g.kit, g.paths.art("arrow.bmp"), g.timing.gameClock);
+         if (!g.cursor->loaded())
+             g.startError = "the cursor picture " + g.paths.art("arrow.bmp") + " cannot be loaded";
      },
      [](Game& g) { g.cursor.reset(); }},
     {"missions", [](Game& g) { g.missions = std::make_unique<NoMissions>(); },
@@ -153,6 +158,7 @@ Game::Game(Kit& kitRef, const GameOptions& startOptions)
 
 Game::~Game() {
     shutdown();
+    kit.setLoadProblemHandler(nullptr);
 }
 
 bool Game::start() {
@@ -174,11 +180,17 @@ bool Game::startGraphics() {
     graphicsStarted_ = true;
     while (kit.showSystemCursor(false) >= 0) {
     }
+    kit.setLoadProblemHandler(
+        [this](const std::string& path, const std::string& problem) { trace.warning(path + " " + problem); });
     buildFileLocations();
     kit.resetView();
     canvas = std::make_unique<Picture>(kit);
     // "LOADING" is drawn with the game's own text font, so the fonts load before it shows.
-    loadFonts();
+    // Without its fonts the game can show nothing at all.
+    if (!loadFonts()) {
+        kit.messageBox("Vantrell", startError);
+        return false;
+    }
     showLoading();
     loadCatalogues();
     return true;
@@ -210,22 +222,28 @@ void Game::buildFileLocations() {
     const std::string platformFolder = kit.userDataFolder();
     std::string userFolder = options.userFolder;
     if (userFolder.empty() && !platformFolder.empty()) userFolder = platformFolder + "/vantrell/";
-    paths = FileLocations::build(options.appFolder.empty() ? kit.executableFolder() : options.appFolder,
-                                 userFolder);
-    kit.createFolder(paths.userFolder);
-    kit.createFolder(paths.pilotsFolder);
+    const std::string appFolder =
+        options.appFolder.empty() ? AppFolder::find(kit.executableFolder()) : options.appFolder;
+    paths = FileLocations::build(appFolder, userFolder);
+    std::string problem;
+    if (!UserFolder::prepare(kit, paths, problem)) {
+        trace.warning(problem + "; the game runs without saving");
+        paths = FileLocations::build(appFolder, "");
+    }
 }
 
 bool Game::loadFonts() {
     fonts = std::make_unique<Fonts>();
-    bool all = true;
     for (const FontSpec& entry : kFontSpecs) {
-        all = ((*fonts).*entry.font)
-                  .load(kit, paths.art(entry.picture), paths.art(entry.glyphs), entry.lineHeight,
-                        entry.spacing) &&
-              all;
+        if (!((*fonts).*entry.font)
+                 .load(kit, paths.art(entry.picture), paths.art(entry.glyphs), entry.lineHeight,
+                       entry.spacing)) {
+            startError = "the font " + paths.art(entry.picture) + " with its glyph table " + entry.glyphs +
+                         " cannot be loaded";
+            return false;
+        }
     }
-    return all;
+    return true;
 }
 
 void Game::showLoading() {

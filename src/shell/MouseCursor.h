@@ -17,6 +17,8 @@ public:
     void draw(double gameClock);
     void touch(double gameClock) { lastActivity_ = gameClock; }
     bool visible(double gameClock) const { return lastActivity_ + kIdleMs > gameClock; }
+    // False when the cursor picture could not be loaded: the game cannot be pointed at.
+    bool loaded() const { return picture_.loaded(); }
     int x() const { return x_; }
     int y() const { return y_; }
 

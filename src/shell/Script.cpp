@@ -1,8 +1,8 @@
 #include "shell/Script.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "media/BoundedFile.h"
 #include "media/InputManager.h"
 
 namespace vantrell {
@@ -63,19 +63,24 @@ bool needArgument(const std::string& argument, std::string& problem) {
 }  // namespace
 
 bool Script::load(const std::string& path, const InputManager& input, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = path + ": cannot open the script";
+    std::string text;
+    if (!BoundedFile::read(path, kMaxFileBytes, text, error)) {
+        error = path + ": the script " + error;
         return false;
     }
+    return parse(text, path, input, error);
+}
+
+bool Script::parse(const std::string& text, const std::string& name, const InputManager& input, std::string& error) {
     commands_.clear();
-    std::string text;
+    std::istringstream file(text);
+    std::string line;
     int lineNumber = 0;
-    while (std::getline(file, text)) {
+    while (std::getline(file, line)) {
         ++lineNumber;
         std::string problem;
-        if (!parseLine(text, lineNumber, input, problem)) {
-            error = path + ":" + std::to_string(lineNumber) + ": " + problem;
+        if (!parseLine(line, lineNumber, input, problem)) {
+            error = name + ":" + std::to_string(lineNumber) + ": " + problem;
             return false;
         }
     }

@@ -22,10 +22,16 @@ struct ScriptCommand {
 // A parsed, validated harness script. The syntax is documented in docs/harness.md.
 class Script {
 public:
-    // False with "FILE:LINE: problem" in error when any line is malformed; key names are
-    // checked against the input manager's key table.
+    // False with "FILE:LINE: problem" in error when any line is malformed, or "FILE: problem"
+    // when the file is not a regular file of at most kMaxFileBytes; key names are checked
+    // against the input manager's key table.
     bool load(const std::string& path, const InputManager& input, std::string& error);
+    // The same for a script's text; name stands for the file in messages.
+    bool parse(const std::string& text, const std::string& name, const InputManager& input,
+               std::string& error);
     const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 
 private:
     bool parseLine(const std::string& text, int lineNumber, const InputManager& input, std::string& problem);

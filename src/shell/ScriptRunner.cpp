@@ -1,7 +1,9 @@
 #include "shell/ScriptRunner.h"
 
-#include <fstream>
+#include <algorithm>
+#include <sstream>
 
+#include "media/AtomicFile.h"
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "media/Kit.h"
@@ -14,6 +16,10 @@
 namespace vantrell {
 
 namespace {
+
+// World coordinates beyond this would overflow the int arithmetic of screen, radar and
+// target positions; a spawn farther out is brought back to it.
+constexpr int kSpawnLimit = 1000000;
 
 bool isInputCommand(const std::string& name) {
     return name == "key-down" || name == "key-up" || name == "mouse-move" || name == "button-down" ||
@@ -78,21 +84,27 @@ void ScriptRunner::spawn(Game& game, const ScriptCommand& c) {
         failure_ = "line " + std::to_string(c.line) + ": there is no pilot template " + std::to_string(c.code);
         return;
     }
+    const int x = std::clamp(c.x, -kSpawnLimit, kSpawnLimit);
+    const int y = std::clamp(c.y, -kSpawnLimit, kSpawnLimit);
+    if (x != c.x || y != c.y)
+        game.trace.warning("script line " + std::to_string(c.line) + ": spawn position clamped to " +
+                           std::to_string(x) + " " + std::to_string(y));
     Ship& ship = traffic::spawnFromTemplate(game, c.code);
-    ship.x = c.x;
-    ship.y = c.y;
+    ship.x = x;
+    ship.y = y;
     ship.vx = 0;
     ship.vy = 0;
     computer_pilots::setBehaviour(game, ship, kBehaviourHold);
 }
 
 void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {
+    std::string error;
     if (c.name == "screenshot") {
         if (!game.kit.saveScreenshot(c.argument)) failure_ = "cannot write screenshot " + c.argument;
     } else if (c.name == "dump") {
-        std::ofstream out(c.argument);
+        std::ostringstream out;
         game.dump(out);
-        if (!out) failure_ = "cannot write dump " + c.argument;
+        if (!writeFileChecked(c.argument, out.str(), error)) failure_ = "cannot write dump: " + error;
     } else if (c.name == "expect-trace") {
         if (!game.trace.contains(c.argument)) {
             failure_ = "line " + std::to_string(c.line) + ": no trace line contains '" + c.argument + "'";

@@ -15,11 +15,18 @@ public:
     bool openFile(const std::string& path);
     void setFrame(long frame) { frame_ = frame; }
     void line(const std::string& text);
+    // Something the player should know but the game can live with (a missing picture, a
+    // bad controls line): one line on stderr and one in the trace.
+    void warning(const std::string& text);
     bool contains(const std::string& text) const;
     const std::vector<std::string>& lines() const { return lines_; }
+    // Why the trace file could not be written (a full disk), or empty while all is well.
+    const std::string& fileError() const { return fileError_; }
 
 private:
     std::unique_ptr<FILE, int (*)(FILE*)> file_{nullptr, &std::fclose};
+    std::string path_;
+    std::string fileError_;
     std::vector<std::string> lines_;
     long frame_ = 0;
 };

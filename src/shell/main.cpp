@@ -6,6 +6,7 @@
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "media/SdlKit.h"
+#include "shell/AppFolder.h"
 #include "shell/CommandLine.h"
 #include "shell/DataCheck.h"
 #include "shell/Game.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr int kExitStartFailed = 1;
 constexpr int kExitBadArguments = 2;
 constexpr int kExitExpectationFailed = 3;
+
+// A script or trace output that could not be written fails the run like an expectation.
+int outputFailure(const std::string& problem) {
+    std::fprintf(stderr, "vantrell: %s\n", problem.c_str());
+    return kExitExpectationFailed;
+}
 
 int play(const CommandLine& args) {
     std::unique_ptr<Kit> kit;
@@ -52,18 +59,19 @@ int play(const CommandLine& args) {
     }
     if (!game.start()) return kExitStartFailed;
     game.setObserver(runner.get());
+    if (!game.trace.fileError().empty()) return outputFailure(game.trace.fileError());
 
     long frames = 0;
     while (!game.closing()) {
         game.runFrame();
         ++frames;
-        if (runner && !runner->failure().empty()) {
-            std::fprintf(stderr, "vantrell: %s: %s\n", args.scriptPath.c_str(), runner->failure().c_str());
-            return kExitExpectationFailed;
-        }
+        if (runner && !runner->failure().empty())
+            return outputFailure(args.scriptPath + ": " + runner->failure());
+        if (!game.trace.fileError().empty()) return outputFailure(game.trace.fileError());
         if ((runner && runner->quitRequested()) || (args.frames > 0 && frames >= args.frames)) break;
     }
     game.shutdown();
+    if (!game.trace.fileError().empty()) return outputFailure(game.trace.fileError());
     return 0;
 }
 
@@ -84,6 +92,6 @@ int main(int argc, char** argv) {
         std::printf("Vantrell %s\n", VANTRELL_VERSION);
         return 0;
     }
-    if (args.checkData) return DataCheck::run(HeadlessKit().executableFolder(), std::cout);
+    if (args.checkData) return DataCheck::run(AppFolder::find(HeadlessKit().executableFolder()), std::cout);
     return play(args);
 }

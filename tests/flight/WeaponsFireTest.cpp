@@ -156,6 +156,29 @@ TEST_F(WeaponsFireTest, AKillingShotReportsFireHitKillAndDeathInOrder) {
     }
 }
 
+// Hits and expiries leave the list together at the end of their pass; the shots that fly on
+// keep their order (and so their drawing order).
+TEST_F(WeaponsFireTest, SpentShotsLeaveTogetherAndTheRestKeepTheirOrder) {
+    Ship& target = addShip(classIndex("Achilles"), 0, 0, 0);
+    target.hull = target.shields = 1e9;
+    const int laser = weaponIndex("Standard Laser");
+    for (int i = 0; i < 6; ++i) {
+        game->space->addShot(Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, ShipHandle{}, player().handle));
+        shots().back()->x = i % 2 == 0 ? target.x : 3000.0 + i;
+        shots().back()->y = target.y;
+    }
+    weapons_fire::resolveHits(*game);
+    game->deliverEvents();
+    ASSERT_EQ(shots().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(shots()[i]->x, 3001.0 + 2.0 * static_cast<double>(i));
+    EXPECT_EQ(game->pilot->shotsHit, 3);
+    shots()[1]->expiry = -1.0;
+    weapons_fire::expireShots(*game);
+    ASSERT_EQ(shots().size(), 2u);
+    EXPECT_DOUBLE_EQ(shots()[0]->x, 3001.0);
+    EXPECT_DOUBLE_EQ(shots()[1]->x, 3005.0);
+}
+
 TEST_F(WeaponsFireTest, ShotMissesWhereTheShipHasNoPixels) {
     // A shot inside the frame's box but on its transparent corner does not strike.
     Ship& target = addShip(classIndex("Achilles"), 0, 0, 0);

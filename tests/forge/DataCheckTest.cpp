@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ForgeTestSupport.h"
+#include "galaxy/GalaxyFile.h"
 
 namespace {
 
@@ -63,6 +64,24 @@ TEST_F(DataCheckOnCopy, BrokenSoundAndTruncatedGalaxyAreNamed) {
     EXPECT_NE(report.find("laser1.wav"), std::string::npos) << report;
     EXPECT_NE(report.find("data/galaxy"), std::string::npos) << report;
     EXPECT_NE(report.find("file ends"), std::string::npos) << report;
+}
+
+// The check refuses what start-up refuses: content out of range, and a picture whose header
+// claims a size no decoder should be asked to allocate.
+TEST_F(DataCheckOnCopy, GalaxyContentAndOversizedPictureAreNamed) {
+    const std::string galaxy = (folder.path() / "data/galaxy").string();
+    vantrell::GalaxyData data;
+    std::string error;
+    ASSERT_TRUE(vantrell::GalaxyFile::read(galaxy, data, error)) << error;
+    data.systems[7].government = 7;
+    ASSERT_TRUE(vantrell::GalaxyFile::write(galaxy, data, error)) << error;
+    std::ofstream(folder.path() / "data/graphics/standard/galaxy.jpg", std::ios::binary)
+        << std::string("\xff\xd8\xff\xc0\0\x11\x08\x75\x30\x75\x30\x03", 12);
+    std::string report;
+    EXPECT_EQ(check(report), 1);
+    EXPECT_NE(report.find("system 7"), std::string::npos) << report;
+    EXPECT_NE(report.find("government 7"), std::string::npos) << report;
+    EXPECT_NE(report.find("galaxy.jpg claims 30000 x 30000"), std::string::npos) << report;
 }
 
 TEST(DataCheckWave, HeaderFaultsAreRefused) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -54,14 +55,51 @@ TEST_F(ControlsFileTest, UserFileWinsAndDefaultsAreRewrittenEveryStart) {
     for (int i = 0; i < Bindings::kCount; ++i) EXPECT_EQ(bindings[i].keyCode(), 97 + i);
 }
 
-TEST_F(ControlsFileTest, ShortOrGarbledFileKeepsWhatDoesNotParse) {
+TEST_F(ControlsFileTest, ShortOrGarbledFileKeepsWhatDoesNotParseAndWarns) {
+    bindings[3].setKey(97);
     write(path("controls.txt"), "113\nabc\n12x\n-5\n");
     EXPECT_TRUE(bindings.readControls(path("controls.txt")));
     EXPECT_EQ(bindings[0].keyCode(), 113);
     EXPECT_EQ(bindings[1].keyCode(), 135);
     EXPECT_EQ(bindings[2].keyCode(), 136);
-    EXPECT_EQ(bindings[3].keyCode(), -5);  // read as written; an unknown code is simply never down
+    EXPECT_EQ(bindings[3].keyCode(), 137) << "a code no key has gives the binding its default, not a dead key";
     EXPECT_EQ(bindings[4].keyCode(), 113);
+    ASSERT_EQ(bindings.warnings().size(), 3u);
+    EXPECT_NE(bindings.warnings()[2].find("binding 4 has key code -5"), std::string::npos) << bindings.warnings()[2];
+    EXPECT_EQ(bindings.warnings()[0].rfind(path("controls.txt"), 0), 0u) << "each warning names the file";
+}
+
+TEST_F(ControlsFileTest, EighteenDeadCodesLeaveEveryControlWorking) {
+    std::string dead;
+    for (int i = 0; i < Bindings::kCount; ++i) dead += "-5\n";
+    write(path("controls.txt"), dead);
+    create();
+    for (int i = 0; i < Bindings::kCount; ++i) EXPECT_EQ(bindings[i].keyCode(), Bindings::defaultCode(i));
+    EXPECT_EQ(bindings.warnings().size(), 18u);
+}
+
+// Special files where the controls file should be are refused at once, not read for ever.
+TEST_F(ControlsFileTest, DeviceFifoFolderAndOversizedFileAreRefused) {
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    fs::create_directory(path("folder"));
+    write(path("big"), std::string(Bindings::kMaxFileBytes + 1, '9'));
+    for (const std::string& file : {std::string("/dev/zero"), path("fifo"), path("folder"), path("big")}) {
+        Bindings fresh(clock);
+        EXPECT_FALSE(fresh.readControls(file)) << file;
+        EXPECT_EQ(fresh[0].keyCode(), 134) << file;
+        ASSERT_EQ(fresh.warnings().size(), 1u) << file;
+    }
+}
+
+// A symlink planted where a temporary file might go is never followed: the write replaces
+// only the controls file itself.
+TEST_F(ControlsFileTest, PlantedSymlinksAreNotFollowed) {
+    write(path("target"), "precious");
+    for (const char* planted : {"defaultcontrols.txt.tmp", ".defaultcontrols.txt.tmp"})
+        fs::create_symlink(path("target"), path(planted));
+    create();
+    EXPECT_EQ(read(path("target")), "precious");
+    EXPECT_EQ(read(path("defaultcontrols.txt")), kDefaults);
 }
 
 TEST_F(ControlsFileTest, WriteThenReadRoundTripsAndLeavesNoTemporaryFile) {
@@ -73,12 +111,21 @@ TEST_F(ControlsFileTest, WriteThenReadRoundTripsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
-TEST_F(ControlsFileTest, UnwritableFolderKeepsDefaultsSilently) {
+TEST_F(ControlsFileTest, FailedWriteIsReportedAndKeepsTheOldFile) {
     const std::string missing = (folder / "absent" / "controls.txt").string();
-    bindings.writeControls(missing);
+    std::string error;
+    EXPECT_FALSE(bindings.writeControls(missing, &error));
+    EXPECT_NE(error.find(missing), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_FALSE(bindings.readControls(missing));
     EXPECT_EQ(bindings[0].keyCode(), 134);
+    EXPECT_TRUE(bindings.warnings().empty()) << "a missing controls file is the normal first start";
+
+    // A folder standing where the file should be cannot be replaced; it stays as it was.
+    fs::create_directory(path("controls.txt"));
+    EXPECT_FALSE(bindings.writeControls(path("controls.txt"), &error));
+    EXPECT_TRUE(fs::is_directory(path("controls.txt")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary left";
 }
 
 }  // namespace

@@ -246,5 +246,27 @@ TEST_F(ScenarioTest, SharesBoughtBeforeALeapArePricedAnewInTheNextSystem) {
     SDL_FreeSurface(graph);
 }
 
+// A harness output that cannot be written fails the run instead of leaving an empty file.
+TEST_F(ScenarioTest, OutputsOnAFullDiskExitThree) {
+    for (const char* command : {"dump", "screenshot"}) {
+        std::ofstream(out / "full.script") << "1 set-state 0\n2 " << command << " /dev/full\n3 quit\n";
+        EXPECT_EQ(run("--script " + (out / "full.script").string()), 3) << command;
+        EXPECT_NE(read(out / "stderr").find(std::string("cannot write ") + command), std::string::npos)
+            << read(out / "stderr");
+    }
+    EXPECT_EQ(run("--frames 3 --trace /dev/full"), 3);
+    EXPECT_NE(read(out / "stderr").find("cannot write the trace file /dev/full"), std::string::npos);
+}
+
+// A spawn at the edge of int is brought within the world, and the script is told.
+TEST_F(ScenarioTest, SpawnFarOutsideTheWorldIsClamped) {
+    std::ofstream(out / "far.script") << "1 set-state 0\n2 spawn 18 -2147483648 2147483647\n4 dump "
+                                      << (out / "far.txt").string() << "\n5 quit\n";
+    ASSERT_EQ(run("--script " + (out / "far.script").string()), 0) << read(out / "stderr");
+    EXPECT_NE(read(out / "stderr").find("spawn position clamped to -1000000 1000000"), std::string::npos);
+    const std::string dump = read(out / "far.txt");
+    EXPECT_NE(dump.find("x=-1e+06"), std::string::npos) << dump;
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -1,6 +1,7 @@
 #include "shell/Script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -71,6 +72,19 @@ TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
         EXPECT_NE(error.find(file.string()), std::string::npos) << error;
         EXPECT_NE(error.find(expected), std::string::npos) << error;
     }
+}
+
+// A script must be a regular file of bounded size: a pipe is not waited on, a device not read
+// for ever.
+TEST_F(ScriptTest, SpecialAndOversizedFilesAreRefusedAtOnce) {
+    const std::filesystem::path fifo = file.string() + ".fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(file) << std::string(Script::kMaxFileBytes + 1, '#');
+    for (const std::string& path : {fifo.string(), std::string("/dev/zero"), file.string(), std::string("/tmp")}) {
+        EXPECT_FALSE(script.load(path, input, error)) << path;
+        EXPECT_EQ(error.rfind(path + ": the script ", 0), 0u) << error;
+    }
+    std::filesystem::remove(fifo);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ class Output;
 // they can run side by side.
 void forgeCursor(Output& out);
 Image paintCursor();
+// The desktop icon: the player's first ship, nose up, on a clear 128 x 128 background.
+Image paintIcon();
 
 }  // namespace forge
 

@@ -410,6 +410,18 @@ Image paintShipShopPicture(const ShipModel& model, uint32_t seed, Rgba tint) {
     return img;
 }
 
+Image paintIcon() {
+    Image img(128, 128);
+    ShipView view;
+    view.heading = 90 * kPi / 180.0;
+    view.scale = 60;
+    view.cx = 64;
+    view.cy = 64;
+    view.samples = 4;
+    renderShip(shuttle(), img, view);
+    return img;
+}
+
 void forgeShips(Output& out) {
     uint32_t seed = 100;
     for (const ShipJob& job : shipJobs()) {

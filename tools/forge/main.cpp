@@ -15,19 +15,20 @@
 #include "GalaxySource.h"
 #include "Forges.h"
 #include "Output.h"
+#include "PictureFiles.h"
 
 namespace {
 
 void usage() {
     std::printf(
-        "usage: vantrell-forge --out APP_FOLDER [--sheet PNG] [--source DATA_FOLDER] [--fonts TTF_FOLDER]\n"
+        "usage: vantrell-forge --out APP_FOLDER [--sheet PNG] [--icon PNG] [--source DATA_FOLDER] [--fonts TTF_FOLDER]\n"
         "Writes APP_FOLDER/data/graphics/standard/, APP_FOLDER/data/sounds/ and APP_FOLDER/data/galaxy.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outFolder, sheetPath, sourceFolder = VANTRELL_FORGE_SOURCE_DATA, fontFolder = "/usr/share/fonts/truetype/dejavu";
+    std::string outFolder, sheetPath, iconPath, sourceFolder = VANTRELL_FORGE_SOURCE_DATA, fontFolder = "/usr/share/fonts/truetype/dejavu";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
             ok = value(outFolder);
         else if (arg == "--sheet")
             ok = value(sheetPath);
+        else if (arg == "--icon")
+            ok = value(iconPath);
         else if (arg == "--source")
             ok = value(sourceFolder);
         else if (arg == "--fonts")
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
 
     if (!sheetPath.empty() && !forge::writeContactSheet(sheetPath, out.sheetEntries(), fontFolder))
         out.fail("cannot write the contact sheet " + sheetPath);
+    if (!iconPath.empty() && !forge::writePng(iconPath, forge::paintIcon()))
+        out.fail("cannot write the icon " + iconPath);
 
     const auto failures = out.failures();
     for (const auto& f : failures) std::fprintf(stderr, "vantrell-forge: %s\n", f.c_str());

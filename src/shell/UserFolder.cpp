@@ -1,0 +1,32 @@
+#include "shell/UserFolder.h"
+
+#include <unistd.h>
+
+#include "media/AtomicFile.h"
+#include "media/Kit.h"
+
+namespace vantrell {
+
+bool UserFolder::prepare(Kit& kit, const FileLocations& paths, std::string& problem) {
+    if (paths.userFolder.empty()) {
+        problem = "no user folder: neither XDG_DATA_HOME nor HOME is set and --user-dir was not given";
+        return false;
+    }
+    for (const std::string& folder : {paths.userFolder, paths.pilotsFolder}) {
+        if (!kit.createFolder(folder)) {
+            problem = "the user folder " + folder + " cannot be created";
+            return false;
+        }
+    }
+    // A folder that exists may still refuse files (read-only, full); find out once, here.
+    const std::string probe = paths.pilotsFolder + ".write-test";
+    std::string error;
+    if (!writeFileAtomically(probe, "", &error)) {
+        problem = "the user folder cannot be written: " + error;
+        return false;
+    }
+    ::unlink(probe.c_str());
+    return true;
+}
+
+}  // namespace vantrell
