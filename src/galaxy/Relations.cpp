@@ -4,9 +4,13 @@
 
 namespace vantrell {
 
-bool Relations::resentsPilot(int government, bool countRecentOffence) const {
+double Relations::pilotStanding(int government) const {
     const bool known = government >= 0 && static_cast<size_t>(government) < pilot_->standing.size();
-    if (known && pilot_->standing[static_cast<size_t>(government)] < 0.0) return true;
+    return known ? pilot_->standing[static_cast<size_t>(government)] : 0.0;
+}
+
+bool Relations::resentsPilot(int government, bool countRecentOffence) const {
+    if (pilotStanding(government) < 0.0) return true;
     return countRecentOffence && pilot_->isRecentlyOffended(government);
 }
 

@@ -28,6 +28,9 @@ public:
     // Whether the government's ships go for the player: an enemy of the player's ship's
     // government, or offended by the pilot for good or recently.
     bool hostileToPlayer(int government, int playerShipGovernment) const;
+    // The pilot's long-term standing with a government, as the pilot info screen lists it;
+    // 0 for a number outside the list.
+    double pilotStanding(int government) const;
 
 private:
     bool resentsPilot(int government, bool countRecentOffence) const;

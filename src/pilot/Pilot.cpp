@@ -102,6 +102,10 @@ int Pilot::cargoTotal() const {
 void Pilot::dump(std::ostream& out) const {
     out << "pilot.name=" << name << '\n';
     out << "pilot.credits=" << credits << '\n';
+    out << "pilot.rank=" << rankText << '\n';
+    out << "pilot.awards=";
+    for (size_t i = 0; i < awards.size(); ++i) out << (i == 0 ? "" : " | ") << awards[i]->name;
+    out << '\n';
     out << "pilot.shotsFired=" << shotsFired << '\n';
     out << "pilot.missilesFired=" << missilesFired << '\n';
     out << "pilot.shotsHit=" << shotsHit << '\n';

@@ -34,6 +34,7 @@
 #include "media/SoundSystem.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
+#include "pilot/PilotScreens.h"
 #include "shell/AppFolder.h"
 #include "shell/MouseCursor.h"
 #include "shell/UserFolder.h"
@@ -133,6 +134,7 @@ const WorldStep kWorldSteps[] = {
      [](Game& g) { g.cursor.reset(); }},
     {"missions", [](Game& g) { g.missions = std::make_unique<NoMissions>(); },
      [](Game& g) { g.missions.reset(); }},
+    {"pilot screens", installPilotScreens, [](Game&) {}},
 };
 
 struct FontSpec {
@@ -338,6 +340,11 @@ void Game::dump(std::ostream& out) const {
     out << "gameFrameSeconds=" << timing.gameFrameSeconds << '\n';
     out << "gameSpeed=" << timing.gameSpeed << '\n';
     out << "gameClock=" << timing.gameClock << '\n';
+    out << "settings.gameSpeed=" << timing.gameSpeed << '\n';
+    if (sound) {
+        out << "settings.ambient=" << sound->settings.ambienceVolume << '\n';
+        out << "settings.effects=" << sound->settings.effectsVolume << '\n';
+    }
     out << "mouse.x=" << mouse.x << '\n';
     out << "mouse.y=" << mouse.y << '\n';
     if (bindings) {

@@ -19,6 +19,8 @@ public:
     // Tears down whatever screen is built (shutdown, or a jump by script).
     void tearDownActive(Game& game);
     bool has(int state) const;
+    // The screen installed for a state, or nullptr.
+    Screen* screen(int state) const { return at(state); }
 
 private:
     Screen* at(int state) const;

@@ -17,6 +17,7 @@ public:
     // Loads the new picture only when the name differs from the current one.
     void setPicture(const std::string& fileName);
     void draw(int ownerX, int ownerY);
+    const std::string& fileName() const { return fileName_; }
 
 private:
     Game* game_;

@@ -77,26 +77,6 @@ TEST_F(ScenarioTest, SixtyFramesCreateTheUserFolderAndDefaultControls) {
               "134\n135\n136\n137\n113\n119\n128\n108\n9\n120\n122\n115\n97\n116\n137\n136\n98\n115\n");
 }
 
-TEST_F(ScenarioTest, ScreenshotShowsLoadingAndTheCursor) {
-    const fs::path script = prepareScript("loading.script");
-    ASSERT_EQ(run("--script " + script.string() + " --trace " + (out / "trace.txt").string()), 0)
-        << read(out / "stderr");
-    EXPECT_NE(read(out / "trace.txt").find("0 GameState -1 -> 18"), std::string::npos);
-    EXPECT_NE(read(out / "state.txt").find("mouse.x=600\n"), std::string::npos);
-
-    SDL_Surface* loaded = IMG_Load((out / "loading.png").c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    EXPECT_EQ(shot->w, 800);
-    EXPECT_EQ(shot->h, 600);
-    EXPECT_GT(litPixels(shot, 350, 300, 450, 325), 60);  // the word LOADING
-    EXPECT_EQ(litPixels(shot, 0, 0, 300, 250), 0);       // nothing else on the black screen
-    EXPECT_GT(litPixels(shot, 600, 400, 612, 416), 20);  // the arrow under the mouse
-    EXPECT_EQ(pixelAt(shot, 599, 399), 0u);
-    SDL_FreeSurface(shot);
-}
-
 // The dump as a key to value map.
 std::map<std::string, std::string> readDump(const fs::path& path) {
     std::map<std::string, std::string> values;
@@ -189,6 +169,75 @@ TEST_F(ScenarioTest, TooFarToLandThenFlyToThePlanetAndLand) {
     const double dy = std::stod(approach["player.y"]) - 330;
     EXPECT_LT(std::hypot(dx, dy), 150.0) << "within landing range of Cassidarius Prime";
     EXPECT_EQ(readDump(out / "landed.txt")["state"], "3");
+}
+
+// The summed colour values of a rectangle, for comparing how bright two frames are there.
+double brightness(SDL_Surface* s, int x1, int y1, int x2, int y2) {
+    double sum = 0;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            const uint32_t p = pixelAt(s, x, y);
+            sum += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff);
+        }
+    }
+    return sum;
+}
+
+TEST_F(ScenarioTest, TitleShowsTheLogoThenTheNameAndEnterSkipsToTheMenu) {
+    const fs::path script = prepareScript("title.script");
+    ASSERT_EQ(run("--script " + script.string() + " --trace " + (out / "trace.txt").string()), 0)
+        << read(out / "stderr");
+    EXPECT_NE(read(out / "trace.txt").find("0 GameState -1 -> 18"), std::string::npos);
+    EXPECT_EQ(readDump(out / "first.txt")["mouse.x"], "600");
+    EXPECT_EQ(readDump(out / "menu.txt")["state"], "1");
+
+    SDL_Surface* first = loadShot(out / "first.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->w, 800);
+    EXPECT_EQ(first->h, 600);
+    EXPECT_EQ(brightPixels(first, 0, 0, 800, 400), 0) << "the logo starts from black";
+    EXPECT_GT(litPixels(first, 600, 400, 612, 416), 20) << "the arrow under the mouse";
+    EXPECT_EQ(pixelAt(first, 599, 399), 0u);
+    SDL_FreeSurface(first);
+
+    SDL_Surface* logo = loadShot(out / "logo.png");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_GT(litPixels(logo, 200, 186, 600, 414), 400 * 228 / 2) << "the maker's logo in full";
+    EXPECT_EQ(litPixels(logo, 0, 0, 200, 186), 0) << "black around it";
+    SDL_FreeSurface(logo);
+
+    // Half way through its fade the background is about half as bright as at rest; the
+    // words lie outside the bottom strip measured here.
+    SDL_Surface* fading = loadShot(out / "fading.png");
+    SDL_Surface* rest = loadShot(out / "rest.png");
+    ASSERT_NE(fading, nullptr);
+    ASSERT_NE(rest, nullptr);
+    const double ratio = brightness(fading, 0, 450, 800, 600) / brightness(rest, 0, 450, 800, 600);
+    EXPECT_GT(ratio, 0.35);
+    EXPECT_LT(ratio, 0.65);
+
+    // The words at rest: the flying frame differs from the resting one where they land.
+    SDL_Surface* flying = loadShot(out / "flying.png");
+    ASSERT_NE(flying, nullptr);
+    EXPECT_GT(std::fabs(brightness(rest, 53, 43, 309, 139) - brightness(flying, 53, 43, 309, 139)), 1000.0);
+    SDL_FreeSurface(flying);
+    SDL_FreeSurface(fading);
+    SDL_FreeSurface(rest);
+}
+
+TEST_F(ScenarioTest, OptionsRebindTurnLeftAndTheBindingHoldsOnTheNextStart) {
+    const fs::path options = prepareScript("options.script");
+    ASSERT_EQ(run("--script " + options.string()), 0) << read(out / "stderr");
+    EXPECT_EQ(readDump(out / "options.txt")["binding.1"], "107");
+    EXPECT_EQ(read(out / "user/controls.txt").substr(0, 8), "107\n135\n");
+
+    const fs::path restart = prepareScript("restart.script");
+    ASSERT_EQ(run("--script " + restart.string()), 0) << read(out / "stderr");
+    auto again = readDump(out / "restart.txt");
+    EXPECT_EQ(again["binding.1"], "107") << "read back from controls.txt";
+    EXPECT_EQ(again["binding.2"], "135");
+    EXPECT_EQ(read(out / "user/defaultcontrols.txt").substr(0, 4), "134\n")
+        << "the defaults file keeps the defaults";
 }
 
 TEST_F(ScenarioTest, ScriptProblemsExitWithTheirOwnCodes) {

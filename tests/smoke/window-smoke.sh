@@ -14,7 +14,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" \
   "$game" --windowed --user-dir "$out/user" --script "$out/smoke.script" --trace "$out/trace.txt"
 test -s "$out/window.png" || { echo "no screenshot from the window"; exit 1; }
 grep -q "GameState -1 -> 18" "$out/trace.txt" || { echo "the frame loop did not run"; exit 1; }
-# The frame must not be blank: LOADING is drawn in white on black.
+# The frame must not be blank: the title's logo is fading in, and the cursor is drawn.
 colours=$(convert "$out/window.png" -format %k info: 2>/dev/null || echo 2)
 [ "$colours" -gt 1 ] || { echo "the window drew nothing"; exit 1; }
 echo "window smoke test: passed"

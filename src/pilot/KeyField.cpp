@@ -1,0 +1,64 @@
+#include "pilot/KeyField.h"
+
+#include <algorithm>
+
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "media/Picture.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kLineGap = 3;
+constexpr int kLastCapturable = 269;
+
+}  // namespace
+
+KeyField::KeyField(int left, int top, int right, int minimumBottom, int keyCode, Font& font)
+    : left_(left),
+      top_(top),
+      right_(right),
+      bottom_(std::max(top + font.lineHeight() + kLineGap, minimumBottom)),
+      keyCode_(keyCode),
+      font_(&font) {}
+
+void KeyField::setKey(const Game& game, int code) {
+    keyCode_ = code;
+    text_ = game.input->keyName(code);
+}
+
+bool KeyField::pointerInside(const Game& game) const {
+    return left_ < game.mouse.x && game.mouse.x < right_ && top_ < game.mouse.y && game.mouse.y < bottom_;
+}
+
+int KeyField::capturedKey(const Game& game, const std::vector<KeyField>& fields) {
+    int captured = 0;
+    // The key map is in ascending order, so the last eligible key is the highest.
+    for (const auto& [code, key] : game.input->keys()) {
+        if (code < 1 || code > kLastCapturable || code == kKeyMouseLeft) continue;
+        if (game.input->keyState(code) != kKeyPressed) continue;
+        const bool taken = std::any_of(fields.begin(), fields.end(),
+                                       [code](const KeyField& f) { return f.keyCode_ == code; });
+        if (!taken) captured = code;
+    }
+    return captured;
+}
+
+void KeyField::update(const Game& game, const std::vector<KeyField>& others) {
+    if (game.input->keyState(kKeyMouseLeft) != kKeyUp) selected_ = pointerInside(game);
+    if (!selected_) return;
+    const int code = capturedKey(game, others);
+    if (code != 0) setKey(game, code);
+}
+
+void KeyField::draw(Game& game) const {
+    Picture& canvas = *game.canvas;
+    canvas.fillRect(left_, top_, right_, bottom_, colourBlack);
+    const Colour outline = selected_ ? colourPanelBlue : pointerInside(game) ? colourNavy4 : colourNavy3;
+    canvas.rectangle(left_, top_, right_, bottom_, outline);
+    font_->drawText(left_ + 3, top_ + 1, text_);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantrell {
+
+class Font;
+class Game;
+
+// The options screen's box that shows one action's key and captures a new one: a click inside
+// selects it (a click elsewhere lets go), and while selected the next key pressed becomes its
+// key unless another field already holds that key. Its rectangle is in screen pixels.
+class KeyField {
+public:
+    // The bottom is one font line plus 3 below the top, or minimumBottom if that is lower.
+    KeyField(int left, int top, int right, int minimumBottom, int keyCode, Font& font);
+
+    // others are every field of the screen (this one may be among them): a key one of them
+    // holds is refused.
+    void update(const Game& game, const std::vector<KeyField>& others);
+    void draw(Game& game) const;
+    // Shows the key by the name the input manager gives it.
+    void setKey(const Game& game, int code);
+
+    int keyCode() const { return keyCode_; }
+    bool selected() const { return selected_; }
+    const std::string& text() const { return text_; }
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int right() const { return right_; }
+    int bottom() const { return bottom_; }
+
+private:
+    bool pointerInside(const Game& game) const;
+    // The highest key pressed this frame that no field holds yet, or 0.
+    static int capturedKey(const Game& game, const std::vector<KeyField>& fields);
+
+    int left_;
+    int top_;
+    int right_;
+    int bottom_;
+    int keyCode_;
+    bool selected_ = false;
+    std::string text_;
+    Font* font_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,143 @@
+#include "pilot/OptionsScreen.h"
+
+#include "media/Bindings.h"
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "media/Picture.h"
+#include "media/SoundSystem.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kPanelWidth = 650, kPanelHeight = 550, kPanelX = 75, kPanelY = 25;
+constexpr int kRowStep = 30;
+constexpr int kLabelRight = 155, kFirstLabelY = 35;
+// Key fields are placed on the screen, not on the panel.
+constexpr int kFieldLeft = 245, kFieldRight = 370, kFirstFieldTop = 60;
+constexpr int kSliderWidth = 250, kSliderHeight = 20, kSliderX = 360;
+// The joystick switch sits off the visible screen: the joystick is never offered to the player.
+constexpr int kJoystickBoxX = 1200, kJoystickBoxY = 1000, kJoystickLabelX = 1226, kJoystickLabelY = 1001;
+constexpr int kCheckBoxSize = 20;
+constexpr double kNormalSpeed = 1.0;
+
+}  // namespace
+
+void OptionsScreen::build(Game& game) {
+    Fonts& fonts = *game.fonts;
+    panel_ = std::make_unique<Panel>(game, kPanelWidth, kPanelHeight, kPanelX, kPanelY, true, "Options");
+    panel_->addPushButton(160, 0, 95, 500, Button::TextKind, "Default Controls");
+    panel_->addPushButton(75, 0, 515, 500, Button::TextKind, "Done");
+    panel_->addPushButton(150, 0, 360, 75, Button::TextKind, "Default Speed");
+    joystickBox_ = &panel_->addToggleButton(kCheckBoxSize, kCheckBoxSize, kJoystickBoxX, kJoystickBoxY,
+                                            Button::PictureKind, game.paths.art("checkbutton5.bmp"));
+    joystickLabel_ =
+        &panel_->addLabel(kJoystickLabelX, kJoystickLabelY, fonts.textFont, "Joystick set yet", false);
+    showJoystickBox(game);
+    addKeyRows(game);
+    addSliders(game);
+    panel_->addLabel(15, 530, fonts.smallFont, game.versionText, false);
+}
+
+// The label follows the box from the first frame on.
+void OptionsScreen::showJoystickBox(Game& game) {
+    const InputManager& input = *game.input;
+    if (input.joystickPresent()) {
+        joystickBox_->setState(input.joystickOn ? Button::Pressed : Button::Normal);
+    } else {
+        joystickBox_->disable();
+    }
+}
+
+void OptionsScreen::addKeyRows(Game& game) {
+    Font& font = game.fonts->textFont;
+    fields_.clear();
+    for (int row = 0; row < kKeyFields; ++row) {
+        panel_->addLabel(kLabelRight, kFirstLabelY + kRowStep * row, font, Bindings::label(row), true);
+        KeyField field(kFieldLeft, kFirstFieldTop + kRowStep * row, kFieldRight, 0, 0, font);
+        field.setKey(game, (*game.bindings)[row].keyCode());
+        fields_.push_back(field);
+    }
+}
+
+void OptionsScreen::addSliders(Game& game) {
+    Font& font = game.fonts->smallFont;
+    const SoundSettings& sound = game.sound->settings;
+    panel_->addLabel(kSliderX, 35, font, "Game Speed:", false);
+    speed_ = &panel_->addSlider(kSliderWidth, kSliderHeight, kSliderX, 46, colourPanelBlue);
+    speed_->fraction = (game.timing.gameSpeed - kMinSpeed) / kSpeedRange;
+    panel_->addLabel(kSliderX, 155, font, "Ambient Volume:", false);
+    ambience_ = &panel_->addSlider(kSliderWidth, kSliderHeight, kSliderX, 166, colourPanelBlue);
+    ambience_->fraction = sound.ambienceVolume;
+    panel_->addLabel(kSliderX, 200, font, "Sound Effect Volume:", false);
+    effects_ = &panel_->addSlider(kSliderWidth, kSliderHeight, kSliderX, 211, colourPanelBlue);
+    effects_->fraction = sound.effectsVolume;
+}
+
+void OptionsScreen::tearDown(Game&) {
+    fields_.clear();
+    speed_ = ambience_ = effects_ = nullptr;
+    joystickBox_ = nullptr;
+    joystickLabel_ = nullptr;
+    panel_.reset();
+}
+
+void OptionsScreen::frame(Game& game) {
+    applyFields(game);
+    applySliders(game);
+    switch (panel_->update()) {
+        case kDefaultControls:
+            loadDefaultControls(game);
+            break;
+        case kDone:
+            leave(game);
+            return;
+        case kDefaultSpeed:
+            speed_->fraction = (kNormalSpeed - kMinSpeed) / kSpeedRange;
+            break;
+        default:
+            break;
+    }
+    followJoystickBox(game);
+    game.canvas->clearScreen(colourBlack);
+    panel_->draw(true);
+    for (KeyField& field : fields_) {
+        field.update(game, fields_);
+        field.draw(game);
+    }
+}
+
+void OptionsScreen::applyFields(Game& game) const {
+    for (int row = 0; row < kKeyFields; ++row) (*game.bindings)[row].setKey(fields_[row].keyCode());
+}
+
+void OptionsScreen::applySliders(Game& game) const {
+    game.timing.gameSpeed = speed_->fraction * kSpeedRange + kMinSpeed;
+    SoundSettings& sound = game.sound->settings;
+    sound.ambienceVolume = ambience_->fraction;
+    sound.effectsVolume = effects_->fraction;
+    sound.refreshEnabled();
+}
+
+void OptionsScreen::loadDefaultControls(Game& game) {
+    game.bindings->readControls(game.paths.userDefaultControls);
+    for (int row = 0; row < kKeyFields; ++row) fields_[row].setKey(game, (*game.bindings)[row].keyCode());
+}
+
+void OptionsScreen::followJoystickBox(Game& game) {
+    InputManager& input = *game.input;
+    const int state = joystickBox_->state();
+    input.joystickOn = state == Button::Pressed;
+    joystickLabel_->setText(state == Button::Disabled ? "No Joystick"
+                            : input.joystickOn        ? "Joystick On"
+                                                      : "Joystick Off");
+}
+
+// The panel and fields go when the screen is torn down at the end of this frame.
+void OptionsScreen::leave(Game& game) {
+    game.bindings->writeControls(game.paths.userControls);
+    game.setGameState(kStateMainMenu);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,120 @@
+#include "pilot/PilotInfoScreen.h"
+
+#include "catalog/ShipClass.h"
+#include "flight/SpaceScene.h"
+#include "media/Font.h"
+#include "media/NumberFormat.h"
+#include "media/Picture.h"
+#include "pilot/Pilot.h"
+#include "pilot/PilotInfoTexts.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kLabelX = 40;
+constexpr int kValueX = 140;
+constexpr int kShipValueX = 125;
+constexpr int kPictureSize = 128;
+// A text box sits 10 pixels left of its title and 11 below it.
+constexpr int kBoxLeftOfTitle = 10;
+constexpr int kBoxBelowTitle = 11;
+
+}  // namespace
+
+void PilotInfoScreen::build(Game& game) {
+    if (!returningFromAwards_ || !panel_) buildWindow(game);
+    returningFromAwards_ = false;
+}
+
+// Kept while the awards screen is open, so the way back finds it unchanged.
+void PilotInfoScreen::tearDown(Game& game) {
+    if (game.gameState() != kStateAwards) panel_.reset();
+}
+
+void PilotInfoScreen::buildWindow(Game& game) {
+    panel_ = std::make_unique<Panel>(game, 600, 500, 100, 50, true, "Pilot Info");
+    panel_->addPushButton(100, 0, 350, 450, Button::TextKind, "Awards");
+    panel_->addPushButton(100, 0, 480, 450, Button::TextKind, "Done");
+    addStatistics(game);
+    addShip(game);
+    addTextBoxes(game);
+}
+
+void PilotInfoScreen::addRow(Game& game, int y, const std::string& label, const std::string& value) {
+    panel_->addLabel(kLabelX, y, game.fonts->smallBlueFont, label, false);
+    panel_->addLabel(kValueX, y, game.fonts->smallFont, value, false);
+}
+
+void PilotInfoScreen::addStatistics(Game& game) {
+    const Pilot& pilot = *game.pilot;
+    panel_->addInsetFrame(35, 45, 230, 170);
+    addRow(game, 50, "Name:", pilot.name);
+    addRow(game, 65, "Rank:", pilot.rankText);
+    addRow(game, 80, "Deadliness:", formatDecimal(pilot.deadliness));
+    addRow(game, 95, "Credits:", formatMoney(pilot.credits, false, false));
+    addRow(game, 110, "Ships Destroyed:", std::to_string(pilot.shipsDestroyed));
+    addRow(game, 125, "Shots Fired:", std::to_string(pilot.shotsFired));
+    addRow(game, 140, "Missiles Fired:", std::to_string(pilot.missilesFired));
+    addRow(game, 155, "Accuracy:", pilotinfo::accuracyText(pilot));
+    addRow(game, 170, "Distance Traveled:", formatMoney(pilot.distanceTraveled, false, false) + " meters");
+    addRow(game, 185, "Quantum Leaps:", std::to_string(pilot.quantumLeaps));
+}
+
+void PilotInfoScreen::addShip(Game& game) {
+    const Ship* ship = game.space->playerShip();
+    Fonts& fonts = *game.fonts;
+    panel_->addInsetFrame(50, 250, 200, 50);
+    panel_->addLabel(60, 260, fonts.smallBlueFont, "Ship Name:", false);
+    panel_->addLabel(kShipValueX, 260, fonts.smallFont, ship ? ship->name : "", false);
+    panel_->addLabel(60, 280, fonts.smallBlueFont, "Ship Class:", false);
+    panel_->addLabel(kShipValueX, 280, fonts.smallFont, ship ? ship->shipClass().name : "", false);
+    if (ship) {
+        panel_->addPictureBox(kPictureSize, kPictureSize, 20, 330, false,
+                              game.paths.art(ship->shipClass().shopPictureFile));
+    }
+}
+
+void PilotInfoScreen::addTextBox(Game& game, int titleX, int titleY, const std::string& title, int width,
+                                 int height, const std::string& text) {
+    Font& font = game.fonts->smallFont;
+    panel_->addLabel(titleX, titleY, font, title, false);
+    panel_->addTextPanel(width, height, titleX - kBoxLeftOfTitle, titleY + kBoxBelowTitle, text, font);
+}
+
+void PilotInfoScreen::addTextBoxes(Game& game) {
+    const Pilot& pilot = *game.pilot;
+    const Ship* ship = game.space->playerShip();
+    const std::vector<int> none;
+    addTextBox(game, 170, 302, "Weapons:", 150, 75,
+               pilotinfo::weaponsText(ship ? ship->gunCounts : none, ship ? ship->missileCounts : none,
+                                      *game.weapons));
+    addTextBox(game, 170, 390, "Upgrades:", 150, 75,
+               pilotinfo::upgradesText(ship ? ship->installedUpgrades : none, *game.upgrades));
+    addTextBox(game, 360, 40, "Government Relations:", 200, 100,
+               pilotinfo::relationsText(*game.governments, *game.relations));
+    addTextBox(game, 360, 160, "Cargo:", 200, 100, pilotinfo::cargoText(pilot, *game.commodities));
+    addTextBox(game, 360, 280, "Stocks:", 200, 100, pilotinfo::stocksText(pilot, *game.stockMarket));
+}
+
+void PilotInfoScreen::frame(Game& game) {
+    switch (panel_->update()) {
+        case kAwards:
+            game.setGameState(kStateAwards);
+            return;
+        case kDone:
+            game.setGameState(kStateSpace);
+            return;
+        default:
+            break;
+    }
+    game.canvas->clearScreen(colourBlack);
+    drawWindow();
+}
+
+void PilotInfoScreen::drawWindow() {
+    if (panel_) panel_->draw(true);
+}
+
+}  // namespace vantrell

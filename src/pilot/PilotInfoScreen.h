@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/Screen.h"
+#include "ui/Panel.h"
+
+namespace vantrell {
+
+// The pilot's record at a glance: statistics, the ship, its weapons and upgrades, standings,
+// cargo and shares. "Awards" opens the awards screen and keeps this window as it is for the
+// way back; "Done" returns to flight.
+class PilotInfoScreen : public Screen {
+public:
+    enum ButtonIndex { kAwards = 0, kDone };
+
+    void build(Game& game) override;
+    void frame(Game& game) override;
+    void tearDown(Game& game) override;
+
+    // The awards screen shows the kept window behind its own, and says when its "Done" comes
+    // back here; any other way in builds the window afresh.
+    void drawWindow();
+    void returnFromAwards() { returningFromAwards_ = true; }
+    // nullptr while not built.
+    Panel* window() { return panel_.get(); }
+
+private:
+    void buildWindow(Game& game);
+    void addStatistics(Game& game);
+    void addShip(Game& game);
+    void addTextBoxes(Game& game);
+    void addRow(Game& game, int y, const std::string& label, const std::string& value);
+    void addTextBox(Game& game, int titleX, int titleY, const std::string& title, int width, int height,
+                    const std::string& text);
+
+    std::unique_ptr<Panel> panel_;
+    bool returningFromAwards_ = false;
+};
+
+}  // namespace vantrell

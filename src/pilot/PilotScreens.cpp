@@ -1,0 +1,23 @@
+#include "pilot/PilotScreens.h"
+
+#include <memory>
+
+#include "pilot/AwardsScreen.h"
+#include "pilot/IntroScreen.h"
+#include "pilot/OptionsScreen.h"
+#include "pilot/PilotInfoScreen.h"
+#include "pilot/TitleScreen.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+void installPilotScreens(Game& game) {
+    game.screens.install(kStateTitle, std::make_unique<TitleScreen>());
+    game.screens.install(kStateIntro, std::make_unique<IntroScreen>());
+    game.screens.install(kStateOptions, std::make_unique<OptionsScreen>());
+    auto pilotInfo = std::make_unique<PilotInfoScreen>();
+    game.screens.install(kStateAwards, std::make_unique<AwardsScreen>(*pilotInfo));
+    game.screens.install(kStatePilotInfo, std::move(pilotInfo));
+}
+
+}  // namespace vantrell

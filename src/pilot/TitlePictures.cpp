@@ -1,0 +1,47 @@
+#include "pilot/TitlePictures.h"
+
+#include "media/FileLocations.h"
+#include "shell/DataManifest.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kOpaque = 255;
+
+// The manifest writes keys as 0xRRGGBB; a Colour keeps red in the low byte.
+constexpr Colour colourOfRgb(int32_t rgb) {
+    return static_cast<Colour>(((rgb >> 16) & 0xff) | (rgb & 0xff00) | ((rgb & 0xff) << 16));
+}
+
+}  // namespace
+
+TitlePictures::TitlePictures(Kit& kit) : background_(kit), words_{Picture(kit), Picture(kit), Picture(kit)} {
+    for (Picture& word : words_) word.setColourKey(colourOfRgb(art::kTitleWordKey));
+}
+
+void TitlePictures::load(const FileLocations& paths) {
+    if (!background_.loaded()) background_.load(paths.art("titlescreen.jpg"));
+    for (int i = 0; i < kWords; ++i) {
+        if (!words_[i].loaded()) words_[i].load(paths.art(art::kTitleWords[i]));
+    }
+}
+
+void TitlePictures::release() {
+    background_.release();
+    for (Picture& word : words_) word.release();
+}
+
+void TitlePictures::drawBackground(int opacity) {
+    if (opacity >= kOpaque) {
+        background_.drawOpaque(0, 0);
+    } else {
+        background_.drawWithOpacity(0, 0, opacity);
+    }
+}
+
+void TitlePictures::drawWords(const WordPoints& at) {
+    for (int i = 0; i < kWords; ++i) words_[i].draw(static_cast<int>(at[i].x), static_cast<int>(at[i].y));
+}
+
+}  // namespace vantrell

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "media/Picture.h"
+#include "pilot/TitlePictures.h"
+#include "pilot/TitleSequence.h"
+#include "shell/Screen.h"
+
+namespace vantrell {
+
+// The title sequence shown at start-up (the maker's logo, then the game's name flying in),
+// leading to the main menu after 7.5 seconds or at once on a letter key, Enter or a click.
+// Its clock lives as long as the screen object, so coming back never replays it.
+class TitleScreen : public Screen {
+public:
+    void build(Game& game) override;
+    void frame(Game& game) override;
+    void tearDown(Game& game) override;
+
+    const TitleSequence& sequence() const { return sequence_; }
+
+private:
+    static bool skipRequested(const Game& game);
+    void draw(Game& game);
+
+    TitleSequence sequence_;
+    std::unique_ptr<Picture> logo_;
+    std::unique_ptr<TitlePictures> title_;
+};
+
+}  // namespace vantrell
