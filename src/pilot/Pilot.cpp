@@ -98,6 +98,7 @@ int Pilot::cargoTotal() const {
 void Pilot::dump(std::ostream& out) const {
     out << "pilot.name=" << name << '\n';
     out << "pilot.credits=" << credits << '\n';
+    out << "pilot.rank=" << rankText << '\n';
     out << "pilot.shotsFired=" << shotsFired << '\n';
     out << "pilot.missilesFired=" << missilesFired << '\n';
     out << "pilot.shotsHit=" << shotsHit << '\n';

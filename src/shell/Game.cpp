@@ -28,8 +28,12 @@
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
 #include "missions/MissionRules.h"
+#include "pilot/LoadPilotScreen.h"
+#include "pilot/MainMenuScreen.h"
+#include "pilot/NewPilotScreen.h"
 #include "pilot/Pilot.h"
 #include "shell/MouseCursor.h"
+#include "shell/PilotFiles.h"
 #include "ui/GuiArt.h"
 
 namespace vantrell {
@@ -79,6 +83,27 @@ void setUpCommodities(Game& g) {
     g.screens.install(kStateTrade, std::make_unique<TradeScreen>());
 }
 
+// Every new game starts free, with the certificate that says so.
+void giveFreedom(Pilot& pilot) {
+    pilot.awards.push_back(std::make_unique<Award>(
+        Award{"Certificate of Freedom",
+              "This was given to you by the Freedom Alliance.  It certifies that you are free from the Roboto "
+              "government and that you may roam the galaxy as you wish.",
+              "scroll.jpg"}));
+    pilot.rankText = "Free";
+}
+
+// The freshly built world becomes the new game template, then the last pilot comes back.
+void setUpPilotFiles(Game& g) {
+    giveFreedom(*g.pilot);
+    g.pilotFiles = std::make_unique<PilotFiles>(g);
+    g.pilotFiles->writeTemplate();
+    g.pilotFiles->loadLastPilot();
+    g.screens.install(kStateMainMenu, std::make_unique<MainMenuScreen>());
+    g.screens.install(kStateNewPilot, std::make_unique<NewPilotScreen>());
+    g.screens.install(kStateLoadPilot, std::make_unique<LoadPilotScreen>());
+}
+
 // World set-up in the order later steps rely on; each subsystem adds its step where it
 // belongs. Shutdown walks this list backwards.
 const WorldStep kWorldSteps[] = {
@@ -108,6 +133,7 @@ const WorldStep kWorldSteps[] = {
      [](Game& g) { g.cursor.reset(); }},
     {"missions", [](Game& g) { g.missions = std::make_unique<NoMissions>(); },
      [](Game& g) { g.missions.reset(); }},
+    {"pilot files", setUpPilotFiles, [](Game& g) { g.pilotFiles.reset(); }},
 };
 
 struct FontSpec {
@@ -310,6 +336,7 @@ void Game::dump(std::ostream& out) const {
     if (messages) messages->dump(out);
     if (galaxy) galaxy->dump(out);
     if (pilot) pilot->dump(out);
+    if (pilotFiles) pilotFiles->dump(out);
     economy::dump(*this, out);
 }
 

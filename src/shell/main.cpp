@@ -9,6 +9,7 @@
 #include "shell/CommandLine.h"
 #include "shell/DataCheck.h"
 #include "shell/Game.h"
+#include "shell/PilotFileInspector.h"
 #include "shell/ScriptRunner.h"
 
 using namespace vantrell;
@@ -85,5 +86,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (args.checkData) return DataCheck::run(HeadlessKit().executableFolder(), std::cout);
+    if (!args.dumpPilotPath.empty())
+        return PilotFileInspector::run(args.dumpPilotPath, HeadlessKit().executableFolder(), std::cout, std::cerr);
     return play(args);
 }
