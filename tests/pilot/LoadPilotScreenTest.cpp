@@ -1,11 +1,10 @@
-#include "pilot/LoadPilotScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "../support/GameFixture.h"
+#include "pilot/LoadPilotScreen.h"
 #include "pilot/Pilot.h"
 #include "shell/PilotFiles.h"
 

@@ -232,7 +232,8 @@ TEST_F(ScenarioTest, NewPilotDiesAndTheMenuReloadsTheLastSave) {
     EXPECT_EQ(reloaded["menu.died"], "0");
     EXPECT_EQ(reloaded["menu.needsSystemEntry"], "0");
     for (int n = 1; reloaded.count("ship." + std::to_string(n) + ".template"); ++n)
-        EXPECT_NE(reloaded["ship." + std::to_string(n) + ".template"], "14") << "the pirates were left behind";
+        EXPECT_NE(reloaded["ship." + std::to_string(n) + ".template"], "14")
+            << "the pirates were left behind";
 
     auto paused = readDump(out / "paused.txt");
     auto continued = readDump(out / "continued.txt");

@@ -1,0 +1,36 @@
+#include "PilotFileFuzzTarget.h"
+
+#include <vector>
+
+#include "media/BinaryReader.h"
+#include "media/BinaryWriter.h"
+
+namespace vantrell {
+
+PilotFileLimits fuzzLimits() {
+    PilotFileLimits l;
+    l.shipClasses = 30;
+    l.governments = 5;
+    l.weapons = 27;
+    l.upgrades = 35;
+    l.installedUpgrades = 35;
+    l.commodities = 10;
+    l.companies = 20;
+    l.sectors = 4;
+    l.planetsPerSystem = {2, 2, 2, 2};
+    l.plotMissions = 8;
+    l.civilianMissions = 4;
+    return l;
+}
+
+bool fuzzPilotFile(const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> bytes(data, data + size);
+    BinaryReader reader(bytes);
+    PilotFile file;
+    if (!file.read(reader, fuzzLimits())) return !reader.error().empty();
+    BinaryWriter writer;
+    file.write(writer);
+    return writer.bytes() == bytes;
+}
+
+}  // namespace vantrell
