@@ -85,11 +85,11 @@ void setUpCommodities(Game& g) {
 
 // Every new game starts free, with the certificate that says so.
 void giveFreedom(Pilot& pilot) {
-    pilot.awards.push_back(std::make_unique<Award>(
-        Award{"Certificate of Freedom",
-              "This was given to you by the Freedom Alliance.  It certifies that you are free from the Roboto "
-              "government and that you may roam the galaxy as you wish.",
-              "scroll.jpg"}));
+    pilot.awards.push_back(std::make_unique<Award>(Award{
+        "Certificate of Freedom",
+        "This was given to you by the Freedom Alliance.  It certifies that you are free from the Roboto "
+        "government and that you may roam the galaxy as you wish.",
+        "scroll.jpg"}));
     pilot.rankText = "Free";
 }
 
@@ -97,6 +97,7 @@ void giveFreedom(Pilot& pilot) {
 void setUpPilotFiles(Game& g) {
     giveFreedom(*g.pilot);
     g.pilotFiles = std::make_unique<PilotFiles>(g);
+    g.eventConsumers.push_back(g.pilotFiles.get());
     g.pilotFiles->writeTemplate();
     g.pilotFiles->loadLastPilot();
     g.screens.install(kStateMainMenu, std::make_unique<MainMenuScreen>());
@@ -133,7 +134,11 @@ const WorldStep kWorldSteps[] = {
      [](Game& g) { g.cursor.reset(); }},
     {"missions", [](Game& g) { g.missions = std::make_unique<NoMissions>(); },
      [](Game& g) { g.missions.reset(); }},
-    {"pilot files", setUpPilotFiles, [](Game& g) { g.pilotFiles.reset(); }},
+    {"pilot files", setUpPilotFiles,
+     [](Game& g) {
+         std::erase(g.eventConsumers, g.pilotFiles.get());
+         g.pilotFiles.reset();
+     }},
 };
 
 struct FontSpec {

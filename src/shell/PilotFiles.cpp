@@ -67,12 +67,13 @@ bool PilotFiles::hasBackup(const std::string& name) const {
 void PilotFiles::tell(const std::string& text) {
     message_ = text;
     game_->trace.line(text);
-    if (game_->messages) game_->messages->addMessage(text);
 }
 
+// Saves happen on the way back into flight, so the flight's message log tells the player too.
 bool PilotFiles::writeAtomically(const std::string& path, const std::string& bytes, const std::string& what) {
     if (writeFileAtomically(path, bytes)) return true;
     tell("Could not save " + what + ": the pilots folder cannot be written; the old save is kept.");
+    if (game_->messages) game_->messages->addMessage(message_);
     return false;
 }
 
@@ -200,6 +201,10 @@ void PilotFiles::reloadAfterDeath() {
 void PilotFiles::enterCurrentSystem() {
     game_->galaxy->enterSystem(*game_, game_->galaxy->currentSystem);
     needsSystemEntry = false;
+}
+
+void PilotFiles::consume(const GameEvent& event) {
+    if (event.kind == GameEventKind::ArrivedInSystem) needsSystemEntry = false;
 }
 
 void PilotFiles::dump(std::ostream& out) const {

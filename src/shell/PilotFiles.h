@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "events/GameEventConsumer.h"
+
 namespace vantrell {
 
 class Game;
@@ -14,9 +16,12 @@ class PilotFile;
 // "lastpilot" marker. Every write goes through a temporary file renamed over the old one.
 // Every read checks the whole file before the world is touched, so a bad file leaves the
 // running game as it was and message() says why. It also keeps the main menu's three flags.
-class PilotFiles {
+class PilotFiles : public GameEventConsumer {
 public:
     explicit PilotFiles(Game& game) : game_(&game) {}
+
+    // Any entry into a star system means resuming from the menu need not enter one again.
+    void consume(const GameEvent& event) override;
 
     // Writes the freshly built world as the template every new pilot starts from.
     bool writeTemplate();

@@ -236,10 +236,14 @@ TEST_F(PilotFilesTest, DeathReloadsTheLastSaveAndTheMenuEntersItsSystemAfresh) {
               std::string::npos);
 }
 
-TEST_F(PilotFilesTest, StartWithoutMarkerSetsNoLastPilot) {
+TEST_F(PilotFilesTest, StartWithoutMarkerSetsNoLastPilotAndNeedsASystemEntry) {
     EXPECT_TRUE(files().noLastPilot);
     EXPECT_FALSE(files().canContinue());
     EXPECT_TRUE(fs::exists(pilots() / "default"));
+    EXPECT_TRUE(files().needsSystemEntry);
+    game->galaxy->enterSystem(*game, 23);
+    game->deliverEvents();
+    EXPECT_FALSE(files().needsSystemEntry) << "any entry into a system clears it";
 }
 
 }  // namespace
