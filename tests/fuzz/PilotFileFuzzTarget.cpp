@@ -24,13 +24,19 @@ PilotFileLimits fuzzLimits() {
 }
 
 bool fuzzPilotFile(const uint8_t* data, size_t size) {
-    const std::vector<uint8_t> bytes(data, data + size);
-    BinaryReader reader(bytes);
+    BinaryReader reader(std::vector<uint8_t>(data, data + size));
     PilotFile file;
     if (!file.read(reader, fuzzLimits())) return !reader.error().empty();
-    BinaryWriter writer;
-    file.write(writer);
-    return writer.bytes() == bytes;
+    // A text keeps only what precedes its first zero byte, so the written file may be shorter;
+    // from then on writing and reading change nothing.
+    BinaryWriter written;
+    file.write(written);
+    BinaryReader again(written.bytes());
+    PilotFile reread;
+    if (!reread.read(again, fuzzLimits())) return false;
+    BinaryWriter rewritten;
+    reread.write(rewritten);
+    return rewritten.bytes() == written.bytes();
 }
 
 }  // namespace vantrell

@@ -11,8 +11,8 @@ namespace vantrell {
 PilotFileLimits fuzzLimits();
 
 // One input for the pilot file reader: it must either refuse the bytes with a reason or
-// accept them, and what it accepts must write back to exactly the same bytes. False when
-// either rule is broken.
+// accept them, and what it accepts must write a file that reads back and writes the same
+// bytes again (compared as bytes, so a stored NaN counts as itself). False when either rule is broken.
 bool fuzzPilotFile(const uint8_t* data, size_t size);
 
 }  // namespace vantrell
