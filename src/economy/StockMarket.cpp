@@ -57,7 +57,8 @@ void StockMarket::found(int slot, GameRandom& random) {
     stock.trend = random.plusMinus(0.0);
     stock.trendLimit = random.upTo(sector.trendScale) + 1.0;
     stock.noise = random.upTo(sector.noiseScale);
-    stock.price = stock.value * marketLevel(stock);
+    lastLevel = marketLevel(stock);
+    stock.price = stock.value * lastLevel;
     stock.pushHistory();
     stocks[static_cast<size_t>(slot)] = stock;
 }
@@ -80,7 +81,8 @@ void StockMarket::advanceDay(GameRandom& random, Pilot& pilot) {
             writeOff(slot, pilot);
             found(slot, random);
         } else {
-            stock.walk(random, marketLevel(stock));
+            lastLevel = marketLevel(stock);
+            stock.walk(random, lastLevel);
         }
     }
 }

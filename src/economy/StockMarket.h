@@ -34,6 +34,8 @@ public:
     std::array<EconomicIndex, kSectors> sectors;
     EconomicIndex global;
     std::array<Stock, kStocks> stocks;
+    // The level factor the last stock step or founding used; pilot files carry it.
+    double lastLevel = 1.0;
 
 private:
     void found(int slot, GameRandom& random);

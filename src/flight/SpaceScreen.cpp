@@ -21,6 +21,7 @@
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
+#include "shell/PilotFiles.h"
 
 namespace vantrell {
 
@@ -248,6 +249,11 @@ void SpaceScreen::targetingCommands(Game& game) {
     if (b[Bindings::ClosestTarget].pressedOnce()) targeting::targetClosest(game);
     if (b[Bindings::NextEnemy].pressedOnce()) targeting::targetNextEnemy(game);
     if (b[Bindings::ClosestEnemy].pressedOnce()) targeting::targetClosestEnemy(game);
+}
+
+// The last save comes back; the menu then enters its system afresh.
+void SpaceScreen::reloadLastPilot(Game& game) {
+    game.pilotFiles->reloadAfterDeath();
 }
 
 // The system has nothing to be told yet when the player leaves it for the menu.

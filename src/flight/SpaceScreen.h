@@ -27,6 +27,7 @@ private:
     double aimAngle(const Game& game, const Ship& player) const;
     void targetingCommands(Game& game);
     void leaveSpace(Game& game);
+    void reloadLastPilot(Game& game);
 
     // Steps that later parts of the flight fill in.
     void markLandingCandidate(Game& game);
@@ -34,7 +35,6 @@ private:
     bool pressedOnPlanet(Game& game, double worldX, double worldY);
     void releasedOnPlanet(Game& game, double worldX, double worldY);
     void useTransporter(Game& game, const Ship* ship);
-    void reloadLastPilot(Game&) {}
 
     Hud hud_;
     double deathTimer_ = 0.0;

@@ -61,6 +61,7 @@ const char* CommandLine::usage() {
            "  --frames N         quit after N frames\n"
            "  --trace FILE       write the debug trace to FILE\n"
            "  --check-data       check every data file the game loads, then exit\n"
+           "  --dump-pilot FILE  list every field of a pilot file, then exit\n"
            "  --version          print the version\n"
            "  --help             print this help\n";
 }
@@ -92,6 +93,8 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& out, std
             if (!value(out.userDir)) return false;
         } else if (arg == "--script") {
             if (!value(out.scriptPath)) return false;
+        } else if (arg == "--dump-pilot") {
+            if (!value(out.dumpPilotPath)) return false;
         } else if (arg == "--trace") {
             if (!value(out.tracePath)) return false;
         } else if (const NumberFlag* flag = numberFlag(arg)) {

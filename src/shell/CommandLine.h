@@ -18,6 +18,7 @@ struct CommandLine {
     std::string userDir;
     std::string scriptPath;
     std::string tracePath;
+    std::string dumpPilotPath;
     long frames = 0;  // 0: until the window closes
 
     // False with a message when an argument is unknown or a value is missing or bad.

@@ -33,11 +33,15 @@
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
 #include "missions/MissionRules.h"
+#include "pilot/LoadPilotScreen.h"
+#include "pilot/MainMenuScreen.h"
+#include "pilot/NewPilotScreen.h"
 #include "pilot/Pilot.h"
 #include "pilot/PilotScreens.h"
 #include "shell/AppFolder.h"
 #include "shell/MouseCursor.h"
 #include "shell/UserFolder.h"
+#include "shell/PilotFiles.h"
 #include "ui/GuiArt.h"
 
 namespace vantrell {
@@ -102,6 +106,28 @@ void setUpShops(Game& g) {
     g.screens.install(kStateUpgrades, std::make_unique<UpgradeShopScreen>());
 }
 
+// Every new game starts free, with the certificate that says so.
+void giveFreedom(Pilot& pilot) {
+    pilot.awards.push_back(std::make_unique<Award>(Award{
+        "Certificate of Freedom",
+        "This was given to you by the Freedom Alliance.  It certifies that you are free from the Roboto "
+        "government and that you may roam the galaxy as you wish.",
+        "scroll.jpg"}));
+    pilot.rankText = "Free";
+}
+
+// The freshly built world becomes the new game template, then the last pilot comes back.
+void setUpPilotFiles(Game& g) {
+    giveFreedom(*g.pilot);
+    g.pilotFiles = std::make_unique<PilotFiles>(g);
+    g.eventConsumers.push_back(g.pilotFiles.get());
+    g.pilotFiles->writeTemplate();
+    g.pilotFiles->loadLastPilot();
+    g.screens.install(kStateMainMenu, std::make_unique<MainMenuScreen>());
+    g.screens.install(kStateNewPilot, std::make_unique<NewPilotScreen>());
+    g.screens.install(kStateLoadPilot, std::make_unique<LoadPilotScreen>());
+}
+
 // World set-up in the order later steps rely on; each subsystem adds its step where it
 // belongs. Shutdown walks this list backwards.
 const WorldStep kWorldSteps[] = {
@@ -135,6 +161,11 @@ const WorldStep kWorldSteps[] = {
     {"missions", [](Game& g) { g.missions = std::make_unique<NoMissions>(); },
      [](Game& g) { g.missions.reset(); }},
     {"pilot screens", installPilotScreens, [](Game&) {}},
+    {"pilot files", setUpPilotFiles,
+     [](Game& g) {
+         std::erase(g.eventConsumers, g.pilotFiles.get());
+         g.pilotFiles.reset();
+     }},
 };
 
 struct FontSpec {
@@ -355,6 +386,7 @@ void Game::dump(std::ostream& out) const {
     if (messages) messages->dump(out);
     if (galaxy) galaxy->dump(out);
     if (pilot) pilot->dump(out);
+    if (pilotFiles) pilotFiles->dump(out);
     economy::dump(*this, out);
 }
 

@@ -39,6 +39,7 @@ class MessageLog;
 class GuiArt;
 class CommodityTable;
 class StockMarket;
+class PilotFiles;
 class Game;
 
 // How this run was started: the command line's say in start-up.
@@ -142,6 +143,7 @@ public:
     std::unique_ptr<Galaxy> galaxy;
     std::unique_ptr<StockMarket> stockMarket;
     std::unique_ptr<MissionRules> missions;
+    std::unique_ptr<PilotFiles> pilotFiles;
     ScreenTable screens;
     // Who hears flight's events; each world step adds its consumer and takes it away again.
     std::vector<GameEventConsumer*> eventConsumers;

@@ -10,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/DataCheck.h"
 #include "shell/Game.h"
+#include "shell/PilotFileInspector.h"
 #include "shell/ScriptRunner.h"
 
 using namespace vantrell;
@@ -93,5 +94,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (args.checkData) return DataCheck::run(AppFolder::find(HeadlessKit().executableFolder()), std::cout);
+    if (!args.dumpPilotPath.empty()) {
+        return PilotFileInspector::run(args.dumpPilotPath, AppFolder::find(HeadlessKit().executableFolder()), std::cout,
+                                       std::cerr);
+    }
     return play(args);
 }

@@ -319,3 +319,63 @@ TEST_F(ScenarioTest, SpawnFarOutsideTheWorldIsClamped) {
 
 }  // namespace
 }  // namespace vantrell
+
+namespace vantrell {
+namespace {
+
+TEST_F(ScenarioTest, NewPilotDiesAndTheMenuReloadsTheLastSave) {
+    const fs::path script = prepareScript("pilotfiles.script");
+    ASSERT_EQ(run("--step-ms 100 --script " + script.string()), 0) << read(out / "stderr");
+    auto created = readDump(out / "created.txt");
+    EXPECT_EQ(created["state"], "0");
+    EXPECT_EQ(created["system.index"], "23");
+    EXPECT_EQ(created["pilot.name"], "Ace");
+    EXPECT_EQ(created["pilot.rank"], "Free");
+    EXPECT_TRUE(fs::exists(out / "user/pilots/Ace.plt"));
+
+    auto dead = readDump(out / "dead.txt");
+    EXPECT_EQ(dead["state"], "1");
+    EXPECT_EQ(dead["menu.died"], "1");
+    EXPECT_EQ(dead["menu.needsSystemEntry"], "1");
+    EXPECT_EQ(dead["player.destroyed"], "0") << "the saved ship is back";
+
+    auto reloaded = readDump(out / "reloaded.txt");
+    EXPECT_EQ(reloaded["state"], "0");
+    EXPECT_EQ(reloaded["menu.died"], "0");
+    EXPECT_EQ(reloaded["menu.needsSystemEntry"], "0");
+    for (int n = 1; reloaded.count("ship." + std::to_string(n) + ".template"); ++n)
+        EXPECT_NE(reloaded["ship." + std::to_string(n) + ".template"], "14")
+            << "the pirates were left behind";
+
+    auto paused = readDump(out / "paused.txt");
+    auto continued = readDump(out / "continued.txt");
+    EXPECT_EQ(paused["state"], "1");
+    EXPECT_EQ(continued["state"], "0");
+    EXPECT_EQ(continued["ships"], paused["ships"]);
+    EXPECT_EQ(continued["ship.1.template"], paused["ship.1.template"]);
+
+    SDL_Surface* shot = loadShot(out / "reload-menu.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(litPixels(shot, 560, 352, 690, 372), 100);  // the "Reload Game" label
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(ScenarioTest, DumpPilotListsEveryFieldAndNamesTheFirstBadOne) {
+    const fs::path script = prepareScript("pilotfiles.script");
+    ASSERT_EQ(run("--step-ms 100 --frames 30 --script " + script.string()), 0) << read(out / "stderr");
+    const fs::path saved = out / "user/pilots/Ace.plt";
+    ASSERT_EQ(run("--dump-pilot " + saved.string()), 0) << read(out / "stderr");
+    const std::string listing = read(out / "stdout");
+    EXPECT_EQ(listing.rfind("0 version=1\n4 ship.class=", 0), 0u) << listing.substr(0, 200);
+    EXPECT_NE(listing.find(" pilot.name=Ace\n"), std::string::npos);
+    EXPECT_NE(listing.find(" stock.19.noise="), std::string::npos);
+
+    const std::string bytes = read(saved);
+    std::ofstream(out / "short.plt", std::ios::binary) << bytes.substr(0, 10);
+    EXPECT_EQ(run("--dump-pilot " + (out / "short.plt").string()), 1);
+    EXPECT_NE(read(out / "stderr").find("while reading ship.name at byte 8"), std::string::npos)
+        << read(out / "stderr");
+}
+
+}  // namespace
+}  // namespace vantrell

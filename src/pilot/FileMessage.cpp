@@ -1,0 +1,14 @@
+#include "pilot/FileMessage.h"
+
+#include "media/Font.h"
+#include "shell/Game.h"
+#include "shell/PilotFiles.h"
+
+namespace vantrell {
+
+void drawFileMessage(Game& game, int x, int y) {
+    const std::string& message = game.pilotFiles->message();
+    if (!message.empty()) game.fonts->smallFont.drawText(x, y, message);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "pilot/TitleBackdrop.h"
+#include "shell/Screen.h"
+#include "ui/Panel.h"
+
+namespace vantrell {
+
+// Lists the pilots in the pilots folder and loads the chosen one. When a pilot's file will
+// not load, the screen says why and offers that pilot's previous save.
+class LoadPilotScreen : public Screen {
+public:
+    enum ButtonIndex { kLoad = 0, kCancel, kLoadBackup };
+
+    void build(Game& game) override;
+    void frame(Game& game) override;
+    void tearDown(Game& game) override;
+
+private:
+    // The window, taller by a row with the backup's button while a backup is on offer.
+    void buildWindow(Game& game, int selectedRow);
+    std::string chosenName() const;
+    void load(Game& game);
+
+    // Drawn behind the window, so nothing of the screen before shows through.
+    std::unique_ptr<TitleBackdrop> backdrop_;
+    std::unique_ptr<Panel> panel_;
+    ListBox* list_ = nullptr;
+    // The pilot whose previous save is on offer; empty while none is.
+    std::string backupOffered_;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,90 @@
+#include "pilot/MainMenuScreen.h"
+
+#include "catalog/ShipClass.h"
+#include "flight/SpaceScene.h"
+#include "galaxy/Galaxy.h"
+#include "media/Kit.h"
+#include "pilot/FileMessage.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+#include "shell/PilotFiles.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr double kTooltipSeconds = 0.5;
+constexpr int kButtonWidth = 150;
+constexpr int kButtonX = 50;
+constexpr int kMessageX = 20;
+constexpr int kMessageY = 575;
+
+}  // namespace
+
+int MainMenuScreen::newGameState(const Game& game) {
+    return game.screens.has(kStateIntro) ? kStateIntro : kStateNewPilot;
+}
+
+void MainMenuScreen::build(Game& game) {
+    const PilotFiles& files = *game.pilotFiles;
+    if (!backdrop_) backdrop_ = std::make_unique<TitleBackdrop>(game);
+    panel_ = std::make_unique<Panel>(game, 250, 300, 500, 250, true, "Main Menu");
+    Panel& panel = *panel_;
+    panel.addPushButton(kButtonWidth, 0, kButtonX, 50, Button::TextKind, "Start New Game")
+        .setTooltip("Click here to start a new game.", kTooltipSeconds);
+    const Ship* ship = game.space->playerShip();
+    panel
+        .addPushButton(kButtonWidth, 0, kButtonX, 100, Button::TextKind,
+                       files.died ? "Reload Game" : "Continue Game")
+        .setTooltip(game.pilot->name + ", " + (ship ? ship->shipClass().name : std::string()),
+                    kTooltipSeconds);
+    panel.addPushButton(kButtonWidth, 0, kButtonX, 150, Button::TextKind, "Load Pilot");
+    panel.addPushButton(kButtonWidth, 0, kButtonX, 200, Button::TextKind, "Options");
+    panel.addPushButton(kButtonWidth, 0, kButtonX, 250, Button::TextKind, "Exit");
+}
+
+void MainMenuScreen::tearDown(Game&) {
+    panel_.reset();
+}
+
+void MainMenuScreen::resumeFlight(Game& game) {
+    PilotFiles& files = *game.pilotFiles;
+    if (files.needsSystemEntry) {
+        files.enterCurrentSystem();
+    } else {
+        game.galaxy->loadPlanetPictures(game);
+    }
+    game.setGameState(kStateSpace);
+    files.died = false;
+}
+
+void MainMenuScreen::frame(Game& game) {
+    const PilotFiles& files = *game.pilotFiles;
+    Panel& panel = *panel_;
+    if (!files.canContinue()) panel.pushButton(kContinue).disable();
+    if (files.noLastPilot) panel.pushButton(kLoadPilot).disable();
+    switch (panel.update()) {
+        case kNewGame:
+            game.setGameState(newGameState(game));
+            break;
+        case kContinue:
+            resumeFlight(game);
+            break;
+        case kLoadPilot:
+            game.setGameState(kStateLoadPilot);
+            break;
+        case kOptions:
+            game.setGameState(kStateOptions);
+            break;
+        case kExit:
+            game.kit.requestClose();
+            break;
+        default:
+            break;
+    }
+    backdrop_->draw();
+    panel.draw(true);
+    drawFileMessage(game, kMessageX, kMessageY);
+}
+
+}  // namespace vantrell

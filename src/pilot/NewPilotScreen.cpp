@@ -1,0 +1,49 @@
+#include "pilot/NewPilotScreen.h"
+
+#include "media/Font.h"
+#include "pilot/FileMessage.h"
+#include "shell/Game.h"
+#include "shell/PilotFiles.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr int kMessageX = 250;
+constexpr int kMessageY = 410;
+
+}  // namespace
+
+void NewPilotScreen::build(Game& game) {
+    if (!backdrop_) backdrop_ = std::make_unique<TitleBackdrop>(game);
+    Fonts& fonts = *game.fonts;
+    panel_ = std::make_unique<Panel>(game, 300, 200, 250, 200, true, "New Pilot");
+    panel_->addLabel(26, 37, fonts.mediumFont, "Enter Your Pilot's Name:", false);
+    entry_ = &panel_->addTextEntry(kMaxNameLength, 25, 53, fonts.textFont, false, true);
+    panel_->addPushButton(125, 0, 25, 150, Button::TextKind, "Create Pilot", kEnterKey);
+    panel_->addPushButton(100, 0, 175, 150, Button::TextKind, "Cancel");
+}
+
+void NewPilotScreen::tearDown(Game&) {
+    entry_ = nullptr;
+    panel_.reset();
+}
+
+void NewPilotScreen::frame(Game& game) {
+    switch (panel_->update()) {
+        case kCreate:
+            game.pilotFiles->createPilot(entry_->text());
+            break;
+        case kCancel:
+            game.setGameState(kStateMainMenu);
+            break;
+        default:
+            break;
+    }
+    backdrop_->draw();
+    panel_->draw(true);
+    drawFileMessage(game, kMessageX, kMessageY);
+}
+
+}  // namespace vantrell

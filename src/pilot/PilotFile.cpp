@@ -1,0 +1,329 @@
+#include "pilot/PilotFile.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "media/BinaryReader.h"
+#include "media/BinaryWriter.h"
+
+namespace vantrell {
+
+namespace {
+
+std::string realText(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+std::string indexed(const std::string& prefix, size_t index, const char* field = nullptr) {
+    std::string name = prefix + "." + std::to_string(index);
+    return field ? name + "." + field : name;
+}
+
+// Reads one named field at a time, refuses values outside their range with the field's
+// name and offset, and lists what it read when asked.
+class FieldReader {
+public:
+    FieldReader(BinaryReader& in, std::ostream* listing) : in_(in), listing_(listing) {}
+
+    int integer(const std::string& name) {
+        const size_t at = in_.offset();
+        const int value = in_.readInt(name.c_str());
+        list(at, name, std::to_string(value));
+        return value;
+    }
+
+    int integerIn(int low, int high, const std::string& name) {
+        const size_t at = in_.offset();
+        const int value = integer(name);
+        if (in_.ok() && (value < low || value > high))
+            refuse(name, std::to_string(value), at, std::to_string(low) + ".." + std::to_string(high));
+        return value;
+    }
+
+    double real(const std::string& name) {
+        const size_t at = in_.offset();
+        const double value = in_.readDouble(name.c_str());
+        list(at, name, realText(value));
+        return value;
+    }
+
+    double realIn(double low, double high, const std::string& name) {
+        const size_t at = in_.offset();
+        const double value = real(name);
+        if (in_.ok() && !(value >= low && value <= high))
+            refuse(name, realText(value), at, realText(low) + ".." + realText(high));
+        return value;
+    }
+
+    std::string text(const std::string& name) {
+        const size_t at = in_.offset();
+        std::string value = in_.readText(name.c_str());
+        list(at, name, value);
+        return value;
+    }
+
+    int count(int capacity, const std::string& name) {
+        const size_t at = in_.offset();
+        const int value = in_.readCount(capacity, name.c_str());
+        list(at, name, std::to_string(value));
+        return value;
+    }
+
+    std::vector<int> intList(int capacity, int low, int high, const std::string& name) {
+        std::vector<int> values(static_cast<size_t>(count(capacity, name + ".count")));
+        for (size_t i = 0; i < values.size() && ok(); ++i) values[i] = integerIn(low, high, indexed(name, i));
+        return values;
+    }
+
+    std::vector<double> realList(int capacity, const std::string& name) {
+        std::vector<double> values(static_cast<size_t>(count(capacity, name + ".count")));
+        for (size_t i = 0; i < values.size() && ok(); ++i) values[i] = real(indexed(name, i));
+        return values;
+    }
+
+    bool ok() const { return in_.ok(); }
+
+    void finish() {
+        if (in_.ok() && !in_.atEnd())
+            in_.fail(std::to_string(in_.size() - in_.offset()) +
+                     " trailing bytes after the last field at byte " + std::to_string(in_.offset()));
+    }
+
+private:
+    void list(size_t at, const std::string& name, const std::string& value) {
+        if (listing_ && in_.ok()) *listing_ << at << ' ' << name << '=' << value << '\n';
+    }
+
+    void refuse(const std::string& name, const std::string& value, size_t at, const std::string& allowed) {
+        in_.fail("bad " + name + " " + value + " at byte " + std::to_string(at) + " (allowed " + allowed +
+                 ")");
+    }
+
+    BinaryReader& in_;
+    std::ostream* listing_;
+};
+
+constexpr int kLargestCount = 1 << 20;
+
+void writeInts(BinaryWriter& out, const std::vector<int>& values) {
+    out.writeInt(static_cast<int32_t>(values.size()));
+    for (int value : values) out.writeInt(value);
+}
+
+void writeReals(BinaryWriter& out, const std::vector<double>& values) {
+    out.writeInt(static_cast<int32_t>(values.size()));
+    for (double value : values) out.writeDouble(value);
+}
+
+}  // namespace
+
+void PilotFile::write(BinaryWriter& out) const {
+    out.writeInt(kVersion);
+
+    out.writeInt(shipClass);
+    out.writeText(shipName);
+    out.writeInt(shipGovernment);
+    out.writeInt(missileRateFactor);
+    out.writeInt(cannons);
+    out.writeInt(turrets);
+    writeInts(out, guns);
+    writeInts(out, missiles);
+    writeInts(out, upgrades);
+
+    out.writeInt(shotsFired);
+    out.writeInt(missilesFired);
+    out.writeInt(shipsDestroyed);
+    out.writeInt(shotsHit);
+    out.writeDouble(distanceTraveled);
+    out.writeText(rankText);
+    out.writeInt(quantumLeaps);
+    out.writeInt(static_cast<int32_t>(awards.size()));
+    for (const SavedAward& award : awards) {
+        out.writeText(award.description);
+        out.writeText(award.picture);
+        out.writeText(award.name);
+    }
+    out.writeDouble(gameSpeed);
+    out.writeText(name);
+    out.writeInt(currentSystem);
+    out.writeInt(jumpCount);
+    out.writeDouble(deadliness);
+    out.writeDouble(credits);
+    writeReals(out, standing);
+    out.writeInt(reserved);
+    writeInts(out, cargo);
+    writeInts(out, shares);
+    writeReals(out, shareCost);
+    out.writeDouble(ambientVolume);
+    out.writeDouble(effectsVolume);
+
+    out.writeInt(static_cast<int32_t>(systems.size()));
+    for (const SavedSystem& system : systems) {
+        out.writeInt(system.government);
+        out.writeInt(static_cast<int32_t>(system.planets.size()));
+        for (const SavedPlanet& planet : system.planets) {
+            out.writeInt(planet.lastPriceDay);
+            writeReals(out, planet.prices);
+        }
+    }
+
+    writeInts(out, activePlotMissions);
+    writeInts(out, availablePlotMissions);
+    out.writeInt(static_cast<int32_t>(civilianMissions.size()));
+    for (const SavedCivilianMission& m : civilianMissions) {
+        out.writeInt(m.cargoTons);
+        out.writeText(m.cargoText);
+        out.writeInt(m.payment);
+        out.writeText(m.completionText);
+        out.writeText(m.briefing);
+        out.writeInt(m.toPlanet);
+        out.writeInt(m.toSystem);
+        out.writeInt(m.jumps);
+        out.writeInt(m.groupIndex);
+        out.writeInt(m.targetIndex);
+        out.writeText(m.title);
+        out.writeInt(m.fromPlanet);
+        out.writeInt(m.fromSystem);
+        out.writeInt(m.kind);
+    }
+
+    out.writeInt(static_cast<int32_t>(stocks.size()));
+    out.writeDouble(marketLevel);
+    for (const SavedStock& stock : stocks) {
+        for (double price : stock.history) out.writeDouble(price);
+        out.writeDouble(stock.trendLimit);
+        out.writeText(stock.name);
+        out.writeDouble(stock.price);
+        out.writeDouble(stock.trend);
+        out.writeInt(stock.sector);
+        out.writeDouble(stock.value);
+        out.writeDouble(stock.noise);
+    }
+}
+
+namespace {
+
+void readShip(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
+    f.shipClass = r.integerIn(0, limits.shipClasses - 1, "ship.class");
+    f.shipName = r.text("ship.name");
+    f.shipGovernment = r.integerIn(0, limits.governments - 1, "ship.government");
+    f.missileRateFactor = r.integer("ship.missileRateFactor");
+    f.cannons = r.integerIn(0, kLargestCount, "ship.cannons");
+    f.turrets = r.integerIn(0, kLargestCount, "ship.turrets");
+    f.guns = r.intList(limits.weapons, 0, kLargestCount, "ship.guns");
+    f.missiles = r.intList(limits.weapons, 0, kLargestCount, "ship.missiles");
+    f.upgrades = r.intList(limits.installedUpgrades, 0, limits.upgrades - 1, "ship.upgrades");
+}
+
+void readPilot(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
+    f.shotsFired = r.integer("pilot.shotsFired");
+    f.missilesFired = r.integer("pilot.missilesFired");
+    f.shipsDestroyed = r.integer("pilot.shipsDestroyed");
+    f.shotsHit = r.integer("pilot.shotsHit");
+    f.distanceTraveled = r.real("pilot.distanceTraveled");
+    f.rankText = r.text("pilot.rankText");
+    f.quantumLeaps = r.integer("pilot.quantumLeaps");
+    f.awards.resize(static_cast<size_t>(r.count(kLargestCount, "pilot.awards.count")));
+    for (size_t i = 0; i < f.awards.size() && r.ok(); ++i) {
+        f.awards[i].description = r.text(indexed("pilot.awards", i, "description"));
+        f.awards[i].picture = r.text(indexed("pilot.awards", i, "picture"));
+        f.awards[i].name = r.text(indexed("pilot.awards", i, "name"));
+    }
+    f.gameSpeed = r.realIn(PilotFile::kMinGameSpeed, PilotFile::kMaxGameSpeed, "settings.gameSpeed");
+    f.name = r.text("pilot.name");
+    f.currentSystem =
+        r.integerIn(0, static_cast<int>(limits.planetsPerSystem.size()) - 1, "galaxy.currentSystem");
+    f.jumpCount = r.integer("galaxy.jumpCount");
+    f.deadliness = r.real("pilot.deadliness");
+    f.credits = r.real("pilot.credits");
+    f.standing = r.realList(limits.governments, "pilot.standing");
+    f.reserved = r.integer("pilot.reserved");
+    f.cargo = r.intList(limits.commodities, 0, kLargestCount, "pilot.cargo");
+    f.shares = r.intList(limits.companies, 0, kLargestCount, "pilot.shares");
+    f.shareCost = r.realList(limits.companies, "pilot.shareCost");
+    f.ambientVolume = r.realIn(0.0, 1.0, "settings.ambient");
+    f.effectsVolume = r.realIn(0.0, 1.0, "settings.effects");
+}
+
+void readGalaxy(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
+    f.systems.resize(static_cast<size_t>(
+        r.count(static_cast<int>(limits.planetsPerSystem.size()), "galaxy.systems.count")));
+    for (size_t s = 0; s < f.systems.size() && r.ok(); ++s) {
+        SavedSystem& system = f.systems[s];
+        const std::string prefix = indexed("galaxy.system", s);
+        system.government = r.integerIn(0, limits.governments - 1, prefix + ".government");
+        system.planets.resize(
+            static_cast<size_t>(r.count(limits.planetsPerSystem[s], prefix + ".planets.count")));
+        for (size_t p = 0; p < system.planets.size() && r.ok(); ++p) {
+            const std::string planet = indexed(prefix + ".planet", p);
+            system.planets[p].lastPriceDay = r.integer(planet + ".lastPriceDay");
+            system.planets[p].prices = r.realList(limits.commodities, planet + ".price");
+        }
+    }
+}
+
+SavedCivilianMission readCivilianMission(FieldReader& r, const std::string& prefix) {
+    SavedCivilianMission m;
+    m.cargoTons = r.integer(prefix + ".cargoTons");
+    m.cargoText = r.text(prefix + ".cargoText");
+    m.payment = r.integer(prefix + ".payment");
+    m.completionText = r.text(prefix + ".completionText");
+    m.briefing = r.text(prefix + ".briefing");
+    m.toPlanet = r.integer(prefix + ".toPlanet");
+    m.toSystem = r.integer(prefix + ".toSystem");
+    m.jumps = r.integer(prefix + ".jumps");
+    m.groupIndex = r.integer(prefix + ".groupIndex");
+    m.targetIndex = r.integer(prefix + ".targetIndex");
+    m.title = r.text(prefix + ".title");
+    m.fromPlanet = r.integer(prefix + ".fromPlanet");
+    m.fromSystem = r.integer(prefix + ".fromSystem");
+    m.kind = r.integer(prefix + ".kind");
+    return m;
+}
+
+void readMissions(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
+    const int lastPlot = limits.plotMissions - 1;
+    f.activePlotMissions = r.intList(limits.plotMissions, 0, lastPlot, "missions.activePlot");
+    f.availablePlotMissions = r.intList(limits.plotMissions, 0, lastPlot, "missions.availablePlot");
+    f.civilianMissions.resize(
+        static_cast<size_t>(r.count(limits.civilianMissions, "missions.civilian.count")));
+    for (size_t i = 0; i < f.civilianMissions.size() && r.ok(); ++i)
+        f.civilianMissions[i] = readCivilianMission(r, indexed("missions.civilian", i));
+}
+
+void readStocks(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
+    f.stocks.resize(static_cast<size_t>(r.count(limits.companies, "stocks.count")));
+    f.marketLevel = r.real("stocks.marketLevel");
+    for (size_t i = 0; i < f.stocks.size() && r.ok(); ++i) {
+        SavedStock& stock = f.stocks[i];
+        const std::string prefix = indexed("stock", i);
+        for (size_t day = 0; day < stock.history.size() && r.ok(); ++day)
+            stock.history[day] = r.real(indexed(prefix + ".history", day));
+        stock.trendLimit = r.real(prefix + ".trendLimit");
+        stock.name = r.text(prefix + ".name");
+        stock.price = r.real(prefix + ".price");
+        stock.trend = r.real(prefix + ".trend");
+        stock.sector = r.integerIn(0, limits.sectors - 1, prefix + ".sector");
+        stock.value = r.real(prefix + ".value");
+        stock.noise = r.real(prefix + ".noise");
+    }
+}
+
+}  // namespace
+
+bool PilotFile::read(BinaryReader& in, const PilotFileLimits& limits, std::ostream* listing) {
+    FieldReader r(in, listing);
+    r.integerIn(kVersion, kVersion, "version");
+    if (r.ok()) readShip(r, limits, *this);
+    if (r.ok()) readPilot(r, limits, *this);
+    if (r.ok()) readGalaxy(r, limits, *this);
+    if (r.ok()) readMissions(r, limits, *this);
+    if (r.ok()) readStocks(r, limits, *this);
+    r.finish();
+    return r.ok();
+}
+
+}  // namespace vantrell

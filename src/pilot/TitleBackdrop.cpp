@@ -1,0 +1,33 @@
+#include "pilot/TitleBackdrop.h"
+
+#include "shell/DataManifest.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+namespace {
+
+struct RestingPoint {
+    int x;
+    int y;
+};
+
+constexpr RestingPoint kWordsAtRest[3] = {{53, 43}, {311, 88}, {368, 43}};
+
+}  // namespace
+
+TitleBackdrop::TitleBackdrop(Game& game)
+    : background_(game.kit), words_{Picture(game.kit), Picture(game.kit), Picture(game.kit)} {
+    background_.load(game.paths.art("titlescreen.jpg"));
+    for (size_t i = 0; i < words_.size(); ++i) {
+        words_[i].setColourKey(static_cast<Colour>(art::kTitleWordKey));
+        words_[i].load(game.paths.art(art::kTitleWords[i]));
+    }
+}
+
+void TitleBackdrop::draw() {
+    background_.drawOpaque(0, 0);
+    for (size_t i = 0; i < words_.size(); ++i) words_[i].draw(kWordsAtRest[i].x, kWordsAtRest[i].y);
+}
+
+}  // namespace vantrell

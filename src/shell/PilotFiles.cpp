@@ -1,0 +1,216 @@
+#include "shell/PilotFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string_view>
+
+#include "economy/Economy.h"
+#include "flight/MessageLog.h"
+#include "galaxy/Galaxy.h"
+#include "media/AtomicFile.h"
+#include "media/BinaryReader.h"
+#include "media/BinaryWriter.h"
+#include "media/Kit.h"
+#include "media/SoundSystem.h"
+#include "pilot/Pilot.h"
+#include "pilot/PilotFile.h"
+#include "shell/Game.h"
+#include "shell/SavedWorld.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr std::string_view kPilotSuffix = ".plt";
+constexpr std::string_view kBackupSuffix = ".bak";
+
+std::string bytesOf(const BinaryWriter& writer) {
+    return std::string(writer.bytes().begin(), writer.bytes().end());
+}
+
+std::string fileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+bool endsWith(const std::string& text, std::string_view suffix) {
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+bool PilotFiles::usableName(const std::string& name) {
+    if (name.empty() || name.size() > BinaryWriter::kMaxTextLength) return false;
+    if (name.find("..") != std::string::npos) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || u < 32 || u == 127;
+    });
+}
+
+std::string PilotFiles::pilotPath(const std::string& name) const {
+    return game_->paths.pilotsFolder + name + std::string(kPilotSuffix);
+}
+
+std::string PilotFiles::backupPath(const std::string& name) const {
+    return pilotPath(name) + std::string(kBackupSuffix);
+}
+
+bool PilotFiles::hasBackup(const std::string& name) const {
+    std::error_code error;
+    return usableName(name) && std::filesystem::is_regular_file(backupPath(name), error);
+}
+
+void PilotFiles::tell(const std::string& text) {
+    message_ = text;
+    game_->trace.line(text);
+}
+
+// Saves happen on the way back into flight, so the flight's message log tells the player too.
+bool PilotFiles::writeAtomically(const std::string& path, const std::string& bytes, const std::string& what) {
+    if (writeFileAtomically(path, bytes)) return true;
+    tell("Could not save " + what + ": the pilots folder cannot be written; the old save is kept.");
+    if (game_->messages) game_->messages->addMessage(message_);
+    return false;
+}
+
+bool PilotFiles::readChecked(const std::string& path, PilotFile& file) {
+    BinaryReader reader = BinaryReader::fromFile(path);
+    if (reader.ok() && file.read(reader, savedworld::limits(*game_))) return true;
+    tell(fileName(path) + " cannot be loaded: " + reader.error() + ".");
+    return false;
+}
+
+bool PilotFiles::writeTemplate() {
+    BinaryWriter writer;
+    savedworld::capture(*game_).write(writer);
+    return writeAtomically(game_->paths.defaultPilot, bytesOf(writer), "the new game template");
+}
+
+void PilotFiles::keepBackup(const std::string& name) {
+    std::ifstream in(pilotPath(name), std::ios::binary);
+    if (!in) return;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    BinaryReader reader(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    PilotFile old;
+    if (!old.read(reader, savedworld::limits(*game_))) return;
+    // A backup that cannot be written leaves the last good one in place.
+    writeFileAtomically(backupPath(name), bytes);
+}
+
+bool PilotFiles::savePilot() {
+    const std::string name = game_->pilot->name;
+    if (!usableName(name)) {
+        tell("The pilot's name \"" + name + "\" cannot name a file; the pilot was not saved.");
+        return false;
+    }
+    BinaryWriter writer;
+    savedworld::capture(*game_).write(writer);
+    keepBackup(name);
+    if (!writeAtomically(pilotPath(name), bytesOf(writer), "the pilot " + name)) return false;
+    // The marker follows the file, so it never names a pilot whose save failed.
+    BinaryWriter marker;
+    marker.writeText(name);
+    return writeAtomically(game_->paths.lastPilotMarker, bytesOf(marker), "the last pilot marker");
+}
+
+bool PilotFiles::loadPilotFile(const std::string& path) {
+    PilotFile file;
+    if (!readChecked(path, file)) return false;
+    savedworld::apply(file, *game_);
+    died = false;
+    message_.clear();
+    return true;
+}
+
+void PilotFiles::loadLastPilot() {
+    BinaryReader marker = BinaryReader::fromFile(game_->paths.lastPilotMarker);
+    if (!marker.ok()) {
+        noLastPilot = true;
+        return;
+    }
+    const std::string name = marker.readText("the pilot name");
+    if (marker.ok() && !marker.atEnd()) marker.fail("trailing bytes after the pilot name");
+    if (!marker.ok() || !usableName(name)) {
+        lastLoadFailed_ = true;
+        tell("The last pilot marker is damaged; load a pilot or start a new game.");
+        return;
+    }
+    lastLoadFailed_ = !loadPilotFile(pilotPath(name));
+}
+
+bool PilotFiles::loadAndFly(const std::string& path) {
+    if (!loadPilotFile(path)) return false;
+    noLastPilot = false;
+    lastLoadFailed_ = false;
+    savePilot();
+    enterCurrentSystem();
+    game_->setGameState(kStateSpace);
+    return true;
+}
+
+bool PilotFiles::loadPilot(const std::string& name) {
+    if (!usableName(name)) {
+        tell(name.empty() ? "Choose a pilot to load." : "\"" + name + "\" cannot name a pilot file.");
+        return false;
+    }
+    return loadAndFly(pilotPath(name));
+}
+
+bool PilotFiles::loadBackup(const std::string& name) {
+    return hasBackup(name) && loadAndFly(backupPath(name));
+}
+
+bool PilotFiles::createPilot(const std::string& name) {
+    // Always rebuilt: without a marker a stale list would let a new pilot overwrite an old one.
+    listPilots();
+    if (name.empty() || std::find(names_.begin(), names_.end(), name) != names_.end()) return false;
+    if (!usableName(name)) {
+        tell("A pilot's name cannot hold \"..\", slashes or control characters.");
+        return false;
+    }
+    if (!loadPilotFile(game_->paths.defaultPilot)) return false;
+    game_->pilot->name = name;
+    names_.push_back(name);
+    noLastPilot = false;
+    lastLoadFailed_ = false;
+    savePilot();
+    economy::advanceMarketDays(*game_, economy::kNewPilotMarketDays);
+    game_->setGameState(kStateSpace);
+    enterCurrentSystem();
+    return true;
+}
+
+const std::vector<std::string>& PilotFiles::listPilots() {
+    names_.clear();
+    for (const std::string& file : game_->kit.listFiles(game_->paths.pilotsFolder, "*.*")) {
+        if (endsWith(file, kPilotSuffix)) names_.push_back(file.substr(0, file.size() - kPilotSuffix.size()));
+    }
+    return names_;
+}
+
+void PilotFiles::reloadAfterDeath() {
+    loadLastPilot();
+    died = true;
+    needsSystemEntry = true;
+}
+
+void PilotFiles::enterCurrentSystem() {
+    game_->galaxy->enterSystem(*game_, game_->galaxy->currentSystem);
+    needsSystemEntry = false;
+}
+
+void PilotFiles::consume(const GameEvent& event) {
+    if (event.kind == GameEventKind::ArrivedInSystem) needsSystemEntry = false;
+}
+
+void PilotFiles::dump(std::ostream& out) const {
+    out << "menu.died=" << died << '\n';
+    out << "menu.needsSystemEntry=" << needsSystemEntry << '\n';
+    out << "menu.noLastPilot=" << noLastPilot << '\n';
+}
+
+}  // namespace vantrell

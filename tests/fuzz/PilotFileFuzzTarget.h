@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "pilot/PilotFile.h"
+
+namespace vantrell {
+
+// A small world: the real catalogue sizes and a galaxy of four systems with two ports each.
+PilotFileLimits fuzzLimits();
+
+// One input for the pilot file reader: it must either refuse the bytes with a reason or
+// accept them, and what it accepts must write a file that reads back and writes the same
+// bytes again (compared as bytes, so a stored NaN counts as itself). False when either rule is broken.
+bool fuzzPilotFile(const uint8_t* data, size_t size);
+
+}  // namespace vantrell
