@@ -55,7 +55,8 @@ protected:
                                  "caching.wav",
                                  "buttonover.wav",
                                  "buttonclick.wav",
-                                 "quantumloop.wav"}) {
+                                 "quantumloop.wav",
+                                 "engine.wav"}) {
             writeSilence(folder_ / name, kRate);
         }
         sound = std::make_unique<SoundSystem>(kit, folder_.string() + "/", random);
