@@ -22,7 +22,7 @@ struct Puff {
     double bright;
 };
 
-constexpr Puff kPlume[] = {{0.02, 0.42, 0.95}, {0.2, 0.32, 0.6}, {0.36, 0.2, 0.35}};
+constexpr Puff kPlume[] = {{0.0, 0.55, 1.0}, {0.22, 0.42, 0.7}, {0.42, 0.28, 0.4}};
 
 }  // namespace
 

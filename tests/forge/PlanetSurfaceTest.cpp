@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "Forges.h"
+#include "galaxy/GalaxyFile.h"
 #include "shell/DataManifest.h"
 
 namespace {
@@ -58,6 +61,39 @@ TEST(PlanetSurfaces, AreContinuousOverTheWholeSphere) {
         }
     }
     EXPECT_GE(checked, 12);
+}
+
+}  // namespace
+
+namespace {
+
+// The forged galaxy spreads the looks of each kind over the map: linked systems never show
+// the same planet picture, and every look the forge paints is used somewhere.
+TEST(PlanetLooks, NeighbouringSystemsDoNotShareAPlanetPicture) {
+    vantrell::GalaxyData galaxy;
+    std::string error;
+    ASSERT_TRUE(vantrell::GalaxyFile::read(std::string(VANTRELL_APP_DIR) + "/data/galaxy", galaxy, error))
+        << error;
+    auto planetPictures = [&](int system) {
+        std::set<std::string> files;
+        for (const auto& p : galaxy.systems[static_cast<size_t>(system)].planets)
+            if (const std::string name = p.imageFile.substr(p.imageFile.rfind('/') + 1);
+                name.rfind("planet", 0) == 0)
+                files.insert(name);
+        return files;
+    };
+    for (const auto& link : galaxy.links) {
+        const auto a = planetPictures(link.a), b = planetPictures(link.b);
+        for (const auto& file : a)
+            EXPECT_EQ(b.count(file), 0u) << file << " in linked systems " << link.a << " and " << link.b;
+    }
+    std::set<std::string> used;
+    for (int s = 0; s < static_cast<int>(galaxy.systems.size()); ++s)
+        for (const auto& file : planetPictures(s)) used.insert(file);
+    for (const std::string& file : forge::planetKindFiles())
+        for (int v = 1; v <= vantrell::DataManifest::planetVariantCount(file); ++v)
+            EXPECT_EQ(used.count(vantrell::DataManifest::planetVariantName(file, v)), 1u)
+                << vantrell::DataManifest::planetVariantName(file, v) << " is never shown";
 }
 
 }  // namespace
