@@ -18,7 +18,6 @@ public:
     // One frame: burning is whether the engine thrust since the last step.
     void step(bool burning, double loudness);
     void stop();
-    bool running() const { return running_; }
 
 private:
     SoundSample sample_;

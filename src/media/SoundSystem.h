@@ -50,7 +50,6 @@ public:
 
     EffectSounds& effects() { return effects_; }
     const LeapHum& leap() const { return leap_; }
-    const EngineHum& engine() const { return engine_; }
 
 private:
     GameRandom* random_;

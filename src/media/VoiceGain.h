@@ -25,7 +25,6 @@ public:
 
     // Audio thread: scales `frames` frames of interleaved samples in place.
     void apply(float* samples, int frames);
-    float current() const { return current_; }
     int channels() const { return channels_; }
 
 private:

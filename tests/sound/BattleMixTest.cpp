@@ -122,13 +122,19 @@ TEST_F(BattleMix, AQuietSceneKeepsItsLevelAndAStoppedLoopFadesOut) {
         for (size_t i = from; i < from + window; ++i) sum += mix[i] * mix[i];
         return std::sqrt(sum / window);
     };
-    ASSERT_GT(end, window * 20);
-    const double steady = rms(end - window * 20);
+    // The hum's own level just before it was stopped (it throbs slowly, so measure close by).
+    ASSERT_GT(end, window * 16);
+    double steady = 0;
+    for (int w = 12; w < 16; ++w) steady += rms(end - window * w) / 4;
     ASSERT_GT(steady, 0.05) << "the hum should be playing before it is stopped";
-    // From the last window still at half the steady level to silence takes several windows.
-    size_t loud = end - window * 20;
-    while (loud + window < end && rms(loud) > steady * 0.5) loud += window / 5;
-    EXPECT_GE(end - loud, window * 2) << "the hum was cut, not faded";
+    // Going out, the last windows pass through the levels between full and silence; a cut
+    // would leave at most the one window it falls in.
+    int between = 0;
+    for (int w = 1; w <= 8; ++w) {
+        const double level = rms(end - window * w) / steady;
+        between += level > 0.05 && level < 0.7;
+    }
+    EXPECT_GE(between, 2) << "the hum was cut, not faded";
 }
 
 }  // namespace

@@ -71,6 +71,26 @@ Rgba ramp(const std::vector<std::pair<double, Rgba>>& stops, double t) {
     return stops.back().second;
 }
 
+// Like shade with 2 x 2 sub-samples over the disc, but one sample for a pixel wholly inside
+// it: the surface is smooth there, and only the limb needs its edge smoothed.
+template <class F>
+void shadeDisc(Image& img, double cx, double cy, double r, F&& f) {
+    const int y0 = std::max(0, static_cast<int>(cy - r) - 1);
+    const int y1 = std::min(img.height(), static_cast<int>(cy + r) + 2);
+    const int x0 = std::max(0, static_cast<int>(cx - r) - 1);
+    const int x1 = std::min(img.width(), static_cast<int>(cx + r) + 2);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d > r + 1) continue;
+            if (d < r - 1) {
+                img.blend(x, y, f(x + 0.5, y + 0.5));
+                continue;
+            }
+            shade(img, 2, f, x, y, x + 1, y + 1);
+        }
+}
+
 void paintPlanet(Image& img, double cx, double cy, double r, const Surface& s, uint32_t seed,
                  const Pose& pose) {
     const Light l = defaultLight();
@@ -83,7 +103,7 @@ void paintPlanet(Image& img, double cx, double cy, double r, const Surface& s, u
         return Rgba{static_cast<float>(s.atmosphere.r * k * lit), static_cast<float>(s.atmosphere.g * k * lit),
                     static_cast<float>(s.atmosphere.b * k * lit), 1};
     });
-    shade(img, 2, [&](double x, double y) {
+    shadeDisc(img, cx, cy, r, [&](double x, double y) {
         const double nx = (x - cx) / r, ny = (y - cy) / r;
         const double d2 = nx * nx + ny * ny;
         if (d2 > 1) return Rgba{};
@@ -225,6 +245,7 @@ void paintRings(Image& img, double cx, double cy, double inner, double outer, bo
 struct PlanetKind {
     const char* file;
     std::function<Surface(int variant, uint32_t seed)> surface;
+    bool ringed = false;
 };
 
 using Stops = std::vector<std::pair<double, Rgba>>;
@@ -324,7 +345,8 @@ std::vector<PlanetKind> planetKinds() {
                  {{0, hex(0xa08a9a)}, {0.5, hex(0xe0c8d0)}, {1, hex(0xb89aa8)}},
                  {{0, hex(0x8a9a6a)}, {0.5, hex(0xd0d8a0)}, {1, hex(0xa8b080)}}};
              return banded(seed, pick(looks, v));
-         }},
+         },
+         true},
     };
 }
 
@@ -355,7 +377,7 @@ Image paintPlanetPicture(size_t kind, int variant, int w, int h) {
     const PlanetKind look = planetKinds()[kind];
     const Surface surface = look.surface(variant, seed);
     Image img(w, h);
-    if (std::string(look.file) != "planetringed.png") {
+    if (!look.ringed) {
         paintPlanet(img, w / 2.0, h / 2.0, std::min(w, h) / 2.0 * 0.88, surface, seed, planetPose(seed));
         return img;
     }

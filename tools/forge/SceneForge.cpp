@@ -54,6 +54,14 @@ Field line(double x0, double y0, double x1, double y1, double w) {
 Field unite(Field a, Field b) {
     return [=](V2 p) { return std::min(a(p), b(p)); };
 }
+// Many small dots as one shape, so they are painted in a single pass.
+Field dots(std::vector<V2> centres, double r) {
+    return [=](V2 p) {
+        double d = 1e9;
+        for (const V2& c : centres) d = std::min(d, length(p - c));
+        return d - r;
+    };
+}
 Field cut(Field a, Field b) {
     return [=](V2 p) { return std::max(a(p), -b(p)); };
 }
@@ -211,10 +219,13 @@ void paintHead(Image& img, const Face& f, double cx) {
     if (f.beard) blob(img, cut(ellipse(cx, 150, f.headW - 2, 40), ellipse(cx, 140, 30, 18)), f.hair, 10, 0.1);
     if (f.freckles) {
         Rng rng(31);
+        std::vector<V2> spots;
         for (int i = 0; i < 18; ++i) {
             const double side = i % 2 ? 1 : -1;
-            flat(img, circle(cx + side * rng.range(16, 34), rng.range(128, 142), 1.2), scaled(f.skin, 0.72f));
+            const double x = cx + side * rng.range(16, 34);
+            spots.push_back({x, rng.range(128, 142)});
         }
+        flat(img, dots(spots, 1.2), scaled(f.skin, 0.72f));
     }
     if (f.wrinkles)
         for (double side : {-1.0, 1.0}) {
@@ -252,13 +263,12 @@ void paintFeatures(Image& img, const Face& f, double cx) {
                 },
                 hex(0x202020));
         flat(img, line(cx - f.eyeSpread + 13, 116, cx + f.eyeSpread - 13, 116, 1.5), hex(0x202020));
-        // A chain from the frames down to the collar.
+        // A chain from the frames' arms at the temples down to the collar.
+        std::vector<V2> chain;
         for (double side : {-1.0, 1.0})
-            for (int i = 0; i < 14; ++i) {
-                const double t = i / 13.0;
-                flat(img, circle(cx + side * (f.eyeSpread + 13 + 8 * std::sin(t * kPi)), 120 + t * 80, 1.1),
-                     hex(0xd0b050));
-            }
+            for (int i = 0; i < 14; ++i)
+                chain.push_back({cx + side * (f.headW + 3 + 6 * std::sin(i / 13.0 * kPi)), 122 + i / 13.0 * 84});
+        flat(img, dots(chain, 1.1), hex(0xd0b050));
     }
     if (f.scar) flat(img, line(cx - 30, 100, cx - 12, 140, 1.6), hex(0xa04040));
     // Nose and mouth.
