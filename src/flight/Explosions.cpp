@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flight/DebrisSparks.h"
 #include "flight/ExplosionSets.h"
 #include "flight/Ship.h"
 #include "flight/SpaceScene.h"
@@ -101,6 +102,7 @@ void Explosions::draw(double viewX, double viewY) {
         const double left = roundHalfAway(e.x - set.frameWidth / 2 - viewX);
         const double top = roundHalfAway(e.y - set.frameHeight / 2 - viewY);
         strip.draw(-left, -top, 0.0);
+        DebrisSparks(*game_).draw(e, viewX, viewY);
     }
 }
 

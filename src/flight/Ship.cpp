@@ -6,6 +6,7 @@
 #include "catalog/ShipCatalog.h"
 #include "catalog/UpgradeCatalog.h"
 #include "catalog/WeaponCatalog.h"
+#include "flight/EngineGlow.h"
 #include "flight/Shot.h"
 #include "flight/SpaceScene.h"
 #include "media/Angles.h"
@@ -113,6 +114,8 @@ void Ship::thrust(double factor) {
     push(velocityHeading(), -at);
     push(heading, at);
     push(heading, at * factor);
+    lastThrustClock = game_->timing.gameClock;
+    if (isPlayer() && game_->sound) game_->sound->engineBurn();
 }
 
 void Ship::reverse(double factor) {
@@ -291,6 +294,7 @@ void Ship::breakPart(const ShipPart& part) {
 void Ship::draw(double viewX, double viewY) const {
     const int left = roundedInt(x - width / 2 - viewX);
     const int top = roundedInt(y - height / 2 - viewY);
+    EngineGlow(*game_).draw(*this, viewX, viewY);
     if (Sprite* sheet = class_->spinSprite.get()) {
         sheet->setFrame(frame);
         sheet->setPosition(0, 0);

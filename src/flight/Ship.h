@@ -97,6 +97,7 @@ public:
     double thrustForce;
     double maxSpeed;
     double turnRate = 0.0;
+    double lastThrustClock = -1.0e9;  // gameClock of the last forward thrust (engine glow)
     double mass;
     int cargoCapacity;
     int maxCannons;

@@ -39,7 +39,9 @@ public:
     virtual void setTint(const KitColour& tint) = 0;
 };
 
-// One loaded WAV sample.
+// One loaded WAV sample. A looping sample swells in from silence when it starts and fades
+// out over a few tens of milliseconds when stopped (it no longer counts as playing), so a
+// loop never clicks; a one-shot starts and stops at once.
 class KitSample {
 public:
     virtual ~KitSample() = default;

@@ -8,32 +8,70 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "media/VoiceGain.h"
+
 namespace vantrell {
 
 namespace {
 
 constexpr int kDeadZone = 150;
 
-// A sample on its own mixer channel, so "is playing" and volume belong to that sample.
+// How long a stopped loop takes to fade out before its channel is halted.
+constexpr int kLoopFadeOutMs = static_cast<int>(VoiceGain::kGlideSeconds * 1000) + 70;
+
+void SDLCALL applyVoiceGain(int, void* stream, int len, void* gain) {
+    auto* voice = static_cast<VoiceGain*>(gain);
+    voice->apply(static_cast<float*>(stream), len / static_cast<int>(sizeof(float)) / voice->channels());
+}
+
+void SDLCALL limitMix(void* limiter, Uint8* stream, int len) {
+    auto* stage = static_cast<MixLimiter*>(limiter);
+    stage->process(reinterpret_cast<float*>(stream),
+                   len / static_cast<int>(sizeof(float)) / stage->channels());
+}
+
+// A sample on its own mixer channel, so "is playing" and volume belong to that sample. Its
+// loudness is applied by its VoiceGain as the mixer pulls it, which keeps loops from
+// clicking when they start or stop.
 class MixerSample : public KitSample {
 public:
-    MixerSample(Mix_Chunk* chunk, int channel, bool loop) : chunk_(chunk), channel_(channel), loop_(loop) {}
+    MixerSample(Mix_Chunk* chunk, int channel, bool loop, int rate, int channels)
+        : chunk_(chunk), channel_(channel), loop_(loop), gain_(std::make_unique<VoiceGain>(rate, channels)) {
+        Mix_Volume(channel_, MIX_MAX_VOLUME);
+    }
     ~MixerSample() override {
         if (chunk_) {
-            Mix_HaltChannel(channel_);
+            Mix_HaltChannel(channel_);  // also removes the gain effect
             Mix_FreeChunk(chunk_);
         }
     }
 
     void play() override {
-        if (chunk_ && !isPlaying()) Mix_PlayChannel(channel_, chunk_, loop_ ? -1 : 0);
+        if (!chunk_) return;
+        if (Mix_Playing(channel_)) {
+            // A loop asked back while it fades out swells again instead of being cut.
+            if (gain_->fadingOut()) {
+                Mix_ExpireChannel(channel_, 0);
+                gain_->cancelFadeOut();
+            }
+            return;
+        }
+        // The mixer drops a channel's effects when it stops playing, so each start adds it.
+        gain_->start(loop_);
+        Mix_RegisterEffect(channel_, applyVoiceGain, nullptr, gain_.get());
+        if (Mix_PlayChannel(channel_, chunk_, loop_ ? -1 : 0) < 0)
+            Mix_UnregisterEffect(channel_, applyVoiceGain);
     }
     void stop() override {
-        if (chunk_) Mix_HaltChannel(channel_);
+        if (!chunk_ || !Mix_Playing(channel_)) return;
+        if (!loop_) {
+            Mix_HaltChannel(channel_);
+        } else if (!gain_->fadingOut()) {
+            gain_->fadeOut();
+            Mix_ExpireChannel(channel_, kLoopFadeOutMs);
+        }
     }
-    void setVolume(int volume) override {
-        if (chunk_) Mix_Volume(channel_, std::clamp(volume, 0, 100) * MIX_MAX_VOLUME / 100);
-    }
+    void setVolume(int volume) override { gain_->setVolume(std::clamp(volume, 0, 100) / 100.0f); }
     void setPan(int pan) override {
         if (!chunk_) return;
         pan = std::clamp(pan, -100, 100);
@@ -41,12 +79,13 @@ public:
         const int right = pan < 0 ? 255 * (100 + pan) / 100 : 255;
         Mix_SetPanning(channel_, static_cast<Uint8>(left), static_cast<Uint8>(right));
     }
-    bool isPlaying() const override { return chunk_ && Mix_Playing(channel_) != 0; }
+    bool isPlaying() const override { return chunk_ && Mix_Playing(channel_) != 0 && !gain_->fadingOut(); }
 
 private:
     Mix_Chunk* chunk_;
     int channel_;
     bool loop_;
+    std::unique_ptr<VoiceGain> gain_;
 };
 
 // Answers for a sample that could not be loaded or has no device to play on.
@@ -73,7 +112,10 @@ SdlKit::~SdlKit() {
     if (r) SDL_DestroyRenderer(r);
     if (window_) SDL_DestroyWindow(window_);
     if (controller_) SDL_GameControllerClose(controller_);
-    if (audioOpen_) Mix_CloseAudio();
+    if (audioOpen_) {
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+    }
     IMG_Quit();
     SDL_Quit();
 }
@@ -167,7 +209,21 @@ void SdlKit::messageBox(const std::string& title, const std::string& text) {
 bool SdlKit::audioAvailable() {
     if (!audioTried_) {
         audioTried_ = true;
-        audioOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        // Voices are mixed in floating point, where a busy battle can sum past full scale
+        // without clipping; the limiter then brings the mix under the ceiling.
+        audioOpen_ =
+            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) == 0;
+        Uint16 format = 0;
+        if (audioOpen_ &&
+            (Mix_QuerySpec(&audioRate_, &format, &audioChannels_) == 0 || format != AUDIO_F32SYS)) {
+            Mix_CloseAudio();
+            audioOpen_ = false;
+        }
+        if (audioOpen_) {
+            limiter_ =
+                std::make_unique<MixLimiter>(audioChannels_, audioRate_ * 3 / 2000, audioRate_ * 3 / 20);
+            Mix_SetPostMix(limitMix, limiter_.get());
+        }
     }
     return audioOpen_;
 }
@@ -181,7 +237,7 @@ std::unique_ptr<KitSample> SdlKit::loadSample(const std::string& path, bool loop
     }
     const int channel = nextChannel_++;
     if (Mix_AllocateChannels(-1) <= channel) Mix_AllocateChannels(channel + 16);
-    return std::make_unique<MixerSample>(chunk, channel, loop);
+    return std::make_unique<MixerSample>(chunk, channel, loop, audioRate_, audioChannels_);
 }
 
 bool SdlKit::keyDown(int kitKey) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "media/MixLimiter.h"
 #include "media/RendererKit.h"
 
 struct SDL_Window;
@@ -10,8 +12,9 @@ struct _SDL_GameController;
 namespace vantrell {
 
 // The real kit: an OpenGL-backed window (desktop full screen by default) that shows the
-// 800 x 600 frame letterboxed, SDL_mixer sound with one channel per sample, keyboard,
-// mouse and the first connected game controller.
+// 800 x 600 frame letterboxed, SDL_mixer sound with one channel per sample (mixed in
+// floating point and limited below full scale), keyboard, mouse and the first connected
+// game controller.
 class SdlKit : public RendererKit {
 public:
     SdlKit();
@@ -47,6 +50,9 @@ private:
     bool closing_ = false;
     bool audioOpen_ = false;
     bool audioTried_ = false;
+    int audioRate_ = 44100;
+    int audioChannels_ = 2;
+    std::unique_ptr<MixLimiter> limiter_;
     int nextChannel_ = 0;
     int wheel_ = 0;
     int cursorCounter_ = 0;

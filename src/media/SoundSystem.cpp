@@ -12,6 +12,8 @@ namespace {
 constexpr int kStateFlying = 0;
 // Each space noise sounds about once in this many seconds.
 constexpr double kNoiseIntervalSeconds = 15.0;
+// The engine sits under the wind, a share of the ambience volume.
+constexpr double kEngineLoudness = 0.6;
 
 struct AmbientNoise {
     InterfaceSounds::Sample sample;
@@ -33,17 +35,22 @@ SoundSystem::SoundSystem(Kit& kit, const std::string& soundFolder, GameRandom& r
     if (settings.enabled) {
         interface_.load(kit, soundFolder);
         leap_.load(kit, soundFolder);
+        engine_.load(kit, soundFolder);
     }
 }
 
 void SoundSystem::ambienceStep(int gameState, double frameSeconds) {
     if (!settings.enabled) return;
     SoundSample& wind = interface_[InterfaceSounds::Wind];
+    const bool burning = engineBurned_;
+    engineBurned_ = false;
     if (gameState != kStateFlying) {
         wind.stop();
         interface_.windPlaying = false;
+        engine_.stop();
         return;
     }
+    engine_.step(burning, kEngineLoudness * settings.ambienceVolume);
     if (!interface_.windPlaying) {
         interface_.playAt(InterfaceSounds::Wind, settings.ambienceVolume);
         interface_.windPlaying = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "media/EffectSounds.h"
+#include "media/EngineHum.h"
 #include "media/InterfaceSounds.h"
 #include "media/LeapHum.h"
 #include "media/SoundSettings.h"
@@ -22,8 +23,11 @@ public:
     // Sound start-up: without an audio device sound is not available and nothing loads.
     SoundSystem(Kit& kit, const std::string& soundFolder, GameRandom& random);
 
-    // Once per frame: the wind blows only in flight, and now and then a distant noise.
+    // Once per frame: the wind blows only in flight, and now and then a distant noise; the
+    // engine roars while the player's ship thrust since the last step.
     void ambienceStep(int gameState, double frameSeconds);
+    // The player's engine burned this frame.
+    void engineBurn() { engineBurned_ = true; }
 
     void playEffect(int group, double x, double y);
     void updateEffects();
@@ -46,6 +50,8 @@ private:
     GameRandom* random_;
     InterfaceSounds interface_;
     LeapHum leap_;
+    EngineHum engine_;
+    bool engineBurned_ = false;
     EffectSounds effects_;
 };
 

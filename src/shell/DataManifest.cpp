@@ -19,15 +19,17 @@ constexpr int32_t kPanelDark = 0x000066;
 struct PlanetPicture {
     const char* file;
     int width, height;
+    int variants;  // looks of this kind: the file itself, then FILE2, FILE3 … before the dot
 };
 
 // Planet and station pictures, sized in space pixels; the galaxy file repeats the size.
+// The common kinds come in several looks so that neighbouring systems rarely share one.
 constexpr PlanetPicture kPlanetPictures[] = {
-    {"planetterran.png", 180, 180}, {"planetocean.png", 200, 200},  {"planetdesert.png", 150, 150},
-    {"planetice.png", 130, 130},    {"planetlava.png", 140, 140},   {"planetgas.png", 260, 260},
-    {"planetringed.png", 320, 200}, {"planetrocky.png", 110, 110},  {"planetjungle.png", 170, 170},
-    {"planettoxic.png", 150, 150},  {"planetmoon.png", 80, 80},     {"planetbluegas.png", 240, 240},
-    {"stationring.png", 120, 120},  {"stationspire.png", 100, 100}, {"largespacestation.bmp", 160, 160},
+    {"planetterran.png", 180, 180, 4}, {"planetocean.png", 200, 200, 4},  {"planetdesert.png", 150, 150, 4},
+    {"planetice.png", 130, 130, 3},    {"planetlava.png", 140, 140, 4},   {"planetgas.png", 260, 260, 3},
+    {"planetringed.png", 320, 200, 5}, {"planetrocky.png", 110, 110, 3},  {"planetjungle.png", 170, 170, 3},
+    {"planettoxic.png", 150, 150, 3},  {"planetmoon.png", 80, 80, 5},     {"planetbluegas.png", 240, 240, 3},
+    {"stationring.png", 120, 120, 1},  {"stationspire.png", 100, 100, 1}, {"largespacestation.bmp", 160, 160, 1},
 };
 
 // The catalogue's colours pack red low; the manifest writes keys as 0xRRGGBB.
@@ -164,7 +166,9 @@ std::vector<DataEntry> build() {
     b.picture("galaxy.jpg", 600, 600, kNone);
     b.picture("redarrow5.bmp", 16, 16, art::kMapArrowKey);
     b.picture("bluearrow5.bmp", 16, 16, art::kMapArrowKey);
-    for (const PlanetPicture& p : kPlanetPictures) b.picture(p.file, p.width, p.height, kNone);
+    for (const PlanetPicture& p : kPlanetPictures)
+        for (int v = 1; v <= p.variants; ++v)
+            b.picture(DataManifest::planetVariantName(p.file, v), p.width, p.height, kNone);
 
     // Trade goods, the hub, dialogues and awards.
     for (const char* c : {"baseball.jpg", "baseballhat.jpg", "latinum.jpg", "moldeboog.jpg", "raygun.jpg",
@@ -187,35 +191,12 @@ std::vector<DataEntry> build() {
     b.picture(art::kTitleWords[2], 384, 96, art::kTitleWordKey);
 
     // Sounds.
-    for (const char* s : {"spacesound1.wav",
-                          "spacesound3.wav",
-                          "spacesound6.wav",
-                          "spacewind.wav",
-                          "dogbark.wav",
-                          "caching.wav",
-                          "buttonover.wav",
-                          "buttonclick.wav",
-                          "quantumloop.wav",
-                          "explosion1.wav",
-                          "explosion2.wav",
-                          "laser1.wav",
-                          "laser2.wav",
-                          "laser3.wav",
-                          "laser4.wav",
-                          "missile1.wav",
-                          "missile2.wav",
-                          "missile3.wav",
-                          "missile4.wav",
-                          "lighthullimpact1.wav",
-                          "lighthullimpact2.wav",
-                          "lighthullimpact3.wav",
-                          "lightshieldimpact1.wav",
-                          "lightshieldimpact2.wav",
-                          "lightshieldimpact3.wav",
-                          "heavyhullimpact1.wav",
-                          "heavyhullimpact2.wav",
-                          "heavyshieldimpact1.wav",
-                          "heavyshieldimpact2.wav"})
+    for (const char* s : {"spacesound1.wav", "spacesound3.wav", "spacesound6.wav", "spacewind.wav", "dogbark.wav", "caching.wav",
+                          "buttonover.wav", "buttonclick.wav", "quantumloop.wav", "explosion1.wav", "explosion2.wav", "laser1.wav",
+                          "laser2.wav", "laser3.wav", "laser4.wav", "missile1.wav", "missile2.wav", "missile3.wav", "missile4.wav",
+                          "lighthullimpact1.wav", "lighthullimpact2.wav", "lighthullimpact3.wav", "lightshieldimpact1.wav",
+                          "lightshieldimpact2.wav", "lightshieldimpact3.wav", "heavyhullimpact1.wav", "heavyhullimpact2.wav",
+                          "heavyshieldimpact1.wav", "heavyshieldimpact2.wav", "engine.wav"})
         b.sound(s);
 
     DataEntry galaxy;
@@ -249,8 +230,21 @@ int DataManifest::framesPerRow(int frameWidth, int frameCount) {
 
 std::vector<std::string> DataManifest::planetPictures() {
     std::vector<std::string> out;
-    for (const PlanetPicture& p : kPlanetPictures) out.push_back(p.file);
+    for (const PlanetPicture& p : kPlanetPictures)
+        for (int v = 1; v <= p.variants; ++v) out.push_back(planetVariantName(p.file, v));
     return out;
+}
+
+int DataManifest::planetVariantCount(const std::string& file) {
+    for (const PlanetPicture& p : kPlanetPictures)
+        if (file == p.file) return p.variants;
+    return 0;
+}
+
+std::string DataManifest::planetVariantName(const std::string& file, int variant) {
+    if (variant <= 1) return file;
+    const size_t dot = file.rfind('.');
+    return file.substr(0, dot) + std::to_string(variant) + file.substr(dot);
 }
 
 }  // namespace vantrell

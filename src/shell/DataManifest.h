@@ -48,6 +48,10 @@ public:
     static int framesPerRow(int frameWidth, int frameCount);
     // The planet and station pictures the galaxy may name.
     static std::vector<std::string> planetPictures();
+    // How many looks a planet picture comes in (0 for a name that is not one), and the file
+    // of each: look 1 is the file itself, look 2 of "planetmoon.png" is "planetmoon2.png".
+    static int planetVariantCount(const std::string& file);
+    static std::string planetVariantName(const std::string& file, int variant);
 };
 
 }  // namespace vantrell

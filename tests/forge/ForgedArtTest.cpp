@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Forges.h"
 #include "media/GlyphTable.h"
 #include "media/PictureProbe.h"
 #include "shell/DataManifest.h"
@@ -144,6 +145,119 @@ TEST(ForgedArt, ShipSheetsTurnCounterClockwiseFromFacingRight) {
         EXPECT_GT(along, 0.8) << "frame " << c.index << " tail not where its heading puts it";
         EXPECT_LT(across, along) << "frame " << c.index;
     }
+}
+
+// The ship classes' rotation sheets, in catalogue order.
+std::vector<vantrell::DataEntry> shipSheets() {
+    std::vector<vantrell::DataEntry> sheets;
+    for (const std::string& file : forge::shipSheetFiles()) {
+        const vantrell::DataEntry* e = DataManifest::find(DataManifest::artPath(file));
+        EXPECT_NE(e, nullptr) << file;
+        if (e) sheets.push_back(*e);
+    }
+    return sheets;
+}
+
+std::string artName(const vantrell::DataEntry& e) {
+    return e.path.substr(std::string(vantrell::art::kFolder).size());
+}
+
+// How a frame looks drawn on black: brightness of each pixel (0..1), and whether the pixel
+// is mostly ship (at least half opaque).
+struct FrameOnBlack {
+    int w = 0, h = 0;
+    std::vector<double> lum;
+    std::vector<bool> solid;
+    bool solidAt(int x, int y) const {
+        return x >= 0 && y >= 0 && x < w && y < h && solid[static_cast<size_t>(y) * w + x];
+    }
+};
+
+FrameOnBlack onBlack(const Pixels& p, const vantrell::DataEntry& e, int frame) {
+    const int perRow = p.w / e.frameWidth, ox = (frame % perRow) * e.frameWidth,
+              oy = (frame / perRow) * e.frameHeight;
+    FrameOnBlack f;
+    f.w = e.frameWidth;
+    f.h = e.frameHeight;
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x) {
+            const uint8_t* c = p.at(ox + x, oy + y);
+            f.lum.push_back((0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]) / 255.0 * (c[3] / 255.0));
+            f.solid.push_back(c[3] >= 128);
+        }
+    return f;
+}
+
+// A ship must read against black at the size it flies: its body bright enough on average,
+// and its outline (the solid pixels touching empty space) clearly lit, not a dark rim.
+TEST(ForgedArt, EveryShipReadsAgainstBlackAtItsSheetSize) {
+    const auto sheets = shipSheets();
+    ASSERT_EQ(sheets.size(), 21u);
+    for (const auto& e : sheets) {
+        SCOPED_TRACE(e.path);
+        const Pixels p = load(artName(e));
+        double body = 0, outline = 0;
+        int bodyCount = 0, outlineCount = 0;
+        for (int frame = 0; frame < 32; frame += 4) {
+            const FrameOnBlack f = onBlack(p, e, frame);
+            for (int y = 0; y < f.h; ++y)
+                for (int x = 0; x < f.w; ++x) {
+                    if (!f.solidAt(x, y)) continue;
+                    const double l = f.lum[static_cast<size_t>(y) * f.w + x];
+                    body += l;
+                    ++bodyCount;
+                    if (!f.solidAt(x - 1, y) || !f.solidAt(x + 1, y) || !f.solidAt(x, y - 1) ||
+                        !f.solidAt(x, y + 1)) {
+                        outline += l;
+                        ++outlineCount;
+                    }
+                }
+        }
+        ASSERT_GT(bodyCount, 0);
+        EXPECT_GE(body / bodyCount, 0.30) << "too dark on average";
+        EXPECT_GE(outline / outlineCount, 0.15) << "outline lost against black";
+    }
+}
+
+// Classes are told apart by shape, not size: scaled to one size, the outlines of any two
+// classes at the same heading differ in a good share of their area.
+TEST(ForgedArt, ShipClassesHaveDistinctSilhouettes) {
+    const int grid = 32;
+    const auto sheets = shipSheets();
+    std::vector<std::vector<bool>> masks;
+    for (const auto& e : sheets) {
+        const Pixels p = load(artName(e));
+        std::vector<bool> mask;
+        for (int frame : {0, 4}) {
+            const FrameOnBlack f = onBlack(p, e, frame);
+            int x0 = f.w, y0 = f.h, x1 = -1, y1 = -1;
+            for (int y = 0; y < f.h; ++y)
+                for (int x = 0; x < f.w; ++x)
+                    if (f.solidAt(x, y)) {
+                        x0 = std::min(x0, x);
+                        y0 = std::min(y0, y);
+                        x1 = std::max(x1, x);
+                        y1 = std::max(y1, y);
+                    }
+            // Sampled over the outline's own bounds: the same design at two sizes is one mask.
+            const int side = std::max(x1 - x0, y1 - y0) + 1, cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+            for (int y = 0; y < grid; ++y)
+                for (int x = 0; x < grid; ++x)
+                    mask.push_back(f.solidAt(cx - side / 2 + (x * side + side / 2) / grid,
+                                             cy - side / 2 + (y * side + side / 2) / grid));
+        }
+        masks.push_back(mask);
+    }
+    for (size_t a = 0; a < masks.size(); ++a)
+        for (size_t b = a + 1; b < masks.size(); ++b) {
+            int both = 0, either = 0;
+            for (size_t i = 0; i < masks[a].size(); ++i) {
+                both += masks[a][i] && masks[b][i];
+                either += masks[a][i] || masks[b][i];
+            }
+            const double overlap = static_cast<double>(both) / either;
+            EXPECT_LT(overlap, 0.8) << sheets[a].path << " and " << sheets[b].path << " share one outline";
+        }
 }
 
 }  // namespace

@@ -34,6 +34,23 @@ TEST_F(SoundSystemTest, WindBlowsOnlyWhileFlyingAndComesBackOnTheFirstFlyingFram
     EXPECT_EQ(wind.plays, 2);
 }
 
+// The engine roars while the player thrusts, under the wind at a share of the ambience
+// volume, and falls silent the frame after the thrust stops or flight ends.
+TEST_F(SoundSystemTest, EngineRoarsOnlyWhileThePlayerThrustsInFlight) {
+    SampleRecord& engine = only("engine.wav");
+    sound->engineBurn();
+    ambienceFrames(kFlying, 1);
+    EXPECT_TRUE(engine.loop);
+    EXPECT_TRUE(engine.playing);
+    EXPECT_EQ(engine.volume, 30);
+    ambienceFrames(kFlying, 1);
+    EXPECT_FALSE(engine.playing) << "no thrust since the last frame";
+    sound->engineBurn();
+    ambienceFrames(kPlanet, 1);
+    EXPECT_FALSE(engine.playing) << "landed";
+    EXPECT_EQ(engine.plays, 1);
+}
+
 TEST_F(SoundSystemTest, EachSpaceNoiseSoundsAboutOnceInFifteenSeconds) {
     ambienceFrames(kFlying, 60 * 150);
     for (const char* noise : {"spacesound1.wav", "spacesound3.wav", "spacesound6.wav"}) {

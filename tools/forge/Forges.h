@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Image.h"
 
@@ -20,6 +21,8 @@ Image paintIcon();
 
 namespace forge {
 void forgeShips(Output& out);
+// The ship classes' rotation sheets, in catalogue order.
+std::vector<std::string> shipSheetFiles();
 Image shopBackdrop(int w, int h, uint32_t seed, Rgba tint);
 }  // namespace forge
 
@@ -37,6 +40,10 @@ void forgePlanets(Output& out);
 Image paintStarfield(int w, int h, uint32_t seed, Rgba nebulaA, Rgba nebulaB, double density);
 // kind: 0 terran, 1 gas, 2 lava, 3 ice, 4 desert, 5 rocky
 void paintPlanetInto(Image& img, double cx, double cy, double r, int kind, uint32_t seed);
+// The planet pictures by kind (their first variant's file name) and, for review and tests, a
+// kind's surface unrolled by longitude (columns, wrapping round) and latitude (north on top).
+std::vector<std::string> planetKindFiles();
+Image planetSurfaceMap(const std::string& file, int variant, int w, int h);
 }  // namespace forge
 
 namespace forge {

@@ -130,6 +130,27 @@ Rgba creatorFace(double x, double y, bool cracked, uint32_t seed) {
     return shadeSphere(base, nx * 0.8, ny * 0.8, 0.5);
 }
 
+// The Creator's body behind its masks: a lit, veined orb of dark flesh whose outline swells
+// in slow lobes. The veins are solid noise on the sphere, so they run unbroken over the poles.
+void paintCreatorCore(Image& img) {
+    const double cx = 128, cy = 128, radius = 118;
+    shade(img, 3, [&](double x, double y) {
+        const double dx = x - cx, dy = y - cy;
+        const double a = std::atan2(dy, dx);
+        const double edge = radius * (1 + 0.035 * std::sin(5 * a + 0.7) + 0.02 * std::sin(9 * a - 1.3));
+        const double d = std::hypot(dx, dy);
+        if (d > edge) return Rgba{};
+        const double nx = dx / edge, ny = dy / edge, nz = std::sqrt(std::max(0.0, 1 - nx * nx - ny * ny));
+        const double flesh = fractalNoise3(nx * 2.5, ny * 2.5, nz * 2.5, 560, 4);
+        const double veins = std::abs(fractalNoise3(nx * 3.5 + 7, ny * 3.5, nz * 3.5, 561, 4) - 0.5);
+        Rgba base = mix(hex(0x3a0c3a), hex(0x8a2a6a), static_cast<float>(flesh));
+        if (veins < 0.03) base = mix(hex(0xe04a3a), base, static_cast<float>(veins / 0.03));
+        // A dark rim keeps the body apart from space, as on the other monsters.
+        if (edge - d < 1.5) base = scaled(base, 0.4f);
+        return shadeSphere(base, nx * 0.95, ny * 0.95, 0.7);
+    });
+}
+
 Rgba creatorSkull(double x, double y, bool broken, uint32_t seed) {
     const double dx = (x - 128) / 100, dy = (y - 118) / 105;
     const bool jaw = std::abs(x - 128) < 62 && y > 180 && y < 238;
@@ -265,14 +286,7 @@ void forgeMonsters(Output& out) {
     // The Creator: a dark core behind a golden mask that cracks, then a skull, then a
     // shielded monkey, the true face behind it all.
     Image core(256, 256);
-    shade(core, 2, [&](double x, double y) {
-        const double d = std::hypot(x - 128, y - 128) / 124;
-        if (d > 1) return Rgba{};
-        const double swirl = fractalNoise(x / 20 + std::atan2(y - 128, x - 128) * 2, y / 20, 560, 4);
-        Rgba c = mix(hex(0x1a0830), hex(0x6a2aa0), static_cast<float>(swirl * (1 - d * 0.5)));
-        c.a = 1;
-        return c;
-    });
+    paintCreatorCore(core);
     out.bmp("256red2.bmp", core, kKeyRed);
     const char* corners[] = {"tl", "tr", "bl", "br"};
     auto quadrants = [&](const std::string& stem, const std::function<Rgba(double, double)>& f) {

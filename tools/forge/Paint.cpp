@@ -72,6 +72,32 @@ double fractalNoise(double x, double y, uint32_t seed, int octaves, double persi
     return sum / norm;
 }
 
+double valueNoise3(double x, double y, double z, uint32_t seed) {
+    const double fx = std::floor(x), fy = std::floor(y), fz = std::floor(z);
+    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy), iz = static_cast<int>(fz);
+    auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+    const double sx = smooth(x - fx), sy = smooth(y - fy), sz = smooth(z - fz);
+    double layer[2];
+    for (int k = 0; k < 2; ++k) {
+        const uint32_t s = seed ^ hash32(static_cast<uint32_t>(iz + k) * 83492791u);
+        const double a = hashUnit(ix, iy, s), b = hashUnit(ix + 1, iy, s);
+        const double c = hashUnit(ix, iy + 1, s), d = hashUnit(ix + 1, iy + 1, s);
+        layer[k] = (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
+    }
+    return layer[0] + (layer[1] - layer[0]) * sz;
+}
+
+double fractalNoise3(double x, double y, double z, uint32_t seed, int octaves, double persistence) {
+    double sum = 0, amp = 1, norm = 0, f = 1;
+    for (int o = 0; o < octaves; ++o) {
+        sum += valueNoise3(x * f, y * f, z * f, seed + static_cast<uint32_t>(o) * 1013u) * amp;
+        norm += amp;
+        amp *= persistence;
+        f *= 2.0;
+    }
+    return sum / norm;
+}
+
 Rgba litSphere(Rgba base, double nx, double ny, double gloss, const SphereLook& look) {
     const Light l = defaultLight();
     const double nz = std::sqrt(std::max(0.02, 1 - nx * nx - ny * ny));

@@ -46,6 +46,9 @@ uint32_t hash32(uint32_t x);
 double hashUnit(int x, int y, uint32_t seed);                 // 0..1
 double valueNoise(double x, double y, uint32_t seed);         // smooth, 0..1
 double fractalNoise(double x, double y, uint32_t seed, int octaves, double persistence = 0.5);
+// The same in three dimensions: sampled on a sphere it has no seam anywhere.
+double valueNoise3(double x, double y, double z, uint32_t seed);
+double fractalNoise3(double x, double y, double z, uint32_t seed, int octaves, double persistence = 0.5);
 
 // A small deterministic generator for procedural placement.
 class Rng {

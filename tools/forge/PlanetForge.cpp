@@ -1,5 +1,7 @@
+#include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "Forges.h"
 #include "Output.h"
@@ -11,17 +13,52 @@ namespace forge {
 namespace {
 
 struct Surface {
-    // Colour of the surface at a point of the unit sphere (x right, y down, z towards the
-    // viewer), plus how much it glows by itself (lava).
+    // Colour of the surface at a point of the unit sphere in the planet's own frame (y along
+    // the axis, north at y = -1); an alpha above 1 is light the surface gives off (lava).
     std::function<Rgba(double, double, double)> colour;
     Rgba atmosphere;
     double atmosphereStrength;
     double clouds;  // 0 none .. 1 heavy
 };
 
+// How the globe sits in the picture: the axis leans by tilt (radians, in the picture plane)
+// and nods towards the viewer by nod; spin turns the globe about its axis.
+struct Pose {
+    double tilt = 0;
+    double nod = 0.35;
+    double spin = 0;
+};
+
+// Solid noise sampled on the sphere: no seam at the poles or anywhere round the globe.
 double sphereNoise(double x, double y, double z, uint32_t seed, double scale, int octaves) {
-    // Two projections blended by z keep the pattern from smearing towards the limb.
-    return fractalNoise(x * scale + z * scale * 0.6 + 10, y * scale + 20, seed, octaves);
+    return fractalNoise3(x * scale + 10, y * scale + 20, z * scale + 30, seed, octaves);
+}
+
+struct P3 {
+    double x, y, z;
+};
+
+// A point of the visible disc (x right, y down, z towards the viewer) in the planet's frame.
+P3 toPlanetFrame(P3 v, const Pose& pose) {
+    const double ct = std::cos(pose.tilt), st = std::sin(pose.tilt);
+    const P3 a{v.x * ct - v.y * st, v.x * st + v.y * ct, v.z};
+    const double cn = std::cos(pose.nod), sn = std::sin(pose.nod);
+    const P3 b{a.x, a.y * cn - a.z * sn, a.y * sn + a.z * cn};
+    const double cs = std::cos(pose.spin), ss = std::sin(pose.spin);
+    return {b.x * cs - b.z * ss, b.y, b.x * ss + b.z * cs};
+}
+
+// The surface colour with its cloud cover, before lighting.
+Rgba surfaceAt(const Surface& s, P3 p, uint32_t seed) {
+    Rgba c = s.colour(p.x, p.y, p.z);
+    if (s.clouds > 0) {
+        const double cl = sphereNoise(p.x, p.y, p.z, seed + 99, 3.2, 5);
+        const double cover = smoothstep(0.62 - s.clouds * 0.25, 0.8 - s.clouds * 0.2, cl);
+        const float glowAmount = c.a > 1 ? c.a - 1 : 0;
+        c = mix(c, rgb(0.95f, 0.96f, 1.0f), static_cast<float>(cover * 0.9));
+        c.a = 1 + glowAmount * static_cast<float>(1 - cover);
+    }
+    return c;
 }
 
 Rgba ramp(const std::vector<std::pair<double, Rgba>>& stops, double t) {
@@ -34,7 +71,28 @@ Rgba ramp(const std::vector<std::pair<double, Rgba>>& stops, double t) {
     return stops.back().second;
 }
 
-void paintPlanet(Image& img, double cx, double cy, double r, const Surface& s, uint32_t seed, double tilt = 0) {
+// Like shade with 2 x 2 sub-samples over the disc, but one sample for a pixel wholly inside
+// it: the surface is smooth there, and only the limb needs its edge smoothed.
+template <class F>
+void shadeDisc(Image& img, double cx, double cy, double r, F&& f) {
+    const int y0 = std::max(0, static_cast<int>(cy - r) - 1);
+    const int y1 = std::min(img.height(), static_cast<int>(cy + r) + 2);
+    const int x0 = std::max(0, static_cast<int>(cx - r) - 1);
+    const int x1 = std::min(img.width(), static_cast<int>(cx + r) + 2);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d > r + 1) continue;
+            if (d < r - 1) {
+                img.blend(x, y, f(x + 0.5, y + 0.5));
+                continue;
+            }
+            shade(img, 2, f, x, y, x + 1, y + 1);
+        }
+}
+
+void paintPlanet(Image& img, double cx, double cy, double r, const Surface& s, uint32_t seed,
+                 const Pose& pose) {
     const Light l = defaultLight();
     // Atmosphere halo outside the disc.
     glow(img, [&](double x, double y) {
@@ -45,21 +103,14 @@ void paintPlanet(Image& img, double cx, double cy, double r, const Surface& s, u
         return Rgba{static_cast<float>(s.atmosphere.r * k * lit), static_cast<float>(s.atmosphere.g * k * lit),
                     static_cast<float>(s.atmosphere.b * k * lit), 1};
     });
-    shade(img, 2, [&](double x, double y) {
-        double nx = (x - cx) / r, ny = (y - cy) / r;
+    shadeDisc(img, cx, cy, r, [&](double x, double y) {
+        const double nx = (x - cx) / r, ny = (y - cy) / r;
         const double d2 = nx * nx + ny * ny;
         if (d2 > 1) return Rgba{};
         const double nz = std::sqrt(1 - d2);
-        // Texture coordinates turn with the planet's tilt.
-        const double tx = nx * std::cos(tilt) - ny * std::sin(tilt), ty = nx * std::sin(tilt) + ny * std::cos(tilt);
-        Rgba c = s.colour(tx, ty, nz);
-        const float glowAmount = c.a > 1 ? c.a - 1 : 0;  // emissive surfaces store extra in alpha
+        Rgba c = surfaceAt(s, toPlanetFrame({nx, ny, nz}, pose), seed);
+        const float glowAmount = c.a > 1 ? c.a - 1 : 0;
         c.a = 1;
-        if (s.clouds > 0) {
-            const double cl = sphereNoise(tx, ty, nz, seed + 99, 3.2, 5);
-            const double cover = smoothstep(0.62 - s.clouds * 0.25, 0.8 - s.clouds * 0.2, cl);
-            c = mix(c, rgb(0.95f, 0.96f, 1.0f), static_cast<float>(cover * 0.9));
-        }
         const double diff = nx * l.x + ny * l.y + nz * l.z;
         const double lit = std::clamp(diff * 1.15 + 0.05, 0.0, 1.0);
         Rgba out = scaled(c, static_cast<float>(0.04 + 0.96 * lit));
@@ -72,25 +123,40 @@ void paintPlanet(Image& img, double cx, double cy, double r, const Surface& s, u
     });
 }
 
-Surface terran(uint32_t seed, double landBias, Rgba land, Rgba sea) {
+Surface terran(uint32_t seed, double landBias, Rgba land, Rgba sea, double clouds = 0.6) {
     return {[=](double x, double y, double z) {
                 const double h = sphereNoise(x, y, z, seed, 2.2, 6) + landBias;
-                const double polar = std::abs(y);
-                if (polar > 0.86) return hex(0xf0f4ff);
-                if (h < 0.5) return mix(scaled(sea, 0.6f), sea, static_cast<float>(h / 0.5));
-                if (h < 0.53) return hex(0xd8c890);
-                return mix(land, hex(0x8a7a5a), static_cast<float>(std::clamp((h - 0.53) * 4, 0.0, 1.0)));
+                Rgba c;
+                if (h < 0.5)
+                    c = mix(scaled(sea, 0.6f), sea, static_cast<float>(h / 0.5));
+                else if (h < 0.53)
+                    c = hex(0xd8c890);
+                else
+                    c = mix(land, hex(0x8a7a5a), static_cast<float>(std::clamp((h - 0.53) * 4, 0.0, 1.0)));
+                // Ice caps with ragged, softened edges: the limit wanders with the terrain and
+                // high ground freezes first.
+                const double capEdge = 0.8 - (sphereNoise(x, y, z, seed + 31, 4.0, 4) - 0.5) * 0.22 -
+                                       std::max(0.0, h - 0.5) * 0.25;
+                const double ice = smoothstep(capEdge - 0.035, capEdge + 0.035, std::abs(y));
+                return mix(c, hex(0xf0f4ff), static_cast<float>(ice));
             },
-            hex(0x6aa8ff), 0.9, 0.6};
+            hex(0x6aa8ff), 0.9, clouds};
 }
 
-Surface banded(uint32_t seed, std::vector<std::pair<double, Rgba>> stops) {
+// Latitude bands stirred by turbulence, with one great storm somewhere in the south.
+Surface banded(uint32_t seed, std::vector<std::pair<double, Rgba>> stops, Rgba storm = hex(0xc0502a),
+               double bandCount = 13) {
+    Rng rng(seed);
+    const double stormLon = rng.range(-0.9, 0.9), stormLat = rng.range(0.2, 0.45);
+    const double sx = std::cos(stormLat) * std::sin(stormLon), sy = std::sin(stormLat),
+                 sz = std::cos(stormLat) * std::cos(stormLon);
     return {[=](double x, double y, double z) {
                 const double turb = sphereNoise(x, y, z, seed, 2.5, 4);
-                const double band = std::sin(y * 13 + turb * 3.2) * 0.5 + 0.5;
+                const double band = std::sin(y * bandCount + turb * 3.2) * 0.5 + 0.5;
                 Rgba c = ramp(stops, band * 0.8 + turb * 0.2);
-                const double storm = std::hypot((x - 0.3) / 0.18, (y - 0.35) / 0.09);
-                if (storm < 1) c = mix(c, hex(0xc0502a), static_cast<float>(1 - storm));
+                const double across = std::hypot(x - sx, z - sz) / 0.18, along = (y - sy) / 0.09;
+                const double d = std::hypot(across, along);
+                if (d < 1) c = mix(c, storm, static_cast<float>(1 - d));
                 return c;
             },
             stops.back().second, 0.5, 0};
@@ -107,52 +173,58 @@ Surface cratered(uint32_t seed, Rgba base, double craters) {
             scaled(base, 0.8f), 0.1, 0};
 }
 
-Surface lava(uint32_t seed) {
+Surface lava(uint32_t seed, Rgba crust, Rgba hot, Rgba warm) {
     return {[=](double x, double y, double z) {
                 const double n = sphereNoise(x, y, z, seed, 2.8, 5);
                 const double cracks = std::abs(sphereNoise(x, y, z, seed + 5, 3.5, 4) - 0.5);
-                Rgba c = scaled(hex(0x3a2a26), static_cast<float>(0.7 + 0.6 * n));
+                Rgba c = scaled(crust, static_cast<float>(0.7 + 0.6 * n));
                 if (cracks < 0.05) {
-                    c = mix(hex(0xffc040), hex(0xff4010), static_cast<float>(cracks / 0.05));
+                    c = mix(hot, warm, static_cast<float>(cracks / 0.05));
                     c.a = 1.9f;  // glows on the night side
                 }
                 return c;
             },
-            hex(0xff6030), 0.5, 0};
+            warm, 0.5, 0};
 }
 
-Surface icy(uint32_t seed) {
+Surface icy(uint32_t seed, Rgba dark, Rgba light, Rgba crack) {
     return {[=](double x, double y, double z) {
                 const double n = sphereNoise(x, y, z, seed, 3.0, 5);
                 const double cracks = std::abs(sphereNoise(x, y, z, seed + 7, 4.0, 3) - 0.5);
-                Rgba c = mix(hex(0xa8c8e8), hex(0xf4f8ff), static_cast<float>(n));
-                if (cracks < 0.02) c = hex(0x6a90c0);
+                Rgba c = mix(dark, light, static_cast<float>(n));
+                if (cracks < 0.02) c = crack;
                 return c;
             },
-            hex(0xc0e0ff), 0.6, 0.15};
+            mix(light, hex(0x80c0ff), 0.5f), 0.6, 0.15};
 }
 
-Surface desert(uint32_t seed) {
+Surface desert(uint32_t seed, Rgba low, Rgba high) {
     return {[=](double x, double y, double z) {
                 const double n = sphereNoise(x, y, z, seed, 2.5, 5);
                 const double dunes = std::sin((x + n) * 30) * 0.5 + 0.5;
-                return mix(hex(0xc08040), hex(0xe8c080), static_cast<float>(n * 0.7 + dunes * 0.15));
+                return mix(low, high, static_cast<float>(n * 0.7 + dunes * 0.15));
             },
-            hex(0xffc080), 0.5, 0.05};
+            mix(high, hex(0xffc080), 0.5f), 0.5, 0.05};
 }
 
-Surface toxic(uint32_t seed) {
-    Surface s = banded(seed, {{0, hex(0x6a7a20)}, {0.5, hex(0xb0c040)}, {1, hex(0xd8e070)}});
-    s.atmosphere = hex(0xc0ff60);
+Surface toxic(uint32_t seed, std::vector<std::pair<double, Rgba>> stops, Rgba air) {
+    Surface s = banded(seed, std::move(stops), hex(0x6a8a20), 9);
+    s.atmosphere = air;
     s.atmosphereStrength = 0.9;
     s.clouds = 0.4;
     return s;
 }
 
-void paintRings(Image& img, double cx, double cy, double inner, double outer, bool front, double planetR) {
+struct Rings {
+    double squash;
+    Rgba inner, outer;
+};
+
+void paintRings(Image& img, double cx, double cy, double inner, double outer, bool front, double planetR,
+                const Rings& look) {
     const Light l = defaultLight();
     shade(img, 3, [&](double x, double y) {
-        const double dx = x - cx, dy = (y - cy) / 0.28;
+        const double dx = x - cx, dy = (y - cy) / look.squash;
         const double d = std::hypot(dx, dy);
         if (d < inner || d > outer) return Rgba{};
         // The ring passes in front of the planet on its lower half only.
@@ -160,12 +232,164 @@ void paintRings(Image& img, double cx, double cy, double inner, double outer, bo
         if (!front && std::hypot(x - cx, y - cy) < planetR) return Rgba{};
         const double t = (d - inner) / (outer - inner);
         const double bands = 0.6 + 0.4 * std::sin(t * 40) * std::sin(t * 13 + 1);
-        Rgba c = scaled(mix(hex(0xd8c8a0), hex(0x9a8a70), static_cast<float>(t)), static_cast<float>(bands));
+        Rgba c = scaled(mix(look.inner, look.outer, static_cast<float>(t)), static_cast<float>(bands));
         const bool shadowed = !front && std::hypot(x - cx - l.x * planetR * 0.2, y - cy) < planetR * 1.05;
         if (shadowed) c = scaled(c, 0.3f);
         c.a = static_cast<float>(0.85 * (0.7 + 0.3 * bands));
         return c;
     });
+}
+
+// One kind of planet picture and its look in each variant; variant 1 keeps the file name the
+// galaxy has always used, the others add their number.
+struct PlanetKind {
+    const char* file;
+    std::function<Surface(int variant, uint32_t seed)> surface;
+    bool ringed = false;
+};
+
+using Stops = std::vector<std::pair<double, Rgba>>;
+
+template <class T>
+const T& pick(const std::vector<T>& looks, int variant) {
+    return looks[static_cast<size_t>(variant - 1) % looks.size()];
+}
+
+std::vector<PlanetKind> planetKinds() {
+    return {
+        {"planetterran.png",
+         [](int v, uint32_t seed) {
+             const std::vector<std::pair<Rgba, Rgba>> looks = {{hex(0x3a8a3a), hex(0x2a5aa8)},
+                                                               {hex(0x6a8a3a), hex(0x2a4a90)},
+                                                               {hex(0x3a7a4a), hex(0x2a6ab0)},
+                                                               {hex(0x8a7a3a), hex(0x30508a)}};
+             return terran(seed, 0.0, pick(looks, v).first, pick(looks, v).second);
+         }},
+        {"planetocean.png",
+         [](int v, uint32_t seed) {
+             const std::vector<Rgba> seas = {hex(0x1a4a98), hex(0x1a5a8a), hex(0x223a9a), hex(0x1a6a98)};
+             return terran(seed, -0.12, hex(0x4a9a4a), pick(seas, v), 0.5 + 0.1 * (v % 3));
+         }},
+        {"planetdesert.png",
+         [](int v, uint32_t seed) {
+             const std::vector<std::pair<Rgba, Rgba>> looks = {{hex(0xc08040), hex(0xe8c080)},
+                                                               {hex(0xa04a2a), hex(0xd8905a)},
+                                                               {hex(0xb0a070), hex(0xf0e0b0)},
+                                                               {hex(0x906040), hex(0xd0a070)}};
+             return desert(seed, pick(looks, v).first, pick(looks, v).second);
+         }},
+        {"planetice.png",
+         [](int v, uint32_t seed) {
+             const std::vector<std::pair<Rgba, Rgba>> looks = {{hex(0xa8c8e8), hex(0x6a90c0)},
+                                                               {hex(0xa8e0d8), hex(0x5aa0a0)},
+                                                               {hex(0xc8c0e8), hex(0x8070b0)}};
+             return icy(seed, pick(looks, v).first, hex(0xf4f8ff), pick(looks, v).second);
+         }},
+        {"planetlava.png",
+         [](int v, uint32_t seed) {
+             const std::vector<std::array<Rgba, 3>> looks = {{hex(0x3a2a26), hex(0xffc040), hex(0xff4010)},
+                                                             {hex(0x2a2a2e), hex(0xfff080), hex(0xffa020)},
+                                                             {hex(0x402018), hex(0xff8040), hex(0xd01010)},
+                                                             {hex(0x302a20), hex(0xffe0a0), hex(0xff6020)}};
+             const auto& l = pick(looks, v);
+             return lava(seed, l[0], l[1], l[2]);
+         }},
+        {"planetgas.png",
+         [](int v, uint32_t seed) {
+             const std::vector<Stops> looks = {
+                 {{0, hex(0x9a5a2a)}, {0.4, hex(0xe0b080)}, {0.7, hex(0xf0e0c0)}, {1, hex(0xb07040)}},
+                 {{0, hex(0x8a3a2a)}, {0.4, hex(0xd08060)}, {0.7, hex(0xf0c8a0)}, {1, hex(0xa05040)}},
+                 {{0, hex(0x7a6a3a)}, {0.4, hex(0xc8b070)}, {0.7, hex(0xe8e0b0)}, {1, hex(0x9a8050)}}};
+             return banded(seed, pick(looks, v));
+         }},
+        {"planetrocky.png",
+         [](int v, uint32_t seed) {
+             const std::vector<Rgba> looks = {hex(0x9a7a6a), hex(0x8a6a5a), hex(0x7a7a6a)};
+             return cratered(seed, pick(looks, v), 1.0);
+         }},
+        {"planetjungle.png",
+         [](int v, uint32_t seed) {
+             const std::vector<std::pair<Rgba, Rgba>> looks = {{hex(0x2a7a2a), hex(0x2a6a8a)},
+                                                               {hex(0x3a6a1a), hex(0x2a5a7a)},
+                                                               {hex(0x1a7a4a), hex(0x3a6a9a)}};
+             return terran(seed, 0.14, pick(looks, v).first, pick(looks, v).second);
+         }},
+        {"planettoxic.png",
+         [](int v, uint32_t seed) {
+             const std::vector<std::pair<Stops, Rgba>> looks = {
+                 {{{0, hex(0x6a7a20)}, {0.5, hex(0xb0c040)}, {1, hex(0xd8e070)}}, hex(0xc0ff60)},
+                 {{{0, hex(0x7a6a20)}, {0.5, hex(0xc0b040)}, {1, hex(0xe8d880)}}, hex(0xf0e060)},
+                 {{{0, hex(0x3a7a50)}, {0.5, hex(0x70c080)}, {1, hex(0xb0e8b0)}}, hex(0x80ffb0)}};
+             return toxic(seed, pick(looks, v).first, pick(looks, v).second);
+         }},
+        {"planetmoon.png",
+         [](int v, uint32_t seed) {
+             const std::vector<Rgba> looks = {hex(0xa0a0a8), hex(0xb0a898), hex(0x9098a8), hex(0xa89890),
+                                              hex(0xc0c0c0)};
+             return cratered(seed, pick(looks, v), 1.5);
+         }},
+        {"planetbluegas.png",
+         [](int v, uint32_t seed) {
+             const std::vector<Stops> looks = {
+                 {{0, hex(0x1a3a8a)}, {0.5, hex(0x4a8ad8)}, {1, hex(0x90c8f0)}},
+                 {{0, hex(0x1a5a7a)}, {0.5, hex(0x40a0c0)}, {1, hex(0xa0e0f0)}},
+                 {{0, hex(0x3a2a8a)}, {0.5, hex(0x7a6ad8)}, {1, hex(0xc0b0f0)}}};
+             return banded(seed, pick(looks, v), hex(0xe0f0ff));
+         }},
+        {"planetringed.png",
+         [](int v, uint32_t seed) {
+             const std::vector<Stops> looks = {
+                 {{0, hex(0xb0a070)}, {0.5, hex(0xe8dcb0)}, {1, hex(0xc8b080)}},
+                 {{0, hex(0x9a7a5a)}, {0.5, hex(0xd8b090)}, {1, hex(0xb08a6a)}},
+                 {{0, hex(0x6a8a9a)}, {0.5, hex(0xb0d0d8)}, {1, hex(0x8aa8b0)}},
+                 {{0, hex(0xa08a9a)}, {0.5, hex(0xe0c8d0)}, {1, hex(0xb89aa8)}},
+                 {{0, hex(0x8a9a6a)}, {0.5, hex(0xd0d8a0)}, {1, hex(0xa8b080)}}};
+             return banded(seed, pick(looks, v));
+         },
+         true},
+    };
+}
+
+std::vector<Rings> ringLooks() {
+    return {{0.28, hex(0xd8c8a0), hex(0x9a8a70)},
+            {0.36, hex(0xc8b8b0), hex(0x7a6a68)},
+            {0.22, hex(0xb8d0e0), hex(0x708890)},
+            {0.32, hex(0xe0d0c8), hex(0xa08878)},
+            {0.25, hex(0xd8d0a0), hex(0x8a8a60)}};
+}
+
+// Each picture has its own seed, so its continents, bands and storms are its own.
+uint32_t planetSeed(size_t kind, int variant) {
+    return 601 + static_cast<uint32_t>(kind) + 37u * static_cast<uint32_t>(variant - 1);
+}
+
+Pose planetPose(uint32_t seed) {
+    Rng rng(seed * 7 + 3);
+    Pose p;
+    p.tilt = rng.range(-0.4, 0.4);
+    p.nod = rng.range(0.2, 0.45);
+    p.spin = rng.range(0, 2 * kPi);
+    return p;
+}
+
+Image paintPlanetPicture(size_t kind, int variant, int w, int h) {
+    const uint32_t seed = planetSeed(kind, variant);
+    const PlanetKind look = planetKinds()[kind];
+    const Surface surface = look.surface(variant, seed);
+    Image img(w, h);
+    if (!look.ringed) {
+        paintPlanet(img, w / 2.0, h / 2.0, std::min(w, h) / 2.0 * 0.88, surface, seed, planetPose(seed));
+        return img;
+    }
+    // The ringed giant: rings behind, planet, rings in front.
+    const Rings rings = pick(ringLooks(), variant);
+    const double r = h * 0.4, cx = w / 2.0, cy = h / 2.0;
+    Pose pose = planetPose(seed);
+    pose.tilt *= 0.3;
+    paintRings(img, cx, cy, r * 1.3, r * 1.95, false, r, rings);
+    paintPlanet(img, cx, cy, r, surface, seed, pose);
+    paintRings(img, cx, cy, r * 1.3, r * 1.95, true, r, rings);
+    return img;
 }
 
 ShipModel ringStation() {
@@ -268,51 +492,49 @@ Image starfield(int w, int h, uint32_t seed, Rgba nebulaA, Rgba nebulaB, double 
 Image paintStarfield(int w, int h, uint32_t seed, Rgba a, Rgba b, double density) { return starfield(w, h, seed, a, b, density); }
 
 void paintPlanetInto(Image& img, double cx, double cy, double r, int kind, uint32_t seed) {
-    switch (kind % 6) {
-        case 0: paintPlanet(img, cx, cy, r, terran(seed, 0.0, hex(0x3a8a3a), hex(0x2a5aa8)), seed); break;
-        case 1: paintPlanet(img, cx, cy, r, banded(seed, {{0, hex(0x9a6a3a)}, {0.5, hex(0xe0c090)}, {1, hex(0xc08a50)}}), seed, 0.2); break;
-        case 2: paintPlanet(img, cx, cy, r, lava(seed), seed); break;
-        case 3: paintPlanet(img, cx, cy, r, icy(seed), seed); break;
-        case 4: paintPlanet(img, cx, cy, r, desert(seed), seed); break;
-        default: paintPlanet(img, cx, cy, r, cratered(seed, hex(0x8a8a8a), 1), seed); break;
+    // Scene kinds: terran, gas, lava, ice, desert, rocky.
+    static constexpr size_t kSceneKinds[6] = {0, 5, 4, 3, 2, 6};
+    paintPlanet(img, cx, cy, r, planetKinds()[kSceneKinds[kind % 6]].surface(1, seed), seed, Pose{});
+}
+
+std::vector<std::string> planetKindFiles() {
+    std::vector<std::string> files;
+    for (const PlanetKind& k : planetKinds()) files.push_back(k.file);
+    return files;
+}
+
+Image planetSurfaceMap(const std::string& file, int variant, int w, int h) {
+    Image map(w, h);
+    const std::vector<PlanetKind> kinds = planetKinds();
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if (file != kinds[k].file) continue;
+        const uint32_t seed = planetSeed(k, variant);
+        const Surface surface = kinds[k].surface(variant, seed);
+        for (int j = 0; j < h; ++j) {
+            const double lat = kPi * ((j + 0.5) / h - 0.5);  // north (y = -1) on the top row
+            for (int i = 0; i < w; ++i) {
+                const double lon = 2 * kPi * (i + 0.5) / w;
+                Rgba c = surfaceAt(
+                    surface, {std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)},
+                    seed);
+                c.a = 1;
+                map.at(i, j) = c;
+            }
+        }
     }
+    return map;
 }
 
 void forgePlanets(Output& out) {
-    struct Job {
-        const char* file;
-        std::function<Surface()> surface;
-        uint32_t seed;
-        double tilt;
-    };
-    const Job planets[] = {
-        {"planetterran.png", [] { return terran(601, 0.0, hex(0x3a8a3a), hex(0x2a5aa8)); }, 601, 0.3},
-        {"planetocean.png", [] { return terran(602, -0.12, hex(0x4a9a4a), hex(0x1a4a98)); }, 602, -0.2},
-        {"planetdesert.png", [] { return desert(603); }, 603, 0.1},
-        {"planetice.png", [] { return icy(604); }, 604, 0.4},
-        {"planetlava.png", [] { return lava(605); }, 605, 0},
-        {"planetgas.png", [] { return banded(606, {{0, hex(0x9a5a2a)}, {0.4, hex(0xe0b080)}, {0.7, hex(0xf0e0c0)}, {1, hex(0xb07040)}}); }, 606, 0.25},
-        {"planetrocky.png", [] { return cratered(608, hex(0x9a7a6a), 1.0); }, 608, 0},
-        {"planetjungle.png", [] { return terran(609, 0.14, hex(0x2a7a2a), hex(0x2a6a8a)); }, 609, -0.3},
-        {"planettoxic.png", [] { return toxic(610); }, 610, 0.15},
-        {"planetmoon.png", [] { return cratered(611, hex(0xa0a0a8), 1.5); }, 611, 0},
-        {"planetbluegas.png", [] { return banded(612, {{0, hex(0x1a3a8a)}, {0.5, hex(0x4a8ad8)}, {1, hex(0x90c8f0)}}); }, 612, -0.15},
-    };
-    for (const Job& j : planets) {
-        const vantrell::DataEntry* e = vantrell::DataManifest::find(vantrell::DataManifest::artPath(j.file));
-        const int w = e ? e->width : 128, h = e ? e->height : 128;
-        Image img(w, h);
-        paintPlanet(img, w / 2.0, h / 2.0, std::min(w, h) / 2.0 * 0.88, j.surface(), j.seed, j.tilt);
-        out.png(j.file, img);
-    }
-    // The ringed giant: rings behind, planet, rings in front.
-    {
-        Image img(320, 200);
-        const double r = 80;
-        paintRings(img, 160, 100, r * 1.3, r * 1.95, false, r);
-        paintPlanet(img, 160, 100, r, banded(607, {{0, hex(0xb0a070)}, {0.5, hex(0xe8dcb0)}, {1, hex(0xc8b080)}}), 607, 0.1);
-        paintRings(img, 160, 100, r * 1.3, r * 1.95, true, r);
-        out.png("planetringed.png", img);
+    const std::vector<PlanetKind> kinds = planetKinds();
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const int variants = vantrell::DataManifest::planetVariantCount(kinds[k].file);
+        for (int v = 1; v <= variants; ++v) {
+            const std::string file = vantrell::DataManifest::planetVariantName(kinds[k].file, v);
+            const vantrell::DataEntry* e =
+                vantrell::DataManifest::find(vantrell::DataManifest::artPath(file));
+            out.png(file, paintPlanetPicture(k, v, e ? e->width : 128, e ? e->height : 128));
+        }
     }
     out.png("stationring.png", stationPicture(ringStation(), 120, 0.3));
     out.png("stationspire.png", stationPicture(spireStation(), 100, 0.5));

@@ -54,6 +54,14 @@ Field line(double x0, double y0, double x1, double y1, double w) {
 Field unite(Field a, Field b) {
     return [=](V2 p) { return std::min(a(p), b(p)); };
 }
+// Many small dots as one shape, so they are painted in a single pass.
+Field dots(std::vector<V2> centres, double r) {
+    return [=](V2 p) {
+        double d = 1e9;
+        for (const V2& c : centres) d = std::min(d, length(p - c));
+        return d - r;
+    };
+}
 Field cut(Field a, Field b) {
     return [=](V2 p) { return std::max(a(p), -b(p)); };
 }
@@ -125,70 +133,193 @@ Image libraryBackdrop(int w, int h) {
     return img;
 }
 
+// What the person wears below the neck.
+enum class Clothing { Uniform, Cardigan, FlightSuit, Tunic };
+
 struct Face {
     Rgba skin = hex(0xe0b090);
     Rgba hair = hex(0x4a3020);
     Rgba uniform = hex(0x2a4a8a);
     Rgba eyes = hex(0x3a6a9a);
     double mouthCurve = 0.3;  // positive smiles
-    bool glasses = false, eyepatch = false, beard = false, bald = false, helmet = false, silly = false, scar = false, hat = false;
-    bool greyHair = false;
+    // Head and build: half-width and half-height of the skull, how square the jaw is (0 an
+    // egg, 1 a block), the eyes' distance from the middle, and the shoulders' half-width.
+    double headW = 50, headH = 62, jaw = 0, eyeSpread = 20, eyeSize = 1, shoulders = 112, neck = 20;
+    double noseLength = 22, noseWidth = 1.3, mouthWidth = 17;
+    Clothing clothing = Clothing::Uniform;
+    bool glasses = false, eyepatch = false, beard = false, bald = false, helmet = false, silly = false,
+         scar = false, hat = false;
+    bool bun = false, freckles = false, stubble = false, wrinkles = false;
 };
 
-void paintPerson(Image& img, const Face& f) {
-    const double cx = 128;
-    // Shoulders and uniform.
-    blob(img, unite(ellipse(cx, 262, 112, 70), box(cx, 250, 50, 40, 10)), f.uniform, 30, 0.15);
-    blob(img, box(cx, 200, 20, 24, 8), scaled(f.skin, 0.85f), 10, 0.05);
-    flat(img, poly({{cx - 34, 200}, {cx, 232}, {cx + 34, 200}, {cx + 26, 214}, {cx, 240}, {cx - 26, 214}}), scaled(f.uniform, 1.35f));
-    // Head.
-    if (!f.bald && !f.helmet) blob(img, ellipse(cx, 104, 58, 66), f.hair, 20, 0.2);
-    blob(img, unite(ellipse(cx - 52, 124, 9, 14), ellipse(cx + 52, 124, 9, 14)), f.skin, 6);
-    blob(img, ellipse(cx, 122, 50, 62), f.skin, 40, 0.15, true);
-    if (!f.bald && !f.helmet) blob(img, cut(ellipse(cx, 86, 54, 36), ellipse(cx + 8, 104, 50, 24)), f.hair, 10, 0.2);
-    if (f.beard) blob(img, cut(ellipse(cx, 150, 48, 40), ellipse(cx, 140, 30, 18)), f.hair, 10, 0.1);
+void paintClothing(Image& img, const Face& f, double cx) {
+    const double sw = f.shoulders;
+    blob(img, unite(ellipse(cx, 262, sw, 70), box(cx, 250, sw * 0.45, 40, 10)), f.uniform, 30, 0.15);
+    blob(img, box(cx, 200, f.neck, 24, 8), scaled(f.skin, 0.85f), 10, 0.05);
+    switch (f.clothing) {
+        case Clothing::Uniform:
+            flat(img,
+                 poly({{cx - 34, 200}, {cx, 232}, {cx + 34, 200}, {cx + 26, 214}, {cx, 240}, {cx - 26, 214}}),
+                 scaled(f.uniform, 1.35f));
+            break;
+        case Clothing::Cardigan:
+            // A high-necked jumper under an open cardigan, with a brooch.
+            blob(img, ellipse(cx, 210, f.neck + 14, 11), hex(0xd8c8a8), 8, 0.1);
+            for (int i = -3; i <= 3; ++i)
+                flat(img, line(cx + i * 6, 202, cx + i * 6.5, 218, 0.6), hex(0xb8a888));
+            blob(img,
+                 unite(poly({{cx - sw, 256}, {cx - 30, 212}, {cx - 10, 256}}),
+                       poly({{cx + sw, 256}, {cx + 30, 212}, {cx + 10, 256}})),
+                 scaled(f.uniform, 0.7f), 12, 0.1);
+            for (int i = 0; i < 3; ++i) blob(img, circle(cx - 16, 228 + i * 12, 2.6), hex(0xe0d0a0), 2, 0.6);
+            blob(img, circle(cx + 20, 232, 5), hex(0x40a0a0), 3, 0.9);
+            break;
+        case Clothing::FlightSuit:
+            // Padded suit with harness straps, a buckle and a collar ring for the helmet.
+            blob(img, box(cx, 208, f.neck + 16, 8, 6), hex(0x505860), 6, 0.5);
+            for (double side : {-1.0, 1.0})
+                blob(img, line(cx + side * 62, 214, cx + side * 18, 256, 7), hex(0x2a2a2a), 5, 0.2);
+            blob(img, box(cx, 244, 14, 10, 3), hex(0xb0b4b8), 4, 0.8);
+            blob(img, circle(cx - 70, 238, 11), hex(0xe0c040), 5, 0.6);
+            flat(img, poly({{cx - 76, 238}, {cx - 70, 230}, {cx - 64, 238}, {cx - 70, 246}}), hex(0x7a2a30));
+            break;
+        case Clothing::Tunic:
+            // A bright tunic with a wide round collar and a comic-book star badge.
+            blob(img, cut(ellipse(cx, 214, 50, 20), ellipse(cx, 206, 34, 14)), hex(0xf0f0e0), 6, 0.2);
+            flat(
+                img,
+                [=](V2 p) {
+                    const double a = std::atan2(p.y - 240, p.x - cx - 44),
+                                 r = std::hypot(p.y - 240, p.x - cx - 44);
+                    return r - (7 + 4 * std::cos(5 * a));
+                },
+                hex(0xf0d040));
+            break;
+    }
+}
+
+void paintHead(Image& img, const Face& f, double cx) {
+    const Field egg = ellipse(cx, 122, f.headW, f.headH);
+    const Field head = f.jaw > 0 ? unite(egg, box(cx, 122 + f.headH * 0.4, f.headW * (0.55 + 0.4 * f.jaw),
+                                                  f.headH * 0.45, 18 - 12 * f.jaw))
+                                 : egg;
+    if (!f.bald && !f.helmet) blob(img, ellipse(cx, 104, f.headW + 8, f.headH + 4), f.hair, 20, 0.2);
+    if (f.bun) blob(img, circle(cx, 122 - f.headH - 10, 22), f.hair, 12, 0.2);
+    blob(img, unite(ellipse(cx - f.headW - 2, 124, 9, 14), ellipse(cx + f.headW + 2, 124, 9, 14)), f.skin, 6);
+    blob(img, head, f.skin, 40, 0.15, true);
+    if (f.stubble)
+        shade(img, 2, [&](double x, double y) {
+            if (head({x, y}) > 0 || y < 146 ||
+                hashUnit(static_cast<int>(x * 3), static_cast<int>(y * 3), 9) < 0.6)
+                return Rgba{};
+            return rgb(0.15f, 0.1f, 0.08f, 0.22f);
+        });
+    if (!f.bald && !f.helmet)
+        blob(img, cut(ellipse(cx, 86, f.headW + 4, 36), ellipse(cx + 8, 104, f.headW, 24)), f.hair, 10, 0.2);
+    if (f.beard) blob(img, cut(ellipse(cx, 150, f.headW - 2, 40), ellipse(cx, 140, 30, 18)), f.hair, 10, 0.1);
+    if (f.freckles) {
+        Rng rng(31);
+        std::vector<V2> spots;
+        for (int i = 0; i < 18; ++i) {
+            const double side = i % 2 ? 1 : -1;
+            const double x = cx + side * rng.range(16, 34);
+            spots.push_back({x, rng.range(128, 142)});
+        }
+        flat(img, dots(spots, 1.2), scaled(f.skin, 0.72f));
+    }
+    if (f.wrinkles)
+        for (double side : {-1.0, 1.0}) {
+            flat(img, line(cx + side * (f.eyeSpread + 12), 114, cx + side * (f.eyeSpread + 17), 110, 0.7),
+                 scaled(f.skin, 0.75f));
+            flat(img, line(cx + side * (f.eyeSpread + 12), 122, cx + side * (f.eyeSpread + 17), 125, 0.7),
+                 scaled(f.skin, 0.75f));
+            flat(img, line(cx + side * 14, 142, cx + side * 22, 156, 0.8), scaled(f.skin, 0.78f));
+        }
+}
+
+void paintFeatures(Image& img, const Face& f, double cx) {
     // Eyes and brows.
     for (double side : {-1.0, 1.0}) {
-        const double ex = cx + side * 20, ey = 118;
+        const double ex = cx + side * f.eyeSpread, ey = 118, k = f.eyeSize;
         if (f.eyepatch && side > 0) continue;
-        flat(img, ellipse(ex, ey, 9, 6), hex(0xf4f0e8));
-        flat(img, circle(ex + 1, ey, 4.2), f.eyes);
-        flat(img, circle(ex + 1, ey, 2), hex(0x0a0a0a));
-        flat(img, circle(ex + 2.5, ey - 1.5, 1.1), hex(0xffffff));
-        flat(img, line(ex - 10, ey - 13 + side * (f.mouthCurve < 0 ? -3 : 0), ex + 10, ey - 13 - side * (f.mouthCurve < 0 ? -3 : 0), 2.2), scaled(f.hair, 0.8f));
+        flat(img, ellipse(ex, ey, 9 * k, 6 * k), hex(0xf4f0e8));
+        flat(img, circle(ex + 1, ey, 4.2 * k), f.eyes);
+        flat(img, circle(ex + 1, ey, 2 * k), hex(0x0a0a0a));
+        flat(img, circle(ex + 2.5, ey - 1.5, 1.1 * k), hex(0xffffff));
+        const double tilt = side * (f.mouthCurve < 0 ? -3 : 0);
+        flat(img, line(ex - 10, ey - 9 - 4 * k + tilt, ex + 10, ey - 9 - 4 * k - tilt, 2.2),
+             scaled(f.hair, 0.8f));
     }
     if (f.eyepatch) {
-        flat(img, line(cx - 52, 96, cx + 52, 128, 2), hex(0x101010));
-        blob(img, ellipse(cx + 21, 119, 13, 11), hex(0x181818), 6, 0.2);
+        flat(img, line(cx - f.headW - 2, 96, cx + f.headW + 2, 128, 2), hex(0x101010));
+        blob(img, ellipse(cx + f.eyeSpread + 1, 119, 13, 11), hex(0x181818), 6, 0.2);
     }
     if (f.glasses) {
-        for (double side : {-1.0, 1.0}) flat(img, [=](V2 p) { return std::abs(sdCircle(p, {cx + side * 20, 118}, 13)) - 1.5; }, hex(0x202020));
-        flat(img, line(cx - 7, 116, cx + 7, 116, 1.5), hex(0x202020));
+        for (double side : {-1.0, 1.0})
+            flat(
+                img,
+                [=](V2 p) {
+                    return std::abs(sdCircle(p, {cx + side * f.eyeSpread, 118}, 13)) - 1.5;
+                },
+                hex(0x202020));
+        flat(img, line(cx - f.eyeSpread + 13, 116, cx + f.eyeSpread - 13, 116, 1.5), hex(0x202020));
+        // A chain from the frames' arms at the temples down to the collar.
+        std::vector<V2> chain;
+        for (double side : {-1.0, 1.0})
+            for (int i = 0; i < 14; ++i)
+                chain.push_back({cx + side * (f.headW + 3 + 6 * std::sin(i / 13.0 * kPi)), 122 + i / 13.0 * 84});
+        flat(img, dots(chain, 1.1), hex(0xd0b050));
     }
     if (f.scar) flat(img, line(cx - 30, 100, cx - 12, 140, 1.6), hex(0xa04040));
     // Nose and mouth.
-    flat(img, [=](V2 p) { return std::abs(sdSegment(p, {cx + 2, 120}, {cx + 6, 142})) - 1.3; }, scaled(f.skin, 0.7f));
-    flat(img, [=](V2 p) {
-             const double curve = 152 + f.mouthCurve * 0.0045 * (p.x - cx) * (p.x - cx) * -1;
-             return std::abs(p.y - curve) - 2.0 + std::max(0.0, std::abs(p.x - cx) - 17);
-         },
-         hex(0x803838));
+    flat(
+        img,
+        [=](V2 p) {
+            return std::abs(sdSegment(p, {cx + 2, 120}, {cx + 6, 120 + f.noseLength})) - f.noseWidth;
+        },
+        scaled(f.skin, 0.7f));
+    flat(
+        img,
+        [=](V2 p) {
+            const double curve = 152 + f.mouthCurve * 0.0045 * (p.x - cx) * (p.x - cx) * -1;
+            return std::abs(p.y - curve) - 2.0 + std::max(0.0, std::abs(p.x - cx) - f.mouthWidth);
+        },
+        hex(0x803838));
+}
+
+void paintHeadgear(Image& img, const Face& f, double cx) {
     if (f.helmet) {
-        // The contact's pride: a tall plastic helmet with a fin and a visor bolt.
         const Rgba shell = f.silly ? hex(0xf0c020) : hex(0x707880);
-        blob(img, cut(ellipse(cx, 92, 62, 58), box(cx, 150, 70, 42)), shell, 25, 0.7);
         if (f.silly) {
+            // The contact's pride: a round plastic helmet with a fin and two lamps.
+            blob(img, cut(ellipse(cx, 92, f.headW + 12, 58), box(cx, 150, 70, 42)), shell, 25, 0.7);
             blob(img, poly({{cx - 8, 40}, {cx - 4, 2}, {cx + 4, 2}, {cx + 8, 40}}), hex(0xe03030), 6, 0.6);
             blob(img, circle(cx - 44, 92, 9), hex(0x30a0e0), 6, 0.8);
             blob(img, circle(cx + 44, 92, 9), hex(0x30a0e0), 6, 0.8);
+            flat(img, box(cx, 100, f.headW + 6, 3), scaled(shell, 0.6f));
+        } else {
+            // A pilot's hard helmet with its visor pushed up and ear guards.
+            blob(img, cut(ellipse(cx, 96, f.headW + 14, 62), box(cx, 150, 80, 40)), shell, 25, 0.5);
+            blob(img, cut(ellipse(cx, 80, f.headW + 10, 28), ellipse(cx, 98, f.headW + 6, 18)), hex(0x2a3a5a),
+                 10, 0.9);
+            for (double side : {-1.0, 1.0})
+                blob(img, box(cx + side * (f.headW + 8), 122, 10, 20, 5), scaled(shell, 0.8f), 6, 0.4);
+            flat(img, line(cx - 20, 44, cx + 20, 44, 2), hex(0xa02a30));
         }
-        flat(img, box(cx, 100, 56, 3), scaled(shell, 0.6f));
     }
     if (f.hat) {
         blob(img, ellipse(cx, 64, 74, 14), hex(0x2a1a3a), 8, 0.2);
         blob(img, box(cx, 44, 40, 24, 8), hex(0x3a2a4a), 10, 0.2);
         flat(img, box(cx, 58, 40, 4), hex(0xc0a040));
     }
+}
+
+void paintPerson(Image& img, const Face& f) {
+    const double cx = 128;
+    paintClothing(img, f, cx);
+    paintHead(img, f, cx);
+    paintFeatures(img, f, cx);
+    paintHeadgear(img, f, cx);
 }
 
 void paintRobot(Image& img, bool angry, Rgba metal) {
@@ -428,12 +559,27 @@ void forgeScenes(Output& out, const std::string& fontFolder) {
     // Dialogue portraits and scenes.
     {
         Image img = libraryBackdrop(256, 256);
+        // The librarian: an older, narrow, long face with a silver bun, reading glasses on a
+        // chain and a cardigan; slight of build.
         Face f;
         f.skin = hex(0xe8c0a0);
-        f.hair = hex(0xc8c8c8);
+        f.hair = hex(0xd0d0d8);
         f.uniform = hex(0x6a2a4a);
+        f.eyes = hex(0x4a7a5a);
         f.glasses = true;
-        f.mouthCurve = 0.6;
+        f.bun = true;
+        f.wrinkles = true;
+        f.mouthCurve = 0.5;
+        f.headW = 42;
+        f.headH = 64;
+        f.eyeSpread = 17;
+        f.eyeSize = 0.85;
+        f.shoulders = 88;
+        f.neck = 15;
+        f.noseLength = 26;
+        f.noseWidth = 1.0;
+        f.mouthWidth = 12;
+        f.clothing = Clothing::Cardigan;
         paintPerson(img, f);
         out.jpeg("librarian.jpg", img);
     }
@@ -449,13 +595,26 @@ void forgeScenes(Output& out, const std::string& fontFolder) {
     }
     {
         Image img = bridgeBackdrop(256, 256, hex(0xffa040), 713);
+        // The Muterran pilot: broad and square-jawed, stubbled and scowling, in a padded
+        // flight suit with a harness, helmet visor up, patch over one eye.
         Face f;
-        f.skin = hex(0xc89070);
+        f.skin = hex(0xb07a58);
         f.hair = hex(0x2a1a10);
-        f.uniform = hex(0x7a2a30);
+        f.uniform = hex(0x4a5a3a);
         f.eyepatch = true;
+        f.stubble = true;
         f.mouthCurve = -0.8;
         f.helmet = true;
+        f.headW = 58;
+        f.headH = 60;
+        f.jaw = 1;
+        f.eyeSpread = 22;
+        f.eyeSize = 0.9;
+        f.shoulders = 126;
+        f.neck = 30;
+        f.noseWidth = 2.2;
+        f.mouthWidth = 20;
+        f.clothing = Clothing::FlightSuit;
         paintPerson(img, f);
         out.jpeg("muterranpilot.jpg", img);
     }
@@ -474,12 +633,26 @@ void forgeScenes(Output& out, const std::string& fontFolder) {
     }
     {
         Image img = bridgeBackdrop(256, 256, hex(0x60ff90), 717);
+        // The contact: young, round-faced and freckled, big eyes and a wide grin, in a bright
+        // tunic under the plastic helmet.
         Face f;
         f.skin = hex(0xf0c8a0);
-        f.uniform = hex(0x2a6a4a);
+        f.hair = hex(0xc06030);
+        f.uniform = hex(0x2a8a5a);
+        f.eyes = hex(0x6a4a2a);
         f.helmet = true;
         f.silly = true;
-        f.mouthCurve = 1.0;
+        f.freckles = true;
+        f.mouthCurve = 2.0;
+        f.headW = 54;
+        f.headH = 56;
+        f.eyeSpread = 21;
+        f.eyeSize = 1.2;
+        f.shoulders = 100;
+        f.neck = 18;
+        f.noseLength = 16;
+        f.mouthWidth = 24;
+        f.clothing = Clothing::Tunic;
         paintPerson(img, f);
         out.jpeg(vantrell::art::kContactPortrait, img);
     }

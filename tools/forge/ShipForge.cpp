@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -13,10 +14,15 @@ namespace {
 
 // Government palettes. Muterran: steel and crimson; Roboto: gunmetal and cyan; Kermodeon:
 // pearl, violet and teal; independents: civilian creams, oranges and blues.
-const Rgba kSteel = hex(0x9aa3ad), kSteelDark = hex(0x5d6670), kCrimson = hex(0xa8323a), kNavy = hex(0x2c3e6e), kGold = hex(0xd4a640);
-const Rgba kGunmetal = hex(0x4a5058), kGunDark = hex(0x2e3238), kCyan = hex(0x38d8f0);
-const Rgba kPearl = hex(0xc9c2d8), kViolet = hex(0x6f4aa8), kTeal = hex(0x2fa39a), kDeepViolet = hex(0x3d2766);
-const Rgba kCream = hex(0xe0d6bc), kOrange = hex(0xe07a2a), kSky = hex(0x4b86c8), kWhite = hex(0xe8ecf0), kRust = hex(0x8a5a3a);
+const Rgba kSteel = hex(0x9aa3ad), kSteelDark = hex(0x5d6670), kCrimson = hex(0xa8323a),
+           kNavy = hex(0x2c3e6e), kGold = hex(0xd4a640);
+// Roboto hulls are pale gunmetal: darker greys vanish against black at fighter size.
+const Rgba kGunmetal = hex(0x8c98a6), kGunDark = hex(0x5e6a78), kGunPanel = hex(0x6e7a88),
+           kCyan = hex(0x38d8f0);
+const Rgba kPearl = hex(0xc9c2d8), kViolet = hex(0x6f4aa8), kTeal = hex(0x2fa39a),
+           kDeepViolet = hex(0x3d2766);
+const Rgba kCream = hex(0xe0d6bc), kOrange = hex(0xe07a2a), kSky = hex(0x4b86c8), kWhite = hex(0xe8ecf0),
+           kRust = hex(0x8a5a3a);
 const Rgba kGlass = hex(0x3a6fa8), kGlassGreen = hex(0x3a9a8a), kRedGlass = hex(0x8a2a3a);
 const Rgba kFlameOrange = hex(0xff8a2a), kFlameBlue = hex(0x5ab8ff), kFlameViolet = hex(0xc070ff), kFlameCyan = hex(0x60ffe8);
 
@@ -92,26 +98,32 @@ ShipModel kermodeonFighter() {
     return m;
 }
 
+// A long pearl spindle held inside a broken ring of teal: where the destroyer is a broad
+// winged disc, the gun boat is a needle and two arcs.
 ShipModel kermodeonGunBoat() {
     ShipModel m;
-    m.parts.push_back(ellipsePart({-0.1, 0}, {0.7, 0.42}, kPearl, false));
-    m.parts.back().bevel = 0.2;
-    m.parts.back().plating = true;
-    for (double y : {-1.0, 1.0}) {
-        std::vector<V2> prong;
-        for (int i = 0; i <= 16; ++i) {
-            const double t = i / 16.0;
-            prong.push_back({-0.3 + t * 1.25, y * (0.62 - 0.25 * t * t)});
+    for (double side : {-1.0, 1.0}) {
+        std::vector<V2> arc;
+        const int steps = 16;
+        for (int i = 0; i <= steps; ++i) {
+            const double a = 0.45 + i * (kPi - 0.9) / steps;
+            arc.push_back({0.8 * std::cos(a) - 0.05, side * 0.8 * std::sin(a)});
         }
-        for (int i = 16; i >= 0; --i) {
-            const double t = i / 16.0;
-            prong.push_back({-0.3 + t * 1.15, y * (0.42 - 0.3 * t * t)});
+        for (int i = steps; i >= 0; --i) {
+            const double a = 0.45 + i * (kPi - 0.9) / steps;
+            arc.push_back({0.6 * std::cos(a) - 0.05, side * 0.6 * std::sin(a)});
         }
-        m.parts.push_back(polygonPart(prong, kTeal, 0.06));
+        m.parts.push_back(polygonPart(arc, kTeal, 0.06));
+        m.parts.push_back(boxPart({-0.05, side * 0.38}, {0.06, 0.24}, kPearl, 0.02, 0.04));
     }
-    m.parts.push_back(ellipsePart({0.1, 0}, {0.35, 0.2}, kViolet));
-    m.parts.push_back(glassPart({0.22, 0}, {0.14, 0.09}, kGlassGreen));
-    twinEngines(m, -0.78, 0.2, 0.14, kFlameViolet);
+    ShipPart spindle = ellipsePart({0.05, 0}, {0.95, 0.2}, kPearl, false);
+    spindle.bevel = 0.12;
+    spindle.plating = true;
+    m.parts.push_back(spindle);
+    m.parts.push_back(ellipsePart({0.1, 0}, {0.3, 0.13}, kViolet));
+    m.parts.push_back(glassPart({0.3, 0}, {0.12, 0.08}, kGlassGreen));
+    for (double side : {-1.0, 1.0}) m.lamps.push_back({{-0.05, side * 0.7}, 0.06, kFlameCyan});
+    m.engines.push_back(engine(-0.88, 0, 0.16, kFlameViolet));
     return m;
 }
 
@@ -152,9 +164,14 @@ ShipModel shuttle() {
 
 ShipModel privateer() {
     ShipModel m;
-    m.parts.push_back(polygonPart(mirrored({{0.3, -0.5}, {0.5, -0.58}, {-0.5, -0.9}, {-0.65, -0.85}, {-0.3, -0.2}}), hex(0x3a3a40), 0.06));
-    m.parts.push_back(polygonPart(mirrored({{0.95, 0}, {0.4, -0.18}, {-0.7, -0.22}, {-0.8, 0}}), hex(0x505058), 0.12));
-    m.parts.push_back(polygonPart(mirrored({{0.25, -0.5}, {0.55, -0.56}, {0.45, -0.6}, {0.1, -0.56}}), hex(0xe8c030), 0.04));
+    m.parts.push_back(
+        polygonPart(mirrored({{0.3, -0.5}, {0.5, -0.58}, {-0.5, -0.9}, {-0.65, -0.85}, {-0.3, -0.2}}),
+                    hex(0x8a8478), 0.06));
+    m.parts.push_back(
+        polygonPart(mirrored({{0.95, 0}, {0.4, -0.18}, {-0.7, -0.22}, {-0.8, 0}}), hex(0xaaaab4), 0.12));
+    m.parts.push_back(polygonPart(mirrored({{0.95, 0}, {0.72, -0.1}, {0.66, 0}}), hex(0xc83a30), 0.05));
+    m.parts.push_back(polygonPart(mirrored({{0.25, -0.5}, {0.55, -0.56}, {0.45, -0.6}, {0.1, -0.56}}),
+                                  hex(0xe8c030), 0.04));
     m.parts.push_back(glassPart({0.25, 0}, {0.2, 0.09}, kRedGlass));
     twinEngines(m, -0.8, 0.1, 0.15, kFlameOrange);
     return m;
@@ -174,13 +191,20 @@ ShipModel transportLong() {
     return m;
 }
 
+// The T-5000: a round passenger pod up front, a slim neck, and swept tail fins round the
+// drive; white and sky blue, a dumbbell in outline.
 ShipModel transportBoxy() {
     ShipModel m;
-    m.parts.push_back(polygonPart(mirrored({{0.9, 0}, {0.75, -0.3}, {-0.8, -0.45}, {-0.9, -0.3}, {-0.9, 0}}), kCream, 0.12));
-    m.parts.push_back(boxPart({-0.15, 0}, {0.5, 0.3}, kRust, 0.04, 0.06));
-    m.parts.push_back(boxPart({-0.15, 0}, {0.45, 0.02}, hex(0x3a2a20), 0.0, 0.01));
-    m.parts.push_back(glassPart({0.62, 0}, {0.12, 0.18}, kGlass));
-    twinEngines(m, -0.9, 0.25, 0.13, kFlameBlue);
+    m.parts.push_back(
+        polygonPart(mirrored({{-0.3, -0.12}, {-0.6, -0.62}, {-0.92, -0.62}, {-0.86, -0.12}}), kSky, 0.08));
+    m.parts.push_back(boxPart({-0.1, 0}, {0.5, 0.11}, kSteel, 0.03, 0.05));
+    m.parts.push_back(ellipsePart({-0.72, 0}, {0.2, 0.22}, kSteelDark));
+    ShipPart pod = ellipsePart({0.5, 0}, {0.45, 0.44}, kWhite, false);
+    pod.bevel = 0.22;
+    m.parts.push_back(pod);
+    m.parts.push_back(boxPart({0.45, 0}, {0.06, 0.43}, kSky, 0.0, 0.1));
+    m.parts.push_back(glassPart({0.74, 0}, {0.12, 0.2}, kGlass));
+    m.engines.push_back(engine(-0.9, 0, 0.16, kFlameBlue));
     return m;
 }
 
@@ -200,9 +224,13 @@ ShipModel cruiseRocket() {
 
 ShipModel brutus() {
     ShipModel m;
-    m.parts.push_back(polygonPart(mirrored({{0.85, -0.12}, {0.6, -0.5}, {-0.3, -0.75}, {-0.8, -0.6}, {-0.85, 0}}), hex(0x6d6a58), 0.16));
-    m.parts.push_back(polygonPart(mirrored({{0.9, -0.4}, {0.95, -0.48}, {0.4, -0.56}, {0.4, -0.44}}), kSteelDark, 0.03));
-    m.parts.push_back(polygonPart(mirrored({{0.95, 0}, {0.5, -0.22}, {-0.6, -0.25}, {-0.7, 0}}), hex(0x8d8a70), 0.12));
+    m.parts.push_back(
+        polygonPart(mirrored({{0.85, -0.12}, {0.6, -0.5}, {-0.3, -0.75}, {-0.8, -0.6}, {-0.85, 0}}),
+                    hex(0x8d8a70), 0.16));
+    m.parts.push_back(
+        polygonPart(mirrored({{0.9, -0.4}, {0.95, -0.48}, {0.4, -0.56}, {0.4, -0.44}}), kSteelDark, 0.03));
+    m.parts.push_back(
+        polygonPart(mirrored({{0.95, 0}, {0.5, -0.22}, {-0.6, -0.25}, {-0.7, 0}}), hex(0xaaa68a), 0.12));
     m.parts.push_back(glassPart({0.3, 0}, {0.18, 0.11}, kGlass));
     twinEngines(m, -0.8, 0.32, 0.16, kFlameOrange);
     return m;
@@ -218,32 +246,46 @@ ShipModel achilles() {
     return m;
 }
 
+// The cargo transport hauls three long tanks abreast behind a round cab: three cigars and
+// a bulb, in hazard orange and white.
 ShipModel cargoShip() {
     ShipModel m;
-    m.parts.push_back(boxPart({-0.05, 0}, {0.85, 0.55}, hex(0x8a8f6a), 0.12, 0.1));
-    for (int i = 0; i < 3; ++i)
-        for (double y : {-0.27, 0.27}) m.parts.push_back(boxPart({0.3 - i * 0.42, y}, {0.17, 0.22}, (i + (y > 0)) % 2 ? kRust : hex(0x5a6a80), 0.02, 0.05));
-    m.parts.push_back(boxPart({0.72, 0}, {0.12, 0.35}, kCream, 0.05, 0.05));
-    m.parts.push_back(glassPart({0.78, 0}, {0.06, 0.22}, kGlass));
-    for (double y : {0.2, 0.42}) twinEngines(m, -0.9, y, 0.11, kFlameBlue);
+    m.parts.push_back(boxPart({-0.1, 0}, {0.6, 0.5}, kSteelDark, 0.04, 0.05));
+    for (double y : {-0.52, 0.0, 0.52}) {
+        ShipPart tank = ellipsePart({-0.15, y}, {0.72, 0.2}, y == 0.0 ? kWhite : kOrange, false);
+        tank.bevel = 0.12;
+        m.parts.push_back(tank);
+        for (double x : {-0.45, 0.15})
+            m.parts.push_back(boxPart({x, y}, {0.035, 0.19}, hex(0x30343a), 0.0, 0.02));
+    }
+    ShipPart cab = ellipsePart({0.68, 0}, {0.28, 0.3}, kCream, false);
+    cab.bevel = 0.15;
+    m.parts.push_back(cab);
+    m.parts.push_back(glassPart({0.8, 0}, {0.1, 0.2}, kGlass));
+    for (double y : {-0.52, 0.0, 0.52}) m.engines.push_back(engine(-0.88, y, 0.12, kFlameBlue));
     return m;
 }
 
 ShipModel roboFighter() {
     ShipModel m;
-    m.parts.push_back(polygonPart(mirrored({{0.9, -0.28}, {0.95, -0.5}, {0.2, -0.62}, {-0.1, -0.3}}), kGunDark, 0.06));
-    m.parts.push_back(polygonPart(mirrored({{0.55, 0}, {0.0, -0.45}, {-0.7, -0.2}, {-0.7, 0}}), kGunmetal, 0.14));
-    m.parts.push_back(boxPart({0.05, 0}, {0.12, 0.12}, hex(0x1c1f24), 0.0, 0.04));
+    m.parts.push_back(
+        polygonPart(mirrored({{0.9, -0.28}, {0.95, -0.5}, {0.2, -0.62}, {-0.1, -0.3}}), kGunDark, 0.06));
+    m.parts.push_back(
+        polygonPart(mirrored({{0.55, 0}, {0.0, -0.45}, {-0.7, -0.2}, {-0.7, 0}}), kGunmetal, 0.14));
+    m.parts.push_back(boxPart({0.05, 0}, {0.12, 0.12}, hex(0x404852), 0.0, 0.04));
     m.lamps.push_back({{0.05, 0}, 0.11, kCyan});
+    for (double side : {-1.0, 1.0}) m.lamps.push_back({{0.9, side * 0.4}, 0.06, kCyan});
     m.engines.push_back(engine(-0.72, 0, 0.14, kFlameCyan));
     return m;
 }
 
+// A fork: two heavy gun prongs reach forward past a squat body, open space between them.
 ShipModel roboGunBoat() {
     ShipModel m;
-    m.parts.push_back(polygonPart(mirrored({{0.9, -0.2}, {0.6, -0.55}, {-0.6, -0.55}, {-0.85, -0.3}, {-0.85, 0}}), kGunmetal, 0.1));
-    m.parts.push_back(boxPart({0.6, -0.42}, {0.3, 0.06}, kGunDark, 0.0, 0.03));
-    m.parts.push_back(boxPart({0.6, 0.42}, {0.3, 0.06}, kGunDark, 0.0, 0.03));
+    m.parts.push_back(polygonPart(
+        mirrored({{0.35, -0.12}, {0.25, -0.55}, {-0.6, -0.55}, {-0.85, -0.3}, {-0.85, 0}}), kGunmetal, 0.1));
+    m.parts.push_back(boxPart({0.5, -0.44}, {0.45, 0.1}, kGunDark, 0.02, 0.04));
+    m.parts.push_back(boxPart({0.5, 0.44}, {0.45, 0.1}, kGunDark, 0.02, 0.04));
     m.parts.push_back(boxPart({-0.05, 0}, {0.35, 0.3}, kGunDark, 0.02, 0.05));
     for (double x : {0.15, -0.25}) m.lamps.push_back({{x, 0}, 0.07, kCyan});
     for (double y : {0.2, 0.42}) twinEngines(m, -0.86, y, 0.1, kFlameCyan);
@@ -258,8 +300,9 @@ ShipModel roboDestroyer() {
     m.parts.push_back(boxPart({0.7, 0}, {0.26, 0.12}, kGunDark, 0.0, 0.05));
     for (double y : {-0.62, 0.62}) m.parts.push_back(boxPart({0.1, y}, {0.5, 0.14}, kGunDark, 0.02, 0.05));
     std::vector<V2> inner;
-    for (int i = 0; i < 6; ++i) inner.push_back({0.35 * std::cos(i * kPi / 3 + kPi / 6), 0.35 * std::sin(i * kPi / 3 + kPi / 6)});
-    m.parts.push_back(polygonPart(inner, hex(0x3a3f46), 0.08));
+    for (int i = 0; i < 6; ++i)
+        inner.push_back({0.35 * std::cos(i * kPi / 3 + kPi / 6), 0.35 * std::sin(i * kPi / 3 + kPi / 6)});
+    m.parts.push_back(polygonPart(inner, kGunPanel, 0.08));
     m.lamps.push_back({{0, 0}, 0.12, kCyan});
     for (double x : {0.4, -0.2}) {
         m.lamps.push_back({{x, -0.62}, 0.05, kCyan});
@@ -300,21 +343,34 @@ ShipModel gunPlatform() {
     return m;
 }
 
+// A catamaran: two long pontoons carry a cargo deck slung between them.
 ShipModel astroTransport() {
     ShipModel m;
-    m.parts.push_back(boxPart({-0.1, 0}, {0.7, 0.45}, hex(0x5a7a9a), 0.18, 0.12));
-    m.parts.push_back(boxPart({-0.2, 0}, {0.45, 0.32}, hex(0xc8b070), 0.04, 0.06));
-    m.parts.push_back(polygonPart(mirrored({{0.95, 0}, {0.7, -0.3}, {0.5, -0.3}, {0.5, 0}}), kCream, 0.1));
-    m.parts.push_back(glassPart({0.7, 0}, {0.1, 0.15}, kGlass));
-    twinEngines(m, -0.82, 0.25, 0.15, kFlameBlue);
+    for (double y : {-0.55, 0.55}) {
+        ShipPart pontoon = ellipsePart({-0.05, y}, {0.88, 0.2}, hex(0x6a8aaa), false);
+        pontoon.bevel = 0.12;
+        m.parts.push_back(pontoon);
+    }
+    m.parts.push_back(boxPart({-0.2, 0}, {0.32, 0.45}, hex(0xc8b070), 0.04, 0.06));
+    m.parts.push_back(
+        polygonPart(mirrored({{0.45, 0}, {0.25, -0.2}, {0.12, -0.2}, {0.12, 0}}), kCream, 0.06));
+    m.parts.push_back(glassPart({0.3, 0}, {0.07, 0.12}, kGlass));
+    twinEngines(m, -0.9, 0.55, 0.14, kFlameBlue);
     return m;
 }
 
+// At sixteen pixels the car has to be a shape anyone knows: a red runabout with four
+// wheels standing out at its corners, a white windscreen and a tail fin.
 ShipModel spaceCar() {
     ShipModel m;
-    m.parts.push_back(boxPart({0, 0}, {0.9, 0.55}, hex(0xd83838), 0.35, 0.25));
-    m.parts.push_back(glassPart({0.1, 0}, {0.38, 0.38}, hex(0x80c0f0)));
-    m.engines.push_back(engine(-0.9, 0, 0.3, kFlameBlue));
+    for (double x : {-0.5, 0.5})
+        for (double y : {-0.56, 0.56})
+            m.parts.push_back(boxPart({x, y}, {0.2, 0.14}, hex(0x74787e), 0.06, 0.04));
+    m.parts.push_back(boxPart({0, 0}, {0.92, 0.46}, hex(0xe83a30), 0.28, 0.2));
+    m.parts.push_back(boxPart({0.25, 0}, {0.1, 0.38}, hex(0xf0f4f8), 0.04, 0.06));
+    m.parts.push_back(
+        polygonPart({{-0.3, -0.06}, {-0.9, -0.1}, {-0.9, 0.1}, {-0.3, 0.06}}, hex(0xf0d040), 0.04));
+    m.engines.push_back(engine(-0.92, 0, 0.24, kFlameBlue));
     return m;
 }
 
@@ -383,7 +439,7 @@ Image paintShipSheet(const ShipModel& model, int frame) {
     for (int k = 0; k < frames; ++k) {
         ShipView view;
         view.heading = k * 11.25 * kPi / 180.0;
-        view.scale = frame / 2.0 - 1.5;
+        view.scale = frame / 2.0 - (frame <= 16 ? 1.0 : 1.5);  // the smallest sheets use their whole frame
         view.cx = (k % perRow) * frame + frame / 2.0;
         view.cy = (k / perRow) * frame + frame / 2.0;
         view.samples = frame <= 32 ? 4 : 3;
@@ -422,14 +478,53 @@ Image paintIcon() {
     return img;
 }
 
+std::vector<std::string> shipSheetFiles() {
+    std::vector<std::string> files;
+    for (const ShipJob& job : shipJobs()) files.push_back(job.sheet);
+    return files;
+}
+
+// The review line-up: every class in catalogue order as it flies, on black at its sheet
+// size, facing right and turned a quarter, so classes can be told apart side by side.
+Image shipLineUp(const std::vector<std::pair<Image, int>>& sheets) {
+    const int width = 800, gap = 10;
+    std::vector<std::pair<int, int>> places;
+    int x = gap, y = gap, rowHeight = 0;
+    for (const auto& [sheet, frame] : sheets) {
+        const int tile = 2 * frame + gap;
+        if (x + tile > width) {
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        places.push_back({x, y});
+        x += tile + gap;
+        rowHeight = std::max(rowHeight, frame);
+    }
+    Image lineUp(width, y + rowHeight + gap, rgb(0, 0, 0));
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        const auto& [sheet, frame] = sheets[i];
+        const int perRow = sheet.width() / frame;
+        for (int k : {0, 8})
+            lineUp.paste(sheet.crop((k % perRow) * frame, (k / perRow) * frame, frame, frame),
+                         places[i].first + (k ? frame + gap : 0), places[i].second);
+    }
+    return lineUp;
+}
+
 void forgeShips(Output& out) {
     uint32_t seed = 100;
+    std::vector<std::pair<Image, int>> sheets;
     for (const ShipJob& job : shipJobs()) {
         const ShipModel model = job.model();
-        const vantrell::DataEntry* e = vantrell::DataManifest::find(vantrell::DataManifest::artPath(job.sheet));
-        out.keyedPng(job.sheet, paintShipSheet(model, e ? e->frameWidth : 32), job.key);
+        const vantrell::DataEntry* e =
+            vantrell::DataManifest::find(vantrell::DataManifest::artPath(job.sheet));
+        const int frame = e ? e->frameWidth : 32;
+        sheets.push_back({paintShipSheet(model, frame), frame});
+        out.keyedPng(job.sheet, sheets.back().first, job.key);
         out.jpeg(job.shop, paintShipShopPicture(model, seed++, hex(0x304070)));
     }
+    out.review("(review) ship classes at game scale", shipLineUp(sheets));
 }
 
 }  // namespace forge

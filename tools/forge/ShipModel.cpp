@@ -136,8 +136,9 @@ void renderShip(const ShipModel& model, Image& target, const ShipView& v) {
             out.r = std::min(1.0f, out.r + sp);
             out.g = std::min(1.0f, out.g + sp);
             out.b = std::min(1.0f, out.b + sp);
-            // A dark rim keeps the silhouette readable against busy backgrounds.
-            if (-topSd < pixel * 0.9) out = scaled(out, 0.45f);
+            // A slightly darker rim keeps the silhouette apart from busy backgrounds without
+            // losing the outline against black.
+            if (-topSd < pixel * 0.9) out = scaled(out, 0.72f);
             out.a = 1;
             return out;
         },

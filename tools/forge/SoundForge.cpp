@@ -187,6 +187,29 @@ Signal humLoop() {
     return s;
 }
 
+// The engine's burn: a low roar of filtered noise over a throbbing drive tone, looped
+// seamlessly (the tone's partials repeat a whole number of times per loop).
+Signal engineLoop(uint32_t seed) {
+    const double length = 2.0, overlap = 0.5;
+    Signal raw = silence(length + overlap);
+    Noise n(seed);
+    Svf roar, hiss;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double x = n.next();
+        const double noise = roar.step(x, 140, 1.2) * 0.9 + hiss.step(x, 1400, 0.8) * 0.12;
+        const double drive =
+            std::sin(kTau * 46 * t) * 0.5 + std::sin(kTau * 92 * t) * 0.25 + std::sin(kTau * 138 * t) * 0.12;
+        const double flutter = 0.85 + 0.15 * std::sin(kTau * 6.0 * t);  // twelve beats per loop
+        raw[i] = static_cast<float>((noise + drive * 0.35) * flutter);
+    }
+    Signal loop = loopSeamless(raw, length, overlap);
+    float m = 1e-6f;
+    for (float v : loop) m = std::max(m, std::abs(v));
+    for (float& v : loop) v *= 0.7f / m;
+    return loop;
+}
+
 Signal spaceNoise(int kind, uint32_t seed) {
     const double seconds = kind == 0 ? 3.0 : kind == 1 ? 4.0 : 2.5;
     Signal s = silence(seconds);
@@ -283,6 +306,7 @@ void forgeSounds(Output& out) {
     out.wav("heavyshieldimpact2.wav", shieldHit(0.7, 250, 700, 20), kRate);
     out.wav("spacewind.wav", windLoop(21), kRate);
     out.wav("quantumloop.wav", humLoop(), kRate);
+    out.wav("engine.wav", engineLoop(29), kRate);
     out.wav("spacesound1.wav", spaceNoise(0, 22), kRate);
     out.wav("spacesound3.wav", spaceNoise(1, 23), kRate);
     out.wav("spacesound6.wav", spaceNoise(2, 24), kRate);

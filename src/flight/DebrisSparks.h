@@ -1,0 +1,21 @@
+#pragma once
+
+namespace vantrell {
+
+class Game;
+struct Explosion;
+
+// Sparks of debris flung out of an explosion: short glowing streaks that fly outwards,
+// slow, and cool from white through orange to red over the explosion's life. Where each
+// spark goes follows from the explosion itself, so they need no state of their own and
+// last exactly as long as the blast they belong to.
+class DebrisSparks {
+public:
+    explicit DebrisSparks(Game& game) : game_(&game) {}
+    void draw(const Explosion& explosion, double viewX, double viewY) const;
+
+private:
+    Game* game_;
+};
+
+}  // namespace vantrell
