@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "galaxy/Galaxy.h"
 #include "media/AtomicFile.h"
 #include "media/BinaryReader.h"
+#include "media/BoundedFile.h"
 #include "media/BinaryWriter.h"
 #include "media/Kit.h"
 #include "media/SoundSystem.h"
@@ -91,9 +91,10 @@ bool PilotFiles::writeTemplate() {
 }
 
 void PilotFiles::keepBackup(const std::string& name) {
-    std::ifstream in(pilotPath(name), std::ios::binary);
-    if (!in) return;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Only a regular file of a sane size is worth keeping; anything else is left alone.
+    std::string bytes;
+    std::string problem;
+    if (!BoundedFile::read(pilotPath(name), BinaryReader::kMaxFileBytes, bytes, problem)) return;
     BinaryReader reader(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     PilotFile old;
     if (!old.read(reader, savedworld::limits(*game_))) return;

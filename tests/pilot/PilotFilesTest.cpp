@@ -150,12 +150,14 @@ TEST_F(PilotFilesTest, EverySaveKeepsThePreviousOneAndABrokenSaveOffersIt) {
 
 TEST_F(PilotFilesTest, SaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     game->pilot->name = "Ace";
-    ASSERT_TRUE(files().savePilot());
-    const std::string old = readBytes(pilots() / "Ace.plt");
-    fs::create_directory(pilots() / "Ace.plt.tmp");  // the temporary file cannot be created
+    // A folder where the save goes cannot be replaced by the new file, whoever runs the test.
+    fs::create_directories(pilots() / "Ace.plt" / "keep");
     game->pilot->credits = 1;
     EXPECT_FALSE(files().savePilot());
-    EXPECT_EQ(readBytes(pilots() / "Ace.plt"), old);
+    EXPECT_TRUE(fs::is_directory(pilots() / "Ace.plt" / "keep")) << "what was there stays";
+    for (const auto& entry : fs::directory_iterator(pilots())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
+    }
     EXPECT_EQ(files().message(),
               "Could not save the pilot Ace: the pilots folder cannot be written; the old save is kept.");
 }

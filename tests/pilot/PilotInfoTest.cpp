@@ -134,6 +134,7 @@ TEST_F(PilotInfoScreenTest, ComingBackAnyOtherWayBuildsTheWindowAfresh) {
 }
 
 TEST_F(PilotInfoScreenTest, AwardsScreenOpensOnTheFirstAwardWithItsDescriptionAndPicture) {
+    game->pilot->awards.clear();
     giveAward("Certificate of Freedom", "Free to roam.", "scroll.jpg");
     giveAward("Odd Keepsake", "From the application folder.", "data/graphics/standard/card.jpg");
     game->setGameState(kStateAwards);
@@ -150,6 +151,7 @@ TEST_F(PilotInfoScreenTest, AwardsScreenOpensOnTheFirstAwardWithItsDescriptionAn
 }
 
 TEST_F(PilotInfoScreenTest, AwardsScreenWithoutAwardsShowsTheGenericShip) {
+    game->pilot->awards.clear();
     game->setGameState(kStateAwards);
     game->runFrame();
     EXPECT_EQ(awards().pictureFile(), game->paths.genericShipPicture);
