@@ -39,6 +39,7 @@ class MessageLog;
 class GuiArt;
 class CommodityTable;
 class StockMarket;
+class Shipyard;
 class Game;
 
 // How this run was started: the command line's say in start-up.
@@ -141,6 +142,7 @@ public:
     std::unique_ptr<CommodityTable> commodities;
     std::unique_ptr<Galaxy> galaxy;
     std::unique_ptr<StockMarket> stockMarket;
+    std::unique_ptr<Shipyard> shipyard;
     std::unique_ptr<MissionRules> missions;
     ScreenTable screens;
     // Who hears flight's events; each world step adds its consumer and takes it away again.
