@@ -67,8 +67,11 @@ void dumpLanding(const Game& game, const PriceModel& prices, std::ostream& out) 
     }
 }
 
+// Credits to the cent even in the millions.
 void dumpHold(const Pilot& pilot, std::ostream& out) {
+    const std::streamsize precision = out.precision(15);
     out << "credits=" << pilot.credits << '\n';
+    out.precision(precision);
     for (int k = 0; k < CommodityTable::kCount; ++k)
         out << "cargo." << k << '=' << pilot.cargo[static_cast<size_t>(k)] << '\n';
 }
