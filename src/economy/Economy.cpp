@@ -1,5 +1,7 @@
 #include "economy/Economy.h"
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -35,6 +37,13 @@ Planet* landedPlanet(const Game& game) {
                : nullptr;
 }
 
+bool isPlanetside(int gameState) {
+    constexpr int kPlanetStates[] = {kStatePlanet,   kStateTrade,       kStateStocks,    kStateStockHistory,
+                                     kStateUpgrades, kStateShipyard,    kStateShipSpecs, kStateWeapons,
+                                     kStateNameShip, kStateMissionBoard};
+    return std::ranges::find(kPlanetStates, gameState) != std::end(kPlanetStates);
+}
+
 namespace {
 
 void joinCounts(const std::vector<int>& counts, std::ostream& out) {
@@ -65,19 +74,50 @@ void dumpOutfit(const Ship& ship, std::ostream& out) {
     out << '\n';
 }
 
-}  // namespace
-
-void dump(const Game& game, std::ostream& out) {
-    if (game.stockMarket) game.stockMarket->dump(out);
-    if (game.pilot) dumpHoldings(*game.pilot, out);
-    if (game.space && game.space->playerShip()) dumpOutfit(*game.space->playerShip(), out);
+void dumpNearestPort(const Game& game, const PriceModel& prices, std::ostream& out) {
     const Planet* planet = landedPlanet(game);
-    if (!planet || !game.commodities) return;
-    const PriceModel prices(*game.commodities);
+    if (!planet) return;
     out << "planet.name=" << planet->name << '\n';
     out << "planet.lastPriceDay=" << planet->lastPriceDay << '\n';
     for (int k = 0; k < CommodityTable::kCount; ++k)
         out << "planet.price." << k << '=' << prices.sellPrice(*planet, k) << '\n';
+}
+
+// landed.* are -1 in flight; price.* appear only on a planet.
+void dumpLanding(const Game& game, const PriceModel& prices, std::ostream& out) {
+    const Planet* planet = isPlanetside(game.gameState()) ? landedPlanet(game) : nullptr;
+    out << "landed.system=" << (planet ? game.galaxy->currentSystem : -1) << '\n';
+    out << "landed.planet=" << (planet ? game.space->landingCandidate : -1) << '\n';
+    if (!planet) return;
+    for (int k = 0; k < CommodityTable::kCount; ++k) {
+        out << "price.sell." << k << '=' << prices.sellPrice(*planet, k) << '\n';
+        out << "price.buy." << k << '=' << prices.buyPrice(*planet, k) << '\n';
+        out << "price.factor." << k << '=' << planet->currentPrice[static_cast<size_t>(k)] << '\n';
+    }
+}
+
+// Credits to the cent even in the millions.
+void dumpHold(const Pilot& pilot, std::ostream& out) {
+    const std::streamsize precision = out.precision(15);
+    out << "credits=" << pilot.credits << '\n';
+    out.precision(precision);
+    for (int k = 0; k < CommodityTable::kCount; ++k)
+        out << "cargo." << k << '=' << pilot.cargo[static_cast<size_t>(k)] << '\n';
+}
+
+}  // namespace
+
+void dump(const Game& game, std::ostream& out) {
+    if (game.stockMarket) game.stockMarket->dump(out);
+    if (game.pilot) {
+        dumpHoldings(*game.pilot, out);
+        dumpHold(*game.pilot, out);
+    }
+    if (game.space && game.space->playerShip()) dumpOutfit(*game.space->playerShip(), out);
+    if (!game.commodities) return;
+    const PriceModel prices(*game.commodities);
+    dumpNearestPort(game, prices, out);
+    dumpLanding(game, prices, out);
 }
 
 }  // namespace vantrell::economy

@@ -22,7 +22,10 @@ void bringPricesForward(Game& game, Planet& planet);
 bool checkPricesAfterLoad(Game& game);
 // The current system's planet the player is landed on or nearest to; nullptr without one.
 Planet* landedPlanet(const Game& game);
-// market.*, stock.* and planet.* keys for scripts and tools.
+// True on the screens of a stay on a planet, from landing to take-off.
+bool isPlanetside(int gameState);
+// market.*, stock.*, planet.*, landed.*, price.*, credits and cargo.* keys for scripts and
+// tools.
 void dump(const Game& game, std::ostream& out);
 
 }  // namespace economy

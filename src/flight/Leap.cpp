@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "economy/Economy.h"
 #include "flight/MessageLog.h"
 #include "flight/SpaceScene.h"
 #include "flight/StarFields.h"
@@ -42,7 +41,7 @@ void tryLand(Game& game) {
         return;
     }
     const Ship& player = *game.space->playerShip();
-    Planet* planet = landingCandidate(game);
+    const Planet* planet = landingCandidate(game);
     // A system without ports has nothing near enough to land on.
     if (!planet || std::hypot(planet->x - player.x, planet->y - player.y) >= kLandingRange) {
         log.addMessage("Too far away to land.");
@@ -55,7 +54,6 @@ void tryLand(Game& game) {
         return;
     }
     if (player.speed() < kLandingSpeed) {
-        economy::bringPricesForward(game, *planet);
         game.space->report(GameEvent(GameEventKind::PlayerLanded).at(game.space->landingCandidate));
         game.setGameState(kStatePlanet);
         return;

@@ -184,9 +184,27 @@ void SpaceScene::drawPlanets() {
 
 namespace vantrell {
 
+namespace {
+
+// Upgrades as catalogue indices joined by commas; weapons only where the ship carries some.
+void dumpEquipment(const Ship& ship, std::ostream& out) {
+    out << "player.upgrades=";
+    for (size_t i = 0; i < ship.installedUpgrades.size(); ++i)
+        out << (i ? "," : "") << ship.installedUpgrades[i];
+    out << '\n';
+    for (size_t w = 0; w < ship.gunCounts.size(); ++w) {
+        if (ship.gunCounts[w] != 0) out << "player.guns." << w << '=' << ship.gunCounts[w] << '\n';
+        if (ship.missileCounts[w] != 0)
+            out << "player.missiles." << w << '=' << ship.missileCounts[w] << '\n';
+    }
+}
+
+}  // namespace
+
 void SpaceScene::dump(std::ostream& out) const {
     if (const Ship* p = playerShip()) {
         out << "player.class=" << p->classIndex << '\n';
+        out << "player.name=" << p->name << '\n';
         out << "player.x=" << p->x << '\n';
         out << "player.y=" << p->y << '\n';
         out << "player.vx=" << p->vx << '\n';
@@ -198,6 +216,7 @@ void SpaceScene::dump(std::ostream& out) const {
         out << "player.mass=" << p->mass << '\n';
         out << "player.destroyed=" << p->destroyed << '\n';
         out << "player.target=" << indexOf(resolve(p->target)) << '\n';
+        dumpEquipment(*p, out);
     }
     out << "ships=" << ships_.size() << '\n';
     for (size_t i = 1; i < ships_.size(); ++i) {

@@ -29,6 +29,14 @@ public:
     virtual void targetMarkedShip(Game& game) = 0;
     // Once per flying frame: every running mission tests its conditions.
     virtual void stepAll(Game& game) = 0;
+
+    // On a planet: a dialogue waiting to be shown takes over the screen, remembering the state
+    // to come back to. True when one did.
+    virtual bool openPendingDialogue(Game& game) = 0;
+    // The mission board's offers are thrown away.
+    virtual void discardOffers(Game& game) = 0;
+    // An empty mission board draws a fresh set of offers.
+    virtual void fillBoard(Game& game) = 0;
 };
 
 // No mission runs: nothing is forbidden, nothing is a destination, nothing happens.
@@ -44,6 +52,9 @@ public:
     void startAll(Game&) override {}
     void targetMarkedShip(Game&) override {}
     void stepAll(Game&) override {}
+    bool openPendingDialogue(Game&) override { return false; }
+    void discardOffers(Game&) override {}
+    void fillBoard(Game&) override {}
 };
 
 }  // namespace vantrell

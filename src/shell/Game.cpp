@@ -9,6 +9,11 @@
 #include "economy/CommodityTable.h"
 #include "economy/Economy.h"
 #include "economy/StockHistoryScreen.h"
+#include "economy/NameShipScreen.h"
+#include "economy/PlanetScreen.h"
+#include "economy/ShipSpecsScreen.h"
+#include "economy/Shipyard.h"
+#include "economy/ShipyardScreen.h"
 #include "economy/StockMarket.h"
 #include "economy/StockScreen.h"
 #include "economy/TradeScreen.h"
@@ -128,6 +133,15 @@ void setUpPilotFiles(Game& g) {
     g.screens.install(kStateLoadPilot, std::make_unique<LoadPilotScreen>());
 }
 
+// The planet hub and the shipyard's screens, which share what is being bought or inspected.
+void setUpPlanetHub(Game& g) {
+    g.shipyard = std::make_unique<Shipyard>();
+    g.screens.install(kStatePlanet, std::make_unique<PlanetScreen>());
+    g.screens.install(kStateShipyard, std::make_unique<ShipyardScreen>(*g.shipyard));
+    g.screens.install(kStateNameShip, std::make_unique<NameShipScreen>(*g.shipyard));
+    g.screens.install(kStateShipSpecs, std::make_unique<ShipSpecsScreen>(*g.shipyard));
+}
+
 // World set-up in the order later steps rely on; each subsystem adds its step where it
 // belongs. Shutdown walks this list backwards.
 const WorldStep kWorldSteps[] = {
@@ -144,6 +158,7 @@ const WorldStep kWorldSteps[] = {
     {"galaxy", setUpGalaxy, [](Game& g) { g.galaxy.reset(); }},
     {"stock market", setUpStockMarket, [](Game& g) { g.stockMarket.reset(); }},
     {"shops", setUpShops, [](Game&) {}},
+    {"planet hub", setUpPlanetHub, [](Game& g) { g.shipyard.reset(); }},
     {"key bindings",
      [](Game& g) {
          g.bindings = std::make_unique<Bindings>(g.timing.gameClock);

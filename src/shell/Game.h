@@ -40,6 +40,7 @@ class GuiArt;
 class CommodityTable;
 class StockMarket;
 class PilotFiles;
+class Shipyard;
 class Game;
 
 // How this run was started: the command line's say in start-up.
@@ -142,6 +143,7 @@ public:
     std::unique_ptr<CommodityTable> commodities;
     std::unique_ptr<Galaxy> galaxy;
     std::unique_ptr<StockMarket> stockMarket;
+    std::unique_ptr<Shipyard> shipyard;
     std::unique_ptr<MissionRules> missions;
     std::unique_ptr<PilotFiles> pilotFiles;
     ScreenTable screens;

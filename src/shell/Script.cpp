@@ -1,5 +1,7 @@
 #include "shell/Script.h"
 
+#include <cctype>
+#include <fstream>
 #include <sstream>
 
 #include "media/BoundedFile.h"
@@ -58,6 +60,17 @@ bool needArgument(const std::string& argument, std::string& problem) {
     if (!argument.empty()) return true;
     problem = "missing argument";
     return false;
+}
+
+// Only what a player can type into a name: letters, digits and spaces.
+bool typeable(const std::string& text, std::string& problem) {
+    for (char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ') {
+            problem = "type takes letters, digits and spaces, got '" + text + "'";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -132,6 +145,13 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
         char extra = 0;
         ok = (args >> command.code >> command.x >> command.y) && !(args >> extra) && command.code >= 0;
         if (!ok) problem = "expected a pilot template and a world x and y, got '" + a + "'";
+    } else if (n == "place") {
+        std::istringstream args(a);
+        char extra = 0;
+        ok = (args >> command.x >> command.y >> command.heading) && !(args >> extra);
+        if (!ok) problem = "expected a world x and y and a heading, got '" + a + "'";
+    } else if (n == "type") {
+        ok = needArgument(a, problem) && typeable(a, problem);
     } else if (n == "screenshot" || n == "dump" || n == "expect-trace") {
         ok = needArgument(a, problem);
     } else if (n == "quit") {

@@ -17,6 +17,7 @@ struct ScriptCommand {
     int code = 0;
     int x = 0;
     int y = 0;
+    double heading = 0.0;
 };
 
 // A parsed, validated harness script. The syntax is documented in docs/harness.md.

@@ -1,6 +1,8 @@
 #include "shell/ScriptRunner.h"
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <sstream>
 
 #include "media/AtomicFile.h"
@@ -10,8 +12,12 @@
 #include "flight/ComputerPilots.h"
 #include "flight/PilotRoster.h"
 #include "flight/Ship.h"
+#include "flight/SpaceScene.h"
 #include "flight/Traffic.h"
 #include "galaxy/Galaxy.h"
+#include "media/HeadlessKit.h"
+#include "media/InputManager.h"
+#include "media/Kit.h"
 
 namespace vantrell {
 
@@ -23,7 +29,8 @@ constexpr int kSpawnLimit = 1000000;
 
 bool isInputCommand(const std::string& name) {
     return name == "key-down" || name == "key-up" || name == "mouse-move" || name == "button-down" ||
-           name == "button-up" || name == "wheel" || name == "set-state" || name == "spawn";
+           name == "button-up" || name == "wheel" || name == "set-state" || name == "spawn" ||
+           name == "place" || name == "type";
 }
 
 }  // namespace
@@ -42,6 +49,7 @@ void ScriptRunner::forFrame(long frame, bool afterDraw, Run run) {
 
 void ScriptRunner::beforeInput(Game& game) {
     forFrame(game.frameNumber, false, [&](const ScriptCommand& c) { runInput(game, c); });
+    stepTyping(game);
 }
 
 void ScriptRunner::beforePresent(Game& game) {
@@ -60,7 +68,15 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
         spawn(game, c);
         return;
     }
+    if (c.name == "place") {
+        place(game, c);
+        return;
+    }
     if (!kit_) return;
+    if (c.name == "type") {
+        typing_ += c.argument;
+        return;
+    }
     if (c.name == "key-down" || c.name == "key-up") {
         const bool down = c.name == "key-down";
         const int kitKey = game.input->kitKeyFor(c.code);
@@ -95,6 +111,38 @@ void ScriptRunner::spawn(Game& game, const ScriptCommand& c) {
     ship.vx = 0;
     ship.vy = 0;
     computer_pilots::setBehaviour(game, ship, kBehaviourHold);
+}
+
+void ScriptRunner::place(Game& game, const ScriptCommand& c) {
+    Ship* ship = game.space->playerShip();
+    if (!ship) return;
+    ship->x = c.x;
+    ship->y = c.y;
+    ship->vx = 0;
+    ship->vy = 0;
+    ship->setHeading(c.heading);
+}
+
+void ScriptRunner::holdKey(Game& game, int code, bool down) {
+    kit_->setKey(game.input->kitKeyFor(code), down);
+}
+
+void ScriptRunner::stepTyping(Game& game) {
+    if (!kit_) return;
+    if (typingKey_ >= 0) {
+        holdKey(game, typingKey_, false);
+        if (typingShift_) holdKey(game, kKeyShiftLeft, false);
+        typingKey_ = -1;
+        return;
+    }
+    if (typing_.empty()) return;
+    const char c = typing_.front();
+    typing_.erase(typing_.begin());
+    // Letters have the codes of their lower case; capitals add Shift.
+    typingShift_ = std::isupper(static_cast<unsigned char>(c)) != 0;
+    typingKey_ = std::tolower(static_cast<unsigned char>(c));
+    if (typingShift_) holdKey(game, kKeyShiftLeft, true);
+    holdKey(game, typingKey_, true);
 }
 
 void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {

@@ -27,6 +27,11 @@ private:
     void runInput(Game& game, const ScriptCommand& command);
     void runAfterDraw(Game& game, const ScriptCommand& command);
     void spawn(Game& game, const ScriptCommand& command);
+    void place(Game& game, const ScriptCommand& command);
+    // One keystroke of the typed text every two frames: a key goes down, then up again, so
+    // the same letter twice reads as two presses.
+    void stepTyping(Game& game);
+    void holdKey(Game& game, int code, bool down);
     template <typename Run>
     void forFrame(long frame, bool afterDraw, Run run);
 
@@ -34,6 +39,10 @@ private:
     HeadlessKit* kit_;
     size_t next_ = 0;
     bool quit_ = false;
+    // Text still to be typed, and the key (with Shift for capitals) down since the last frame.
+    std::string typing_;
+    int typingKey_ = -1;
+    bool typingShift_ = false;
     std::string failure_;
 };
 

@@ -6,7 +6,6 @@
 #include "economy/CommodityTable.h"
 #include "economy/Economy.h"
 #include "economy/StockMarket.h"
-#include "flight/Leap.h"
 #include "galaxy/Galaxy.h"
 
 namespace vantrell {
@@ -47,22 +46,6 @@ TEST_F(EconomyInGameTest, StartUpLaysOutPricesAndOpensTheMarket) {
     std::ostringstream price;
     price << "planet.price.2=" << 1000.0 * port().currentPrice[2] << '\n';
     EXPECT_NE(text.find(price.str()), std::string::npos) << text;
-}
-
-TEST_F(EconomyInGameTest, LandingBringsTheLandedPlanetsPricesForward) {
-    game->space->landingCandidate = 0;
-    player().x = port().x;
-    player().y = port().y;
-    player().vx = player().vy = 0;
-    const double base = port().basePrice[6];
-    port().currentPrice[6] = base + 0.1;
-    game->galaxy->jumpCount = 40;
-
-    leap::tryLand(*game);
-
-    ASSERT_EQ(game->gameState(), kStatePlanet);
-    EXPECT_DOUBLE_EQ(port().currentPrice[6], base + 0.1 - 0.04);
-    EXPECT_EQ(port().lastPriceDay, 40);
 }
 
 TEST_F(EconomyInGameTest, EachEngageIsOneMarketDay) {

@@ -39,20 +39,26 @@ TEST_F(ScriptTest, ReadsEveryCommandForm) {
                      "51 button-down left\n"
                      "60 wheel down\n"
                      "61 set-state 0\n"
+                     "62 place -40 330 90.5\n"
+                     "63 type Star Hopper 2   # a name\n"
                      "90 screenshot out/frame90.png\n"
                      "91 expect-trace Too far away to land.\n"
                      "120 quit\n"))
         << error;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 9u);
+    ASSERT_EQ(c.size(), 11u);
     EXPECT_EQ(c[0].code, 136);
     EXPECT_EQ(c[1].code, 136);
     EXPECT_EQ(c[2].x, 420);
     EXPECT_EQ(c[2].y, 310);
     EXPECT_EQ(c[3].code, 0);
     EXPECT_EQ(c[4].code, 1);
-    EXPECT_EQ(c[6].argument, "out/frame90.png");
-    EXPECT_EQ(c[7].argument, "Too far away to land.");
+    EXPECT_EQ(c[6].x, -40);
+    EXPECT_EQ(c[6].y, 330);
+    EXPECT_EQ(c[6].heading, 90.5);
+    EXPECT_EQ(c[7].argument, "Star Hopper 2");
+    EXPECT_EQ(c[8].argument, "out/frame90.png");
+    EXPECT_EQ(c[9].argument, "Too far away to land.");
 }
 
 TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
@@ -66,6 +72,9 @@ TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 fly-to-the-moon\n", "unknown command"},
         {"1 screenshot\n", "missing argument"},
         {"1 set-state x\n", "state number"},
+        {"1 place 10 20\n", "heading"},
+        {"1 type Rock&Roll\n", "letters, digits and spaces"},
+        {"1 type\n", "missing argument"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_FALSE(load(text)) << text;

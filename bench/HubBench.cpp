@@ -1,0 +1,116 @@
+// A scripted visit to a planet, played frame by frame as the game runs headless: landing, the
+// hub, a thousand units traded with B and S held, the shipyard, a ship's specifications,
+// buying and naming a ship, and the take-off. Reports the median frame and the worst one.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "BenchReport.h"
+#include "media/HeadlessKit.h"
+#include "media/InputManager.h"
+#include "shell/Game.h"
+#include "shell/ScriptRunner.h"
+
+namespace vantrell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game with the tour's script feeding it, in a throw-away user folder.
+class HubTour {
+public:
+    HubTour() : folder_(fs::temp_directory_path() / ("vantrell-hub-bench-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        GameOptions options;
+        options.userFolder = (folder_ / "user").string();
+        options.appFolder = std::string(VANTRELL_APP_DIR) + "/";
+        options.seed = 7;
+        game_ = std::make_unique<Game>(kit_, options);
+        Script script;
+        std::string error;
+        if (!game_->start() || !script.load(writeScript(), *game_->input, error)) {
+            std::fprintf(stderr, "the hub tour cannot start: %s %s\n", game_->startError.c_str(),
+                         error.c_str());
+            std::abort();
+        }
+        runner_ = std::make_unique<ScriptRunner>(std::move(script), &kit_);
+        game_->setObserver(runner_.get());
+    }
+    ~HubTour() {
+        game_.reset();
+        fs::remove_all(folder_);
+    }
+
+    bool finished() const {
+        if (!runner_->failure().empty()) {
+            std::fprintf(stderr, "the hub tour failed: %s\n", runner_->failure().c_str());
+            std::abort();
+        }
+        return runner_->quitRequested();
+    }
+    void frame() { game_->runFrame(); }
+    long frameNumber() const { return game_->frameNumber; }
+    int state() const { return game_->gameState(); }
+
+private:
+    std::string writeScript() const {
+        std::stringstream text;
+        text << std::ifstream(fs::path(VANTRELL_SOURCE_DIR) / "bench/hub-tour.script").rdbuf();
+        const fs::path path = folder_ / "hub-tour.script";
+        std::ofstream(path) << std::regex_replace(text.str(), std::regex("%OUT%"), folder_.string());
+        return path.string();
+    }
+
+    HeadlessKit kit_;
+    fs::path folder_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<ScriptRunner> runner_;
+};
+
+struct WorstFrame {
+    double ms = 0.0;
+    long frame = 0;
+    int state = 0;
+    int tours = 0;
+} worst;
+
+void HubTourFrame(benchmark::State& state) {
+    std::unique_ptr<HubTour> tour;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!tour || tour->finished()) {
+            worst.tours += tour != nullptr;
+            tour.reset();
+            tour = std::make_unique<HubTour>();
+        }
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        tour->frame();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (ms > worst.ms) worst = WorstFrame{ms, tour->frameNumber(), tour->state(), worst.tours};
+    }
+}
+BENCHMARK(HubTourFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
+}  // namespace vantrell
+
+int main(int argc, char** argv) {
+    return vantrell::bench::runAndReport(argc, argv, {{"HubTourFrame", "hub_frame_ms"}}, [] {
+        char text[160];
+        std::snprintf(text, sizeof text, "hub_worst_frame_ms=%.4f hub_worst_frame=%ld hub_worst_state=%d",
+                      vantrell::worst.ms, vantrell::worst.frame, vantrell::worst.state);
+        return std::string(text);
+    });
+}

@@ -1,0 +1,44 @@
+#include "economy/NameShipScreen.h"
+
+#include "economy/Shipyard.h"
+#include "media/Font.h"
+#include "media/InputManager.h"
+#include "media/Picture.h"
+#include "missions/MissionRules.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+void NameShipScreen::build(Game& game) {
+    Fonts& fonts = *game.fonts;
+    panel_ = std::make_unique<Panel>(game, 300, 150, 250, 225, true, "Name Ship");
+    panel_->addLabel(25, 35, fonts.smallFont, "Enter new ship name:", false);
+    entry_ = &panel_->addTextEntry(kMaxNameLength, 17, 50, fonts.textFont, false, true);
+    panel_->addPushButton(135, 0, 15, 100, Button::TextKind, "Accept Name", kKeyEnter);
+    panel_->addPushButton(120, 0, 165, 100, Button::TextKind, "Cancel");
+}
+
+void NameShipScreen::tearDown(Game&) {
+    entry_ = nullptr;
+    panel_.reset();
+}
+
+void NameShipScreen::frame(Game& game) {
+    act(game, panel_->update());
+    if (game.gameState() != kStateNameShip) return;
+    game.canvas->clearScreen(colourBlack);
+    panel_->draw(true);
+}
+
+void NameShipScreen::act(Game& game, int clicked) {
+    if (clicked == kAccept && shipyard_->completePurchase(game, entry_->text())) {
+        // What the board offers depends on the ship flown.
+        game.missions->discardOffers(game);
+        game.missions->fillBoard(game);
+        game.setGameState(kStateWeapons);
+    } else if (clicked == kCancel) {
+        game.setGameState(kStateShipyard);
+    }
+}
+
+}  // namespace vantrell

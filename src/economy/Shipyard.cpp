@@ -1,0 +1,54 @@
+#include "economy/Shipyard.h"
+
+#include <memory>
+
+#include "catalog/ShipCatalog.h"
+#include "flight/CurrentSystem.h"
+#include "flight/SpaceScene.h"
+#include "galaxy/StarSystem.h"
+#include "pilot/Pilot.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+std::vector<int> Shipyard::offers(const Game& game) {
+    const StarSystem* system = currentSystem(game);
+    if (!system) return {};
+    return game.shipClasses->classesSoldAt(system->techLevel, system->government);
+}
+
+double Shipyard::cost(const ShipClass& shipClass, const Ship& current) {
+    return shipClass.price - current.tradeInValue();
+}
+
+int Shipyard::finalPrice(const ShipClass& shipClass, const Ship& current) {
+    return static_cast<int>(cost(shipClass, current));
+}
+
+bool Shipyard::canBuy(double price, double credits, int classIndex, const Ship& current) {
+    return price <= credits && classIndex != current.classIndex;
+}
+
+bool Shipyard::choose(const Game& game, int classIndex) {
+    const Ship* current = game.space->playerShip();
+    if (!current || !game.shipClasses->valid(classIndex)) return false;
+    const double price = cost(game.shipClasses->shipClass(classIndex), *current);
+    if (!canBuy(price, game.pilot->credits, classIndex, *current)) return false;
+    chosenClass = classIndex;
+    chosenCost = price;
+    return true;
+}
+
+bool Shipyard::completePurchase(Game& game, const std::string& name) {
+    const Ship* current = game.space->playerShip();
+    if (name.empty() || !current || !game.shipClasses->valid(chosenClass)) return false;
+    game.pilot->credits -= chosenCost;
+    auto bought =
+        std::make_unique<Ship>(game, chosenClass, current->government, name, current->x, current->y);
+    game.space->replacePlayerShip(std::move(bought));
+    chosenClass = kNoClass;
+    chosenCost = 0.0;
+    return true;
+}
+
+}  // namespace vantrell

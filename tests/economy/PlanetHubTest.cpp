@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "LandedFixture.h"
+#include "economy/PlanetScreen.h"
+#include "flight/Leap.h"
+
+namespace vantrell {
+namespace {
+
+// The middle of a hub button, from its place on the panel at (125, 25).
+struct HubClick {
+    int button;
+    int x;
+    int y;
+    int state;
+};
+
+constexpr HubClick kHubButtons[] = {
+    {PlanetScreen::kShipyard, 370, 97, kStateShipyard},
+    {PlanetScreen::kUpgrades, 370, 137, kStateUpgrades},
+    {PlanetScreen::kWeapons, 370, 177, kStateWeapons},
+    {PlanetScreen::kTrade, 430, 262, kStateTrade},
+    {PlanetScreen::kStocks, 430, 317, kStateStocks},
+    {PlanetScreen::kMissionBoard, 370, 437, kStateMissionBoard},
+};
+constexpr int kLeaveX = 565, kLeaveY = 537;
+
+class PlanetHubTest : public LandedFixture {};
+
+TEST_F(PlanetHubTest, EachButtonOpensItsScreen) {
+    for (const HubClick& c : kHubButtons) {
+        open(kStatePlanet);
+        click(c.x, c.y);
+        EXPECT_EQ(game->gameState(), c.state) << "button " << c.button;
+    }
+}
+
+// Landing itself leaves the prices alone; the hub catches them up when it opens, and the
+// system's planet pictures are let go while the player is down.
+TEST_F(PlanetHubTest, OpeningTheHubBringsTheLandedPlanetsPricesForward) {
+    player().x = port().x;
+    player().y = port().y;
+    player().vx = player().vy = 0;
+    const double base = port().basePrice[6];
+    port().currentPrice[6] = base + 0.1;
+    game->galaxy->jumpCount = 40;
+
+    leap::tryLand(*game);
+    ASSERT_EQ(game->gameState(), kStatePlanet);
+    EXPECT_EQ(port().currentPrice[6], base + 0.1);
+
+    game->runFrame();
+    EXPECT_DOUBLE_EQ(port().currentPrice[6], base + 0.1 - 0.04);
+    EXPECT_EQ(port().lastPriceDay, 40);
+    EXPECT_EQ(port().picture, nullptr);
+
+    open(kStateTrade);
+    open(kStatePlanet);
+    EXPECT_DOUBLE_EQ(port().currentPrice[6], base + 0.1 - 0.04) << "no day has passed";
+}
+
+TEST_F(PlanetHubTest, LeavingTakesOffBesideThePlanetFullyRestored) {
+    Ship& ship = player();
+    ship.hull = 1;
+    ship.shields = 0;
+    ship.energy = 0;
+    ship.vx = 80;
+    const ShipHandle oldTraffic = addShip(12, 0, 500, 500).handle;
+    open(kStatePlanet);
+
+    click(kLeaveX, kLeaveY);
+
+    ASSERT_EQ(game->gameState(), kStateSpace);
+    Ship& after = player();
+    EXPECT_EQ(&after, &ship) << "the same ship takes off";
+    EXPECT_EQ(after.x, port().x + port().width / 2 + after.width / 2);
+    EXPECT_EQ(after.y, port().y);
+    EXPECT_EQ(after.vx, 0);
+    EXPECT_EQ(after.vy, 0);
+    EXPECT_EQ(after.hull, after.maxHull);
+    EXPECT_EQ(after.shields, after.maxShields);
+    EXPECT_EQ(after.energy, after.maxEnergy);
+    EXPECT_NE(port().picture, nullptr) << "the system was entered again";
+    EXPECT_EQ(game->space->resolve(oldTraffic), nullptr) << "the ships of the landing are gone";
+}
+
+}  // namespace
+}  // namespace vantrell

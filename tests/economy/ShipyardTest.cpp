@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "LandedFixture.h"
+#include "catalog/ShipCatalog.h"
+#include "economy/ShipSpecsScreen.h"
+#include "economy/Shipyard.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int kGovernmentRoboto = 3;
+constexpr int kShuttle = 4;
+constexpr int kSpaceCar = 29;
+constexpr int kGun = 6;
+// Independent and Roboto classes up to tech level 9, in catalogue order.
+const std::vector<int> kRobotoTech9 = {4, 7, 8, 9, 10, 11, 12, 13, 15, 16, 26, 27, 28, 29};
+
+// Window positions (middles) of the shipyard's list rows and buttons, and the naming panel's.
+constexpr int kRowX = 245, kFirstRowY = 88, kRowStep = 15;
+constexpr int kBuyX = 225, kButtonsY = 547;
+constexpr int kDoneX = 622;
+constexpr int kSpecsX = 492;
+constexpr int kAcceptX = 332, kCancelX = 475, kNameButtonsY = 337;
+
+// The shipyard of a tech level 9 Roboto port, the player in the starting shuttle with its gun.
+class ShipyardTest : public LandedFixture {
+protected:
+    void SetUp() override {
+        LandedFixture::SetUp();
+        if (HasFatalFailure()) return;
+        game->galaxy->current().techLevel = 9;
+        game->galaxy->current().government = kGovernmentRoboto;
+        open(kStateShipyard);
+    }
+    void selectRow(int row) { click(kRowX, kFirstRowY + row * kRowStep); }
+    int rowOf(int shipClass) const {
+        return static_cast<int>(std::ranges::find(kRobotoTech9, shipClass) - kRobotoTech9.begin());
+    }
+    // Chooses a class in the shipyard and goes on to name it.
+    void buy(int shipClass) {
+        selectRow(rowOf(shipClass));
+        click(kBuyX, kButtonsY);
+        ASSERT_EQ(game->gameState(), kStateNameShip);
+        game->runFrame();
+    }
+};
+
+// Every row stands for its class: the specifications it opens show that class, and "Done"
+// there comes back to the shipyard.
+TEST_F(ShipyardTest, OffersIndependentAndOwnGovernmentClassesUpToTheTechLevel) {
+    ASSERT_EQ(Shipyard::offers(*game), kRobotoTech9);
+    for (int row = 0; row < static_cast<int>(kRobotoTech9.size()); ++row) {
+        open(kStateShipyard);
+        selectRow(row);
+        click(kSpecsX, kButtonsY);
+        ASSERT_EQ(game->gameState(), kStateShipSpecs);
+        EXPECT_EQ(game->shipyard->inspectedClass, kRobotoTech9[row]);
+        game->runFrame();
+        click(kDoneX, kButtonsY);
+        EXPECT_EQ(game->gameState(), kStateShipyard);
+    }
+}
+
+TEST_F(ShipyardTest, TheShipAlreadyFlownCannotBeBought) {
+    selectRow(rowOf(kShuttle));
+    click(kBuyX, kButtonsY);
+    EXPECT_EQ(game->gameState(), kStateShipyard);
+    EXPECT_EQ(game->shipyard->chosenClass, Shipyard::kNoClass);
+}
+
+TEST_F(ShipyardTest, AShipDearerThanTheCreditsCannotBeBought) {
+    game->pilot->credits = 100000;
+    selectRow(rowOf(28));  // 115,000 less the shuttle's trade-in is within reach
+    click(kBuyX, kButtonsY);
+    EXPECT_EQ(game->gameState(), kStateNameShip);
+
+    open(kStateShipyard);
+    selectRow(rowOf(16));  // 150,000 less the trade-in is not
+    click(kBuyX, kButtonsY);
+    EXPECT_EQ(game->gameState(), kStateShipyard);
+}
+
+// The space car is worth less than the shuttle and its gun: the pilot is paid the difference,
+// in full, once the name is accepted, and flies off into the weapons shop without the gun.
+TEST_F(ShipyardTest, ACheaperShipIsPaidForWithTheTradeIn) {
+    const Ship& old = player();
+    ASSERT_EQ(old.gunCounts[kGun], 1);
+    const double tradeIn = old.tradeInValue();
+    const double cost = game->shipClasses->shipClass(kSpaceCar).price - tradeIn;
+    ASSERT_LT(cost, 0.0);
+    EXPECT_EQ(Shipyard::finalPrice(game->shipClasses->shipClass(kSpaceCar), old), static_cast<int>(cost));
+
+    buy(kSpaceCar);
+    EXPECT_EQ(game->pilot->credits, 15000.0) << "nothing is paid before the name";
+    click(kAcceptX, kNameButtonsY);
+    EXPECT_EQ(game->gameState(), kStateNameShip) << "a ship needs a name";
+
+    type("Zip 9");
+    click(kAcceptX, kNameButtonsY);
+
+    ASSERT_EQ(game->gameState(), kStateWeapons);
+    EXPECT_EQ(game->pilot->credits, 15000.0 - cost);
+    const Ship& bought = player();
+    EXPECT_EQ(bought.classIndex, kSpaceCar);
+    EXPECT_EQ(bought.name, "Zip 9");
+    EXPECT_EQ(std::ranges::count(bought.gunCounts, 0), static_cast<long>(bought.gunCounts.size()));
+    EXPECT_EQ(bought.hull, bought.maxHull);
+    EXPECT_EQ(game->space->ships().front().get(), &bought);
+}
+
+TEST_F(ShipyardTest, EnterAcceptsTheNameAndCancelPaysNothing) {
+    const Ship* old = &player();
+    buy(kSpaceCar);
+    type("Rover");
+    click(kCancelX, kNameButtonsY);
+    EXPECT_EQ(game->gameState(), kStateShipyard);
+    EXPECT_EQ(game->pilot->credits, 15000.0);
+    EXPECT_EQ(&player(), old);
+    EXPECT_EQ(player().classIndex, kShuttle);
+
+    game->pilot->credits = 1e6;
+    buy(12);
+    type("Abcdefghijklmnopq");
+    const int enter = game->input->kitKeyFor(kKeyEnter);
+    kit.setKey(enter, true);
+    game->runFrame();
+    kit.setKey(enter, false);
+    game->runFrame();
+    ASSERT_EQ(game->gameState(), kStateWeapons);
+    EXPECT_EQ(player().name, "Abcdefghijklmno") << "names stop at fifteen characters";
+    EXPECT_EQ(player().classIndex, 12);
+}
+
+// The scale is the best of the classes any shipyard sells: that class fills its bar, and no
+// sold class overflows one.
+TEST_F(ShipyardTest, EachSpecificationBarIsFullForTheBestSoldClass) {
+    const ShipCatalog& catalog = *game->shipClasses;
+    for (int row = 0; row < ShipSpecsScreen::kRowCount; ++row) {
+        double best = 0.0;
+        for (int i = 0; i < catalog.count(); ++i) {
+            if (catalog.shipClass(i).techLevel > ShipSpecsScreen::kHighestSoldTechLevel) continue;
+            const double fraction = ShipSpecsScreen::gaugeFraction(catalog, i, row);
+            EXPECT_LE(fraction, 1.0) << "row " << row << " class " << i;
+            best = std::max(best, fraction);
+        }
+        EXPECT_EQ(best, 1.0) << "row " << row;
+    }
+    // The heaviest sold hull sets the mass scale; the shuttle is a small fraction of it.
+    EXPECT_DOUBLE_EQ(ShipSpecsScreen::gaugeFraction(catalog, kShuttle, 0), 15.0 / 250.0);
+}
+
+}  // namespace
+}  // namespace vantrell
