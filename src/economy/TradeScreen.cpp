@@ -5,6 +5,7 @@
 
 #include "economy/CommodityTable.h"
 #include "economy/CommodityTrade.h"
+#include "economy/CounterButtons.h"
 #include "economy/Economy.h"
 #include "economy/PriceModel.h"
 #include "flight/SpaceScene.h"
@@ -86,14 +87,8 @@ void TradeScreen::frame(Game& game) {
     const int keyBuys = keyDown(game, kBuyKey) ? kKeyUnits : 0;
     const int keySells = keyDown(game, kSellKey) ? kKeyUnits : 0;
     trade(game, keyBuys, keySells);
-    const int clicked = panel_->update();
-    trade(game, panel_->pushButton(kBuy).holdRepeat(kHeldButtonRate),
-          panel_->pushButton(kSell).holdRepeat(kHeldButtonRate));
-    trade(game, clicked == kBuy ? 1 : 0, clicked == kSell ? 1 : 0);
-    if (clicked == kDone) {
-        game.setGameState(kStatePlanet);
-        return;
-    }
+    const auto tradeUnits = [&](int buy, int sell) { trade(game, buy, sell); };
+    if (!runCounterButtons(game, *panel_, kBuy, kSell, kDone, kHeldButtonRate, tradeUnits)) return;
     game.canvas->clearScreen(colourBlack);
     panel_->draw(true);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalog/WeaponCatalog.h"
+#include "economy/CounterButtons.h"
 #include "economy/Outfitting.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
@@ -74,14 +75,8 @@ void WeaponsShopScreen::frame(Game& game) {
     refreshCaptions(game);
     showSelection(game);
     trade(game, keyDown(game, kBuyKey) ? 1 : 0, keyDown(game, kSellKey) ? 1 : 0);
-    const int clicked = panel_->update();
-    trade(game, panel_->pushButton(kBuy).holdRepeat(kHeldButtonRate),
-          panel_->pushButton(kSell).holdRepeat(kHeldButtonRate));
-    trade(game, clicked == kBuy ? 1 : 0, clicked == kSell ? 1 : 0);
-    if (clicked == kDone) {
-        game.setGameState(kStatePlanet);
-        return;
-    }
+    const auto tradeUnits = [&](int buy, int sell) { trade(game, buy, sell); };
+    if (!runCounterButtons(game, *panel_, kBuy, kSell, kDone, kHeldButtonRate, tradeUnits)) return;
     game.canvas->clearScreen(colourBlack);
     panel_->draw(true);
 }
