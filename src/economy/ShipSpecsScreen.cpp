@@ -18,13 +18,13 @@ constexpr int kFirstRowY = 170;
 constexpr int kRowStep = 22;
 constexpr int kGaugeBelowLabel = 11;
 
-struct SpecRow {
+struct FigureGauge {
     const char* label;
     double (*figure)(const ShipClass&);
 };
 
 // Catalogue figures only: upgrades and fitted weapons do not count.
-constexpr SpecRow kRows[ShipSpecsScreen::kRowCount] = {
+constexpr FigureGauge kRows[ShipSpecsScreen::kRowCount] = {
     {"Mass:", [](const ShipClass& c) { return c.mass; }},
     {"Acceleration:", [](const ShipClass& c) { return c.acceleration(); }},
     {"Max Speed:", [](const ShipClass& c) { return c.maxSpeed; }},
@@ -42,7 +42,7 @@ constexpr SpecRow kRows[ShipSpecsScreen::kRowCount] = {
     {"Cargo Capacity:", [](const ShipClass& c) { return static_cast<double>(c.cargoCapacity); }},
 };
 
-double largestSold(const ShipCatalog& catalog, const SpecRow& row) {
+double largestSold(const ShipCatalog& catalog, const FigureGauge& row) {
     double largest = 0.0;
     for (int i = 0; i < catalog.count(); ++i) {
         const ShipClass& c = catalog.shipClass(i);
@@ -54,9 +54,9 @@ double largestSold(const ShipCatalog& catalog, const SpecRow& row) {
 }  // namespace
 
 double ShipSpecsScreen::gaugeFraction(const ShipCatalog& catalog, int classIndex, int row) {
-    const SpecRow& spec = kRows[row];
-    const double largest = largestSold(catalog, spec);
-    return largest > 0.0 ? spec.figure(catalog.shipClass(classIndex)) / largest : 0.0;
+    const FigureGauge& gauge = kRows[row];
+    const double largest = largestSold(catalog, gauge);
+    return largest > 0.0 ? gauge.figure(catalog.shipClass(classIndex)) / largest : 0.0;
 }
 
 void ShipSpecsScreen::build(Game& game) {
