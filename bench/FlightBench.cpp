@@ -1,6 +1,7 @@
 // A busy flight scene: 300 ships of mixed classes over 4000 x 4000 px, 600 computer shots
 // chasing their targets and 60 of the player's. Measures one simulation frame without
-// drawing, and one drawn frame on the software renderer.
+// drawing, one drawn frame on the software renderer, and the drawn frame again with the
+// frame-time overlay gathering and drawing its figures, so its own cost shows.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
@@ -8,7 +9,9 @@
 #include "catalog/WeaponCatalog.h"
 #include "flight/SpaceScene.h"
 #include "flight/WeaponsFire.h"
+#include "shell/FrameOverlay.h"
 #include "shell/Game.h"
+#include "shell/Stopwatch.h"
 
 namespace vantrell {
 namespace {
@@ -52,6 +55,18 @@ public:
         game->deliverEvents();
         game->space->stepAndDraw(true);
         bench_.tick();
+    }
+
+    // The frame loop's overlay work around a drawn frame: the frame start, the screen's
+    // timing and drawing report, and the overlay itself.
+    void simulateAndDrawWithOverlay() {
+        FrameOverlay& overlay = *game->overlay;
+        overlay.frameStarted(game->timing.gameClock);
+        const Stopwatch screen;
+        simulateAndDraw();
+        overlay.reportDrawing(game->space->drawingMs());
+        overlay.screenTimed(screen.elapsedMs());
+        overlay.draw(*game);
     }
 
 private:
@@ -113,10 +128,39 @@ void FlightDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(FlightDrawnFrame)->Unit(benchmark::kMillisecond);
 
+void FlightDrawnFrameWithOverlay(benchmark::State& state) {
+    BusyScene& busy = scene();
+    if (!busy.game->overlay->shown()) busy.game->overlay->toggle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        busy.refill();
+        state.ResumeTiming();
+        busy.simulateAndDrawWithOverlay();
+    }
+}
+BENCHMARK(FlightDrawnFrameWithOverlay)->Unit(benchmark::kMillisecond);
+
+// The overlay alone, measured finely: what it adds to every frame while shown.
+void OverlayFrame(benchmark::State& state) {
+    Game& game = *scene().game;
+    FrameOverlay& overlay = *game.overlay;
+    for (auto _ : state) {
+        overlay.frameStarted(game.timing.gameClock);
+        overlay.reportDrawing(1.0);
+        overlay.screenTimed(2.0);
+        overlay.draw(game);
+        game.timing.gameClock += 1000.0 / 60.0;
+    }
+}
+BENCHMARK(OverlayFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vantrell
 
 int main(int argc, char** argv) {
     return vantrell::bench::runAndReport(
-        argc, argv, {{"FlightSimulationFrame", "flight_sim_ms"}, {"FlightDrawnFrame", "flight_draw_ms"}});
+        argc, argv, {{"FlightSimulationFrame", "flight_sim_ms"},
+                    {"FlightDrawnFrame", "flight_draw_ms"},
+                    {"FlightDrawnFrameWithOverlay", "flight_draw_overlay_ms"},
+                    {"OverlayFrame", "overlay_ms"}});
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libstb-dev fonts-dejavu-core
+  libstb-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libgl1-mesa-dri imagemagick
 )

@@ -98,6 +98,9 @@ Hud::Hud(Game& game) : game_(&game), panel_(game, 200, 600, 0, 0, false, "") {
 
 void Hud::addLabels() {
     for (const LabelRow& row : kLabels) panel_.addLabel(21, row.y, game_->fonts->smallFont, row.text, false);
+    // Ship names come from pilots and players and can be any length; the closest-enemy
+    // arrow beside the name line is where it ends.
+    panel_.label(kTargetName).cutAt(kIcons[kClosestEnemy].x);
 }
 
 void Hud::addBars() {
@@ -174,6 +177,14 @@ void Hud::updateBars() {
 }
 
 void Hud::draw() {
+    drawAll(game_->timing.frameSeconds);
+}
+
+void Hud::drawStill() {
+    drawAll(0.0);
+}
+
+void Hud::drawAll(double messageSeconds) {
     Game& game = *game_;
     SpaceScene& scene = *game.space;
     const Ship& player = *scene.playerShip();
@@ -184,7 +195,7 @@ void Hud::draw() {
     updateBars();
     panel_.draw(true);
     game.radar->draw(game);
-    game.messages->update(game.timing.frameSeconds);
+    game.messages->update(messageSeconds);
     game.messages->draw();
     if (target) drawTargetPicture(*target);
 }

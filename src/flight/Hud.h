@@ -29,6 +29,8 @@ public:
 
     void updateTexts();
     void draw();
+    // The HUD of a paused game: the messages keep their time left.
+    void drawStill();
     // A payment's count-up over the credits line; like the cash register it goes with, it
     // runs only while sound is on.
     void addGain(double amount);
@@ -44,6 +46,7 @@ private:
     void addBars();
     void addButtons();
     void updateBars();
+    void drawAll(double messageSeconds);
     void drawTargetPicture(const Ship& target);
     static void showHullAndShields(Gauge& bar, const Ship* ship, Colour hull, Colour shields);
 

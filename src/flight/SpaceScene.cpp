@@ -9,6 +9,7 @@
 #include "galaxy/Galaxy.h"
 #include "media/Picture.h"
 #include "shell/Game.h"
+#include "shell/Stopwatch.h"
 
 namespace vantrell {
 
@@ -141,38 +142,68 @@ void SpaceScene::updateView() {
 }
 
 void SpaceScene::stepAndDraw(bool draw) {
+    run(true, draw);
+}
+
+void SpaceScene::drawStill() {
+    run(false, true);
+}
+
+// Each kind of thing steps as a whole before it is drawn: drawing only reads, and no step
+// of a shot or a ship changes another one, so the picture is the same as stepping and
+// drawing them one by one, and the drawing time can be told apart for the overlay.
+void SpaceScene::run(bool step, bool draw) {
     Game& game = *game_;
     Ship* player = playerShip();
     if (!player) return;
-    if (draw) {
+    drawingMs_ = 0.0;
+    if (draw) timedDrawing([&] {
         game.kit.resetView();
         game.canvas->clearScreen(colourBlack);
+    });
+    if (step) {
+        player->step(game);
+        updateView();
     }
-    player->step(game);
-    updateView();
     if (draw) {
-        game.starFields->far().scrollAndDraw(*game.canvas, farOffsetX_, farOffsetY_);
         StarField& main = game.starFields->main();
-        main.scrollAndDraw(*game.canvas, viewX_, viewY_);
-        if (leap.leaping) leap::runStreaks(game, main);
-        drawPlanets();
+        timedDrawing([&] {
+            game.starFields->far().scrollAndDraw(*game.canvas, farOffsetX_, farOffsetY_);
+            main.scrollAndDraw(*game.canvas, viewX_, viewY_);
+        });
+        // The streaks carry the leap itself along, so a still picture leaves them out.
+        if (step && leap.leaping) leap::runStreaks(game, main);
+        timedDrawing([&] { drawPlanets(); });
     }
-    for (auto& shot : shots_) {
-        shot->motorStep(game);
-        shot->steerAndMove(game);
-        if (draw) shot->draw(game, viewX_, viewY_);
+    if (step) {
+        for (auto& shot : shots_) {
+            shot->motorStep(game);
+            shot->steerAndMove(game);
+        }
     }
-    if (draw && !player->destroyed) player->draw(viewX_, viewY_);
+    if (draw) timedDrawing([&] {
+        for (auto& shot : shots_) shot->draw(game, viewX_, viewY_);
+        if (!player->destroyed) player->draw(viewX_, viewY_);
+    });
     // Indexing, not iterators: nothing here adds ships, but part breaks spawn explosions.
-    for (size_t i = 1; i < ships_.size(); ++i) {
-        ships_[i]->step(game);
-        if (draw) ships_[i]->draw(viewX_, viewY_);
+    if (step) {
+        for (size_t i = 1; i < ships_.size(); ++i) ships_[i]->step(game);
     }
-    explosions_.step(*this);
-    if (draw) {
+    if (draw) timedDrawing([&] {
+        for (size_t i = 1; i < ships_.size(); ++i) ships_[i]->draw(viewX_, viewY_);
+    });
+    if (step) explosions_.step(*this);
+    if (draw) timedDrawing([&] {
         explosions_.draw(viewX_, viewY_);
         game.starFields->near().scrollAndDraw(*game.canvas, nearOffsetX_, nearOffsetY_);
-    }
+    });
+}
+
+template <typename Draw>
+void SpaceScene::timedDrawing(Draw draw) {
+    const Stopwatch watch;
+    draw();
+    drawingMs_ += watch.elapsedMs();
 }
 
 // The current system's planets and stations belong to the galaxy.

@@ -41,6 +41,7 @@ public:
     void addShot(std::unique_ptr<Shot> shot) { shots_.push_back(std::move(shot)); }
     const std::vector<std::unique_ptr<Ship>>& ships() const { return ships_; }
     std::vector<std::unique_ptr<Shot>>& shots() { return shots_; }
+    size_t shotCount() const { return shots_.size(); }
     Explosions& explosions() { return explosions_; }
     const Explosions& explosions() const { return explosions_; }
     // The list index of a ship, or -1.
@@ -65,6 +66,10 @@ public:
     // Steps the player's ship, then every shot, the other ships and the explosions, drawing
     // each in layer order when draw is set (the stars and planets go between).
     void stepAndDraw(bool draw);
+    // Draws the scene as it stands, stepping nothing: the picture of a paused game.
+    void drawStill();
+    // The real time the last step-and-draw or still picture spent drawing.
+    double drawingMs() const { return drawingMs_; }
     // The view's top-left world corner: the player's ship sits at the view centre on screen.
     double viewX() const { return viewX_; }
     double viewY() const { return viewY_; }
@@ -94,6 +99,9 @@ private:
 
     void registerShip(Ship& ship);
     void releaseShip(Ship& ship);
+    void run(bool step, bool draw);
+    template <typename Draw>
+    void timedDrawing(Draw draw);
     void updateView();
     void drawPlanets();
 
@@ -106,6 +114,7 @@ private:
     GameEvents events_;
     double viewX_ = 0.0;
     double viewY_ = 0.0;
+    double drawingMs_ = 0.0;
     bool parallaxStarted_ = false;
     double previousViewX_ = 0.0;
     double previousViewY_ = 0.0;

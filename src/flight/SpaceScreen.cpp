@@ -21,7 +21,9 @@
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
+#include "shell/FrameOverlay.h"
 #include "shell/PilotFiles.h"
+#include "shell/Stopwatch.h"
 
 namespace vantrell {
 
@@ -29,12 +31,19 @@ namespace {
 
 constexpr double kDeathSeconds = 3.0;
 constexpr int kHudWidth = 200;
+constexpr int kViewWidth = 600;
+// "PAUSED" sits a little above the player's ship, which stays in sight.
+constexpr int kPausedY = 250;
+constexpr int kKeyP = 'p';
 
 }  // namespace
 
 void SpaceScreen::build(Game&) {}
 
-void SpaceScreen::tearDown(Game&) {}
+// Whatever leaves flight (a script, a dialogue) leaves it running for the next visit.
+void SpaceScreen::tearDown(Game& game) {
+    game.pause.set(false);
+}
 
 bool SpaceScreen::active(Game& game) const {
     const Ship* player = game.space->playerShip();
@@ -45,6 +54,11 @@ void SpaceScreen::frame(Game& game) {
     SpaceScene& scene = *game.space;
     Ship* player = scene.playerShip();
     if (!player) return;
+    if (pauseKeyPressed(game)) game.togglePause();
+    if (game.pause.on()) {
+        drawPaused(game);
+        return;
+    }
     if (game.sound) {
         game.sound->setListener(player->x, player->y);
         game.sound->updateEffects();
@@ -66,8 +80,10 @@ void SpaceScreen::frame(Game& game) {
     hud_.updateTexts();
     if (game.gameState() == kStateSpace) {
         scene.stepAndDraw(true);
+        const Stopwatch hudWatch;
         hud_.draw();
         hud_.tickerStep();
+        game.overlay->reportDrawing(scene.drawingMs() + hudWatch.elapsedMs());
     }
     hudButtons(game, *player);
     if (player->destroyed) deathTimer_ += game.timing.frameSeconds;
@@ -84,6 +100,28 @@ void SpaceScreen::frame(Game& game) {
         leaveSpace(game);
         reloadLastPilot(game);
     }
+}
+
+// The Pause key always pauses; P does while no action is bound to it.
+bool SpaceScreen::pauseKeyPressed(const Game& game) const {
+    const InputManager& input = *game.input;
+    if (input.keyState(kKeyPause) == kKeyPressed) return true;
+    const Bindings& b = *game.bindings;
+    for (int i = 0; i < Bindings::kCount; ++i) {
+        if (b[i].keyCode() == kKeyP) return false;
+    }
+    return input.keyState(kKeyP) == kKeyPressed;
+}
+
+// A still frame: the scene and the HUD as they stand, the word over the space view, and
+// nothing stepped, aged or counted down.
+void SpaceScreen::drawPaused(Game& game) {
+    previousLeftDown_ = game.mouse.leftDown;
+    const Stopwatch watch;
+    game.space->drawStill();
+    hud_.drawStill();
+    game.fonts->textFont.drawTextAligned(kHudWidth, kPausedY, kViewWidth, "PAUSED", TextAlign::Centre, 1.0);
+    game.overlay->reportDrawing(watch.elapsedMs());
 }
 
 void SpaceScreen::playerControls(Game& game, Ship& player) {
@@ -126,10 +164,16 @@ double SpaceScreen::aimAngle(const Game& game, const Ship& player) const {
 void SpaceScreen::mouseInSpace(Game& game, Ship& player) {
     const int mx = game.mouse.x;
     const int my = game.mouse.y;
+    const bool down = game.mouse.leftDown;
+    // The radar sits in the HUD column, left of the space view, so its press is looked at
+    // before the view's own bounds cut the mouse off.
+    if (down && Radar::mouseOverRadar(mx, my)) {
+        if (Ship* seen = game.radar->shipUnderRadarMouse(game, mx, my)) player.setTarget(seen);
+        return;
+    }
     if (mx <= kHudWidth) return;
     const double wx = player.x + mx - SpaceScene::kViewCentreX;
     const double wy = player.y + my - SpaceScene::kViewCentreY;
-    const bool down = game.mouse.leftDown;
     const bool released = previousLeftDown_ && !down;
     const auto& ships = game.space->ships();
     Ship* under = nullptr;
@@ -140,10 +184,6 @@ void SpaceScreen::mouseInSpace(Game& game, Ship& player) {
     }
     if (down && under) {
         player.setTarget(under);
-        return;
-    }
-    if (down && Radar::mouseOverRadar(mx, my)) {
-        if (Ship* seen = game.radar->shipUnderRadarMouse(game, mx, my)) player.setTarget(seen);
         return;
     }
     if (released && under) {

@@ -22,6 +22,8 @@ public:
 
 private:
     bool active(Game& game) const;
+    bool pauseKeyPressed(const Game& game) const;
+    void drawPaused(Game& game);
     void playerControls(Game& game, Ship& player);
     void mouseInSpace(Game& game, Ship& player);
     double aimAngle(const Game& game, const Ship& player) const;

@@ -24,13 +24,11 @@ constexpr int kSideWidth = 201;
 constexpr int kSideHeight = 601;
 constexpr int kCurrentHeadingY = 75;
 constexpr int kDestinationHeadingY = 240;
-// The game's 10-pixel font runs wide: "Government:" and "Independent" side by side need
-// nearly the whole panel, so the boxes and captions reach further left than the headings.
-constexpr int kBlockLeft = 12;
-constexpr int kBlockWidth = 178;
+constexpr int kBlockLeft = 15;
+constexpr int kBlockWidth = 170;
 constexpr int kBlockHeight = 120;
 constexpr int kHeadingX = 30;
-constexpr int kCaptionX = 16;
+constexpr int kCaptionX = 30;
 constexpr int kValueX = 105;
 constexpr int kRowStep = 15;
 constexpr const char* kRowCaptions[GalaxyMapScreen::kInfoRows] = {

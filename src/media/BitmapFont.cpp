@@ -1,5 +1,7 @@
 #include "media/BitmapFont.h"
 
+#include <algorithm>
+
 namespace vantrell {
 
 BitmapFont::BitmapFont(Kit& kit, std::unique_ptr<KitImage> image, const std::vector<Glyph>& glyphs)
@@ -18,14 +20,16 @@ void BitmapFont::setColour(const KitColour& colour) {
     if (image_) image_->setTint(colour);
 }
 
-void BitmapFont::draw(double x, double y, const std::string& text, int spacing) {
+void BitmapFont::draw(double x, double y, const std::string& text, int spacing, int cutX) {
     if (!image_) return;
     double pen = x;
     for (char c : text) {
         const Glyph* g = find(c);
         if (!g) continue;
-        kit_->blit(*image_, KitRect{g->left, g->top, g->width, g->height}, static_cast<int>(pen),
-                   static_cast<int>(y), true);
+        const int left = static_cast<int>(pen);
+        const int visible = std::min<int>(g->width, cutX - left);
+        if (visible <= 0) return;
+        kit_->blit(*image_, KitRect{g->left, g->top, visible, g->height}, left, static_cast<int>(y), true);
         pen += g->width + spacing;
     }
 }

@@ -15,10 +15,13 @@ namespace vantrell {
 // lacks are skipped.
 class BitmapFont {
 public:
+    static constexpr int kNoCut = 1 << 30;
+
     BitmapFont(Kit& kit, std::unique_ptr<KitImage> image, const std::vector<Glyph>& glyphs);
 
     void setColour(const KitColour& colour);
-    void draw(double x, double y, const std::string& text, int spacing);
+    // Glyphs reaching past cutX are cut off there; the rest of the text is not drawn.
+    void draw(double x, double y, const std::string& text, int spacing, int cutX = kNoCut);
     // Sum of the glyph widths plus the spacing between characters.
     int width(const std::string& text, int spacing) const;
     bool valid() const { return image_ != nullptr; }

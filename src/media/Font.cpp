@@ -18,6 +18,10 @@ void Font::drawText(double x, double y, const std::string& text) {
     if (bitmap_) bitmap_->draw(x + 1, y + 3, text, spacing_);
 }
 
+void Font::drawTextCut(double x, double y, const std::string& text, int cutX) {
+    if (bitmap_) bitmap_->draw(x + 1, y + 3, text, spacing_, cutX);
+}
+
 void Font::drawTextOnBlack(Picture& canvas, double x, double y, const std::string& text) {
     canvas.fillRect(x - 1, y - 1, x + width(text), y + lineHeight_, colourBlack);
     drawText(x, y, text);

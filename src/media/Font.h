@@ -22,6 +22,8 @@ public:
               int spacing);
 
     void drawText(double x, double y, const std::string& text);
+    // As drawText, with the text cut off at x = cutX: names of any length stay inside their box.
+    void drawTextCut(double x, double y, const std::string& text, int cutX);
     void drawTextOnBlack(Picture& canvas, double x, double y, const std::string& text);
     void drawTextAligned(double x, double y, double spanWidth, const std::string& text, TextAlign align,
                          double opacity);

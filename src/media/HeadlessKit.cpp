@@ -89,6 +89,12 @@ std::unique_ptr<KitSample> HeadlessKit::loadSample(const std::string& path, bool
     return sample;
 }
 
+bool HeadlessKit::windowFocusLost() {
+    const bool lost = focusLost_;
+    focusLost_ = false;
+    return lost;
+}
+
 int HeadlessKit::takeWheel() {
     const int wheel = wheel_;
     wheel_ = 0;

@@ -34,11 +34,14 @@ public:
     bool createWindow(int width, int height, int depth, bool windowed, const std::string& title) override;
     void present() override;
     bool isClosing() const override { return closing_; }
+    bool windowFocusLost() override;
     void requestClose() override { closing_ = true; }
     void messageBox(const std::string& title, const std::string& text) override;
 
     bool audioAvailable() override { return true; }
     std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
+    void pauseSound(bool paused) override { soundPaused_ = paused; }
+    bool soundPaused() const { return soundPaused_; }
 
     bool keyDown(int kitKey) const override { return keys_.count(kitKey) != 0; }
     bool mouseButtonDown(int button) const override { return button >= 0 && button < 2 && buttons_[button]; }
@@ -61,6 +64,8 @@ public:
     void setMouseButton(int button, bool down);
     void setMousePosition(int x, int y);
     void addWheel(int amount) { wheel_ += amount; }
+    // Plays the player switching to another window.
+    void loseFocus() { focusLost_ = true; }
     void advanceClock(double ms) { clockMs_ += ms; }
     double stepMs() const { return stepMs_; }
 
@@ -77,6 +82,8 @@ private:
     double stepMs_;
     double clockMs_ = 0.0;
     bool closing_ = false;
+    bool focusLost_ = false;
+    bool soundPaused_ = false;
     std::set<int> keys_;
     bool buttons_[2] = {false, false};
     int mouseX_ = 0;

@@ -19,7 +19,8 @@ struct KeyEntry {
 // space bar, where players have always found them.
 constexpr KeyEntry kKeyTable[] = {
     {8, SDL_SCANCODE_BACKSPACE, "Back"},      {9, SDL_SCANCODE_TAB, "Tab"},
-    {13, SDL_SCANCODE_RETURN, "Enter"},       {27, SDL_SCANCODE_ESCAPE, "Escape"},
+    {13, SDL_SCANCODE_RETURN, "Enter"},       {19, SDL_SCANCODE_PAUSE, "Pause"},
+    {27, SDL_SCANCODE_ESCAPE, "Escape"},
     {32, SDL_SCANCODE_SPACE, "Space"},        {40, SDL_SCANCODE_LGUI, "Left Brace"},
     {41, SDL_SCANCODE_RGUI, "Right Brace"},   {44, SDL_SCANCODE_COMMA, "Comma"},
     {45, SDL_SCANCODE_MINUS, "Minus"},        {46, SDL_SCANCODE_PERIOD, "Period"},

@@ -17,6 +17,7 @@ enum GameKey {
     kKeyBack = 8,
     kKeyTab = 9,
     kKeyEnter = 13,
+    kKeyPause = 19,
     kKeyEscape = 27,
     kKeySpace = 32,
     kKeyShiftLeft = 128,
@@ -29,13 +30,13 @@ enum GameKey {
     kKeyMouseRight = 257,
 };
 
-// Owns one key object per game key code (81 of them, mouse buttons 256 and 257 included)
+// Owns one key object per game key code (82 of them, mouse buttons 256 and 257 included)
 // and updates them all once per frame; screens ask it for a code's state.
 class InputManager {
 public:
     explicit InputManager(Kit& kit);
 
-    // Whether a code is one of the game's 81 key codes (mouse buttons included).
+    // Whether a code is one of the game's 82 key codes (mouse buttons included).
     static bool isGameKey(int code);
 
     void poll();

@@ -71,6 +71,8 @@ public:
     // Swaps buffers and handles pending window messages and input events.
     virtual void present() = 0;
     virtual bool isClosing() const = 0;
+    // Whether the window lost the input focus since the previous call; reading resets it.
+    virtual bool windowFocusLost() = 0;
     virtual void requestClose() = 0;
     virtual void messageBox(const std::string& title, const std::string& text) = 0;
     // Writes the frame as drawn so far (call before present) as an 800 x 600 PNG.
@@ -101,6 +103,8 @@ public:
     // Sound. A sample that fails to load is still returned and simply stays silent.
     virtual bool audioAvailable() = 0;
     virtual std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) = 0;
+    // Holds every playing sample where it is, or lets them all go on from there.
+    virtual void pauseSound(bool paused) = 0;
 
     // Input. Key identifiers are the kit's physical key numbers (see InputManager's table).
     virtual bool keyDown(int kitKey) const = 0;

@@ -181,6 +181,7 @@ void SdlKit::handleEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
                 break;
             case SDL_CONTROLLERDEVICEADDED:
             case SDL_CONTROLLERDEVICEREMOVED:
@@ -189,6 +190,21 @@ void SdlKit::handleEvents() {
             default:
                 break;
         }
+    }
+}
+
+bool SdlKit::windowFocusLost() {
+    const bool lost = focusLost_;
+    focusLost_ = false;
+    return lost;
+}
+
+void SdlKit::pauseSound(bool paused) {
+    if (!audioOpen_) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
     }
 }
 

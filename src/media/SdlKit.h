@@ -24,11 +24,13 @@ public:
     bool createWindow(int width, int height, int depth, bool windowed, const std::string& title) override;
     void present() override;
     bool isClosing() const override { return closing_; }
+    bool windowFocusLost() override;
     void requestClose() override { closing_ = true; }
     void messageBox(const std::string& title, const std::string& text) override;
 
     bool audioAvailable() override;
     std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
+    void pauseSound(bool paused) override;
 
     bool keyDown(int kitKey) const override;
     bool mouseButtonDown(int button) const override;
@@ -48,6 +50,7 @@ private:
     SDL_Window* window_ = nullptr;
     _SDL_GameController* controller_ = nullptr;
     bool closing_ = false;
+    bool focusLost_ = false;
     bool audioOpen_ = false;
     bool audioTried_ = false;
     int audioRate_ = 44100;

@@ -16,6 +16,12 @@ namespace {
 constexpr int kLabelX = 40;
 constexpr int kValueX = 140;
 constexpr int kShipValueX = 125;
+constexpr int kStatsLeft = 35;
+constexpr int kStatsWidth = 230;
+constexpr int kShipLeft = 50;
+constexpr int kShipWidth = 200;
+// Names the player chose stop this far inside their box's edge.
+constexpr int kCutInside = 2;
 constexpr int kPictureSize = 128;
 // A text box sits 10 pixels left of its title and 11 below it.
 constexpr int kBoxLeftOfTitle = 10;
@@ -42,15 +48,15 @@ void PilotInfoScreen::buildWindow(Game& game) {
     addTextBoxes(game);
 }
 
-void PilotInfoScreen::addRow(Game& game, int y, const std::string& label, const std::string& value) {
+Label& PilotInfoScreen::addRow(Game& game, int y, const std::string& label, const std::string& value) {
     panel_->addLabel(kLabelX, y, game.fonts->smallBlueFont, label, false);
-    panel_->addLabel(kValueX, y, game.fonts->smallFont, value, false);
+    return panel_->addLabel(kValueX, y, game.fonts->smallFont, value, false);
 }
 
 void PilotInfoScreen::addStatistics(Game& game) {
     const Pilot& pilot = *game.pilot;
-    panel_->addInsetFrame(35, 45, 230, 170);
-    addRow(game, 50, "Name:", pilot.name);
+    panel_->addInsetFrame(kStatsLeft, 45, kStatsWidth, 170);
+    addRow(game, 50, "Name:", pilot.name).cutAt(panel_->x() + kStatsLeft + kStatsWidth - kCutInside);
     addRow(game, 65, "Rank:", pilot.rankText);
     addRow(game, 80, "Deadliness:", formatDecimal(pilot.deadliness));
     addRow(game, 95, "Credits:", formatMoney(pilot.credits, false, false));
@@ -65,9 +71,10 @@ void PilotInfoScreen::addStatistics(Game& game) {
 void PilotInfoScreen::addShip(Game& game) {
     const Ship* ship = game.space->playerShip();
     Fonts& fonts = *game.fonts;
-    panel_->addInsetFrame(50, 250, 200, 50);
+    panel_->addInsetFrame(kShipLeft, 250, kShipWidth, 50);
     panel_->addLabel(60, 260, fonts.smallBlueFont, "Ship Name:", false);
-    panel_->addLabel(kShipValueX, 260, fonts.smallFont, ship ? ship->name : "", false);
+    panel_->addLabel(kShipValueX, 260, fonts.smallFont, ship ? ship->name : "", false)
+        .cutAt(panel_->x() + kShipLeft + kShipWidth - kCutInside);
     panel_->addLabel(60, 280, fonts.smallBlueFont, "Ship Class:", false);
     panel_->addLabel(kShipValueX, 280, fonts.smallFont, ship ? ship->shipClass().name : "", false);
     if (ship) {

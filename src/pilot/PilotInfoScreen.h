@@ -30,7 +30,7 @@ private:
     void addStatistics(Game& game);
     void addShip(Game& game);
     void addTextBoxes(Game& game);
-    void addRow(Game& game, int y, const std::string& label, const std::string& value);
+    Label& addRow(Game& game, int y, const std::string& label, const std::string& value);
     void addTextBox(Game& game, int titleX, int titleY, const std::string& title, int width, int height,
                     const std::string& text);
 

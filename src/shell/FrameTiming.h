@@ -13,8 +13,9 @@ struct FrameTiming {
     bool started = false;
 
     // One frame's timing step given the kit clock now. The first frame reads the clock
-    // twice in effect, so it runs with the 1 ms floor.
-    void advance(double nowMs);
+    // twice in effect, so it runs with the 1 ms floor. A held frame (the game is paused)
+    // still measures its real time, but the simulation step is 0 and the game clock stays.
+    void advance(double nowMs, bool held = false);
     // The world set-up reset: frame times 0, speed 1.
     void reset();
 };

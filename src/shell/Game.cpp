@@ -44,6 +44,9 @@
 #include "pilot/Pilot.h"
 #include "pilot/PilotScreens.h"
 #include "shell/AppFolder.h"
+#include "shell/FrameOverlay.h"
+#include "shell/Screenshots.h"
+#include "shell/Stopwatch.h"
 #include "shell/MouseCursor.h"
 #include "shell/UserFolder.h"
 #include "shell/PilotFiles.h"
@@ -55,6 +58,9 @@ namespace {
 
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
+
+constexpr int kKeyF3 = 140;
+constexpr int kKeyF12 = 149;
 
 constexpr int kGovernmentCount = 5;
 constexpr int kInitialShipClass = 4;
@@ -202,7 +208,7 @@ constexpr FontSpec kFontSpecs[] = {
 }  // namespace
 
 Game::Game(Kit& kitRef, const GameOptions& startOptions)
-    : kit(kitRef), options(startOptions), random(startOptions.seed) {}
+    : kit(kitRef), options(startOptions), random(startOptions.seed), overlay(std::make_unique<FrameOverlay>()) {}
 
 Game::~Game() {
     shutdown();
@@ -324,21 +330,39 @@ bool Game::setUpWorld() {
 void Game::runFrame() {
     ++frameNumber;
     trace.setFrame(frameNumber);
-    timing.advance(kit.millis());
-    if (sound) sound->ambienceStep(gameState_, timing.frameSeconds);
+    const double nowMs = kit.millis();
+    timing.advance(nowMs, pause.on());
+    overlay->frameStarted(nowMs);
+    if (sound && !pause.on()) sound->ambienceStep(gameState_, timing.frameSeconds);
     if (observer_) observer_->beforeInput(*this);
     input->poll();
+    if (kit.windowFocusLost() && gameState_ == kStateSpace) pause.set(true);
     cursor->update(*input, mouse.leftDown, timing.gameClock);
     bindings->refreshAll(*input);
     mouse.x = cursor->x();
     mouse.y = cursor->y();
     mouse.leftDown = input->keyState(kKeyMouseLeft) >= kKeyPressed;
+    const Stopwatch screenWatch;
     screens.runFrame(*this);
+    overlay->screenTimed(screenWatch.elapsedMs());
     deliverEvents();
     traceStateChange();
+    comfortKeys();
     cursor->draw(timing.gameClock);
     if (observer_) observer_->beforePresent(*this);
     kit.present();
+}
+
+void Game::togglePause() {
+    if (gameState_ == kStateSpace) pause.toggle();
+}
+
+// F3 shows or hides the frame-time overlay and F12 saves the frame as drawn (the pointer
+// left out), on every screen.
+void Game::comfortKeys() {
+    if (input->keyState(kKeyF3) == kKeyPressed) overlay->toggle();
+    if (overlay->shown()) overlay->draw(*this);
+    if (input->keyState(kKeyF12) == kKeyPressed) screenshots::saveFrame(*this);
 }
 
 void Game::setGameState(int state) {
@@ -399,6 +423,8 @@ void Game::dump(std::ostream& out) const {
     }
     if (space) space->dump(out);
     if (messages) messages->dump(out);
+    out << "paused=" << (pause.on() ? 1 : 0) << '\n';
+    overlay->dump(*this, out);
     if (galaxy) galaxy->dump(out);
     if (pilot) pilot->dump(out);
     if (pilotFiles) pilotFiles->dump(out);

@@ -9,6 +9,7 @@
 #include "media/GameRandom.h"
 #include "shell/FrameTiming.h"
 #include "shell/GameState.h"
+#include "shell/Pause.h"
 #include "shell/ScreenTable.h"
 #include "shell/Trace.h"
 
@@ -41,6 +42,7 @@ class CommodityTable;
 class StockMarket;
 class PilotFiles;
 class Shipyard;
+class FrameOverlay;
 class Game;
 
 // How this run was started: the command line's say in start-up.
@@ -108,6 +110,9 @@ public:
     void deliverEvents();
     // The name "<player>" stands for in texts: the pilot's, once a pilot record exists.
     std::string playerName() const;
+    // Pauses flight or lets it go on (the Pause key, P, a pad's Start); on any other
+    // screen there is nothing to pause and nothing happens.
+    void togglePause();
 
     Kit& kit;
     GameOptions options;
@@ -116,6 +121,8 @@ public:
     std::string versionText = std::string("Version: ") + VANTRELL_VERSION;
     FileLocations paths;
     MouseState mouse;
+    Pause pause{kit};
+    std::unique_ptr<FrameOverlay> overlay;
     Trace trace;
     long frameNumber = 0;
     // Why world set-up stopped, naming the file and the problem; empty while all is well.
@@ -152,6 +159,7 @@ public:
 
 private:
     void traceStateChange();
+    void comfortKeys();
     void buildFileLocations();
     void showLoading();
     bool loadFonts();

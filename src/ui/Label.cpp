@@ -10,9 +10,15 @@ void Label::setNumber(int value) {
     text_ = intToText(value);
 }
 
+int Label::right() const {
+    return rightAligned_ ? x_ : x_ + font_->width(text_);
+}
+
 void Label::draw() {
     if (rightAligned_) {
         drawTextEndingAt(*font_, x_, y_, text_);
+    } else if (cutX_ > 0) {
+        font_->drawTextCut(x_, y_, text_, cutX_);
     } else {
         font_->drawTextAligned(x_, y_, 0, text_, TextAlign::Left, 1.0);
     }

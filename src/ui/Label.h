@@ -15,6 +15,13 @@ public:
 
     void setText(const std::string& text) { text_ = text; }
     void setNumber(int value);
+    // A text that may run long (a name the player or the generator chose) is cut at x = cutX.
+    Label& cutAt(int cutX) {
+        cutX_ = cutX;
+        return *this;
+    }
+    // The x just past the text's last pixel.
+    int right() const;
     void draw();
     const std::string& text() const { return text_; }
 
@@ -24,6 +31,7 @@ private:
     Font* font_;
     std::string text_;
     bool rightAligned_;
+    int cutX_ = 0;
 };
 
 }  // namespace vantrell

@@ -148,9 +148,18 @@ void ListBox::draw() {
 void ListBox::drawRow(int row, int line) {
     const int y = top_ + line * lineHeight_;
     if (row == selected_) game_->canvas->fillRect(left_ + 1, y + 1, right_, y + lineHeight_, colourPanelBlue);
-    font_->drawTextAligned(left_ + 2, y, 0, col1_[row], TextAlign::Left, 1.0);
+    font_->drawTextCut(left_ + 2, y, col1_[row], firstColumnCut(row));
     drawTextEndingAt(*font_, left_ + 2 + secondColumnOffset_, y, col2_[row]);
     drawTextEndingAt(*font_, right_ - 1, y, col3_[row]);
+}
+
+// A name in the first column (a company, a pilot) stops a space short of the next text on
+// its row, however long the generator or the player made it.
+int ListBox::firstColumnCut(int row) const {
+    const int gap = font_->charWidth(' ');
+    if (!col2_[row].empty()) return left_ + 2 + secondColumnOffset_ - font_->width(col2_[row]) - gap;
+    if (!col3_[row].empty()) return right_ - 1 - font_->width(col3_[row]) - gap;
+    return right_;
 }
 
 }  // namespace vantrell

@@ -44,6 +44,7 @@ private:
     void stepSelection();
     void scrollWithButtons(const PointerInput& pointer);
     void drawRow(int row, int line);
+    int firstColumnCut(int row) const;
 
     Game* game_;
     int left_;

@@ -32,6 +32,25 @@ struct Cell {
     std::vector<float> coverage;  // width × cellHeight, line-top based
 };
 
+// Narrows a cell to the columns whose ink is darker than the threshold somewhere.
+void hugInk(Cell& cell, int cellHeight, float threshold) {
+    auto columnInk = [&](int cx) {
+        float most = 0.0f;
+        for (int cy = 0; cy < cellHeight; ++cy) most = std::max(most, cell.coverage[static_cast<size_t>(cy) * cell.width + cx]);
+        return most;
+    };
+    int first = 0, last = cell.width - 1;
+    while (first < last && columnInk(first) <= threshold) ++first;
+    while (last > first && columnInk(last) <= threshold) --last;
+    const int width = last - first + 1;
+    std::vector<float> kept(static_cast<size_t>(width) * cellHeight);
+    for (int cy = 0; cy < cellHeight; ++cy)
+        for (int cx = 0; cx < width; ++cx)
+            kept[static_cast<size_t>(cy) * width + cx] = cell.coverage[static_cast<size_t>(cy) * cell.width + first + cx];
+    cell.width = width;
+    cell.coverage = std::move(kept);
+}
+
 }  // namespace
 
 bool rasteriseFont(const std::string& fontFolder, const FontStyle& style, const std::string& characters,
@@ -93,6 +112,7 @@ bool rasteriseFont(const std::string& fontFolder, const FontStyle& style, const 
                 for (int cx = 0; cx < width; ++cx)
                     if (cell.coverage[static_cast<size_t>(cy) * width + cx] > 0) lowest = std::max(lowest, cy + shadow);
             cell.bottom = lowest;
+            if (style.hugInkAbove > 0.0f) hugInk(cell, cellHeight, style.hugInkAbove);
         }
         cells.push_back(std::move(cell));
     }
@@ -147,6 +167,17 @@ void drawText(Image& target, const RasterFont& font, int spacing, int x, int y, 
     }
 }
 
+// The small fonts fill fixed boxes (the HUD's status lines, the map's information blocks)
+// with the longest ship class, system and government names, and the game parts every two
+// letters by 2 pixels of its own. So they take the condensed face at a size whose lower
+// case is 4 pixels wide ('b', 'g'), in cells that hug the ink: "Ship Class: Kermodeon
+// Destroyer" then just fills the HUD's target box, which the regular face at 10 pixels
+// overran by some 50 pixels.
+constexpr const char* kNarrowFace = "DejaVuSansCondensed.ttf";
+constexpr float kSmallEm = 8.0f;
+constexpr float kMediumEm = 10.0f;
+constexpr float kFaintEdge = 0.3f;
+
 void forgeFonts(Output& out, const std::string& fontFolder) {
     struct Job {
         const char* picture;
@@ -158,9 +189,9 @@ void forgeFonts(Output& out, const std::string& fontFolder) {
     const Rgba lightBlue = hex(0x9cc4ff);
     const Job jobs[] = {
         {"arial16.png", "arial16.glyphs", {"DejaVuSans.ttf", 16.0f, 1, white, false}, true},
-        {"arial12.png", "arial12.glyphs", {"DejaVuSans.ttf", 12.0f, 2, white, false}, true},
-        {"arial10white.png", "arial10.glyphs", {"DejaVuSans.ttf", 10.0f, 2, white, false}, false},
-        {"arial10blue.png", nullptr, {"DejaVuSans.ttf", 10.0f, 2, lightBlue, false}, false},
+        {"arial12.png", "arial12.glyphs", {kNarrowFace, kMediumEm, 2, white, false, kFaintEdge}, true},
+        {"arial10white.png", "arial10.glyphs", {kNarrowFace, kSmallEm, 2, white, false, kFaintEdge}, false},
+        {"arial10blue.png", nullptr, {kNarrowFace, kSmallEm, 2, lightBlue, false, kFaintEdge}, false},
         {"buttonarial16.png", "buttonarial16.glyphs", {"DejaVuSans-Bold.ttf", 15.0f, 0, white, true}, true},
     };
     for (const Job& job : jobs) {

@@ -19,6 +19,9 @@ struct FontStyle {
     int spacing;          // extra pixels the game adds between glyphs
     Rgba colour;
     bool shadow;          // the button face: a soft dark drop under each glyph
+    // Above 0: each glyph's cell hugs its ink, edge columns no darker than this coverage
+    // dropped, so the game's spacing alone parts the letters (the small fonts' boxes are tight).
+    float hugInkAbove = 0.0f;
 };
 
 struct RasterFont {
