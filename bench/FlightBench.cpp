@@ -158,9 +158,9 @@ BENCHMARK(OverlayFrame)->Unit(benchmark::kMillisecond);
 }  // namespace vantrell
 
 int main(int argc, char** argv) {
-    return vantrell::bench::runAndReport(
-        argc, argv, {{"FlightSimulationFrame", "flight_sim_ms"},
-                    {"FlightDrawnFrame", "flight_draw_ms"},
-                    {"FlightDrawnFrameWithOverlay", "flight_draw_overlay_ms"},
-                    {"OverlayFrame", "overlay_ms"}});
+    return vantrell::bench::runAndReport(argc, argv,
+                                         {{"FlightSimulationFrame", "flight_sim_ms"},
+                                          {"FlightDrawnFrame", "flight_draw_ms"},
+                                          {"FlightDrawnFrameWithOverlay", "flight_draw_overlay_ms"},
+                                          {"OverlayFrame", "overlay_ms"}});
 }

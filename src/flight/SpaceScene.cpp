@@ -157,10 +157,11 @@ void SpaceScene::run(bool step, bool draw) {
     Ship* player = playerShip();
     if (!player) return;
     drawingMs_ = 0.0;
-    if (draw) timedDrawing([&] {
-        game.kit.resetView();
-        game.canvas->clearScreen(colourBlack);
-    });
+    if (draw)
+        timedDrawing([&] {
+            game.kit.resetView();
+            game.canvas->clearScreen(colourBlack);
+        });
     if (step) {
         player->step(game);
         updateView();
@@ -181,22 +182,25 @@ void SpaceScene::run(bool step, bool draw) {
             shot->steerAndMove(game);
         }
     }
-    if (draw) timedDrawing([&] {
-        for (auto& shot : shots_) shot->draw(game, viewX_, viewY_);
-        if (!player->destroyed) player->draw(viewX_, viewY_);
-    });
+    if (draw)
+        timedDrawing([&] {
+            for (auto& shot : shots_) shot->draw(game, viewX_, viewY_);
+            if (!player->destroyed) player->draw(viewX_, viewY_);
+        });
     // Indexing, not iterators: nothing here adds ships, but part breaks spawn explosions.
     if (step) {
         for (size_t i = 1; i < ships_.size(); ++i) ships_[i]->step(game);
     }
-    if (draw) timedDrawing([&] {
-        for (size_t i = 1; i < ships_.size(); ++i) ships_[i]->draw(viewX_, viewY_);
-    });
+    if (draw)
+        timedDrawing([&] {
+            for (size_t i = 1; i < ships_.size(); ++i) ships_[i]->draw(viewX_, viewY_);
+        });
     if (step) explosions_.step(*this);
-    if (draw) timedDrawing([&] {
-        explosions_.draw(viewX_, viewY_);
-        game.starFields->near().scrollAndDraw(*game.canvas, nearOffsetX_, nearOffsetY_);
-    });
+    if (draw)
+        timedDrawing([&] {
+            explosions_.draw(viewX_, viewY_);
+            game.starFields->near().scrollAndDraw(*game.canvas, nearOffsetX_, nearOffsetY_);
+        });
 }
 
 template <typename Draw>

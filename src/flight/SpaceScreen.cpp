@@ -20,8 +20,8 @@
 #include "media/SoundSystem.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 #include "shell/FrameOverlay.h"
+#include "shell/Game.h"
 #include "shell/PilotFiles.h"
 #include "shell/Stopwatch.h"
 

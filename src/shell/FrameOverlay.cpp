@@ -45,7 +45,8 @@ void FrameOverlay::screenTimed(double screenMs) {
 std::vector<std::string> FrameOverlay::lines(const Game& game) const {
     std::vector<std::string> out = {
         figure("%.1f fps", frames_.perSecond()),
-        "Frame: " + figure("%.1f", frames_.meanMs()) + " ms mean, " + figure("%.1f", frames_.worstMs()) + " worst",
+        "Frame: " + figure("%.1f", frames_.meanMs()) + " ms mean, " + figure("%.1f", frames_.worstMs()) +
+            " worst",
         "Simulation: " + figure("%.2f ms", simulationMs_),
         "Drawing: " + figure("%.2f ms", drawingMs_),
     };

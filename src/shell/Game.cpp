@@ -208,7 +208,10 @@ constexpr FontSpec kFontSpecs[] = {
 }  // namespace
 
 Game::Game(Kit& kitRef, const GameOptions& startOptions)
-    : kit(kitRef), options(startOptions), random(startOptions.seed), overlay(std::make_unique<FrameOverlay>()) {}
+    : kit(kitRef),
+      options(startOptions),
+      random(startOptions.seed),
+      overlay(std::make_unique<FrameOverlay>()) {}
 
 Game::~Game() {
     shutdown();

@@ -37,7 +37,8 @@ TEST_F(PauseTest, LosingTheWindowFocusPausesFlightButNoOtherScreen) {
         int state;
         bool paused;
     };
-    for (const Case c : {Case{kStateSpace, true}, Case{kStateMainMenu, false}, Case{kStateGalaxyMap, false}}) {
+    for (const Case c :
+         {Case{kStateSpace, true}, Case{kStateMainMenu, false}, Case{kStateGalaxyMap, false}}) {
         fly();
         game->setGameState(c.state);
         game->runFrame();
@@ -92,7 +93,8 @@ TEST_F(PauseTest, PPausesOnlyWhileNoActionIsBoundToIt) {
     EXPECT_TRUE(game->pause.on());
     tap(kKeyP);
     EXPECT_FALSE(game->pause.on());
-    game->bindings->readControlsText("112\n135\n136\n137\n113\n119\n128\n108\n9\n120\n122\n115\n97\n116\n137\n136\n98\n115\n", "test");
+    game->bindings->readControlsText(
+        "112\n135\n136\n137\n113\n119\n128\n108\n9\n120\n122\n115\n97\n116\n137\n136\n98\n115\n", "test");
     ASSERT_EQ((*game->bindings)[Bindings::TurnLeft].keyCode(), kKeyP);
     tap(kKeyP);
     EXPECT_FALSE(game->pause.on()) << "P turns left now";

@@ -50,11 +50,14 @@ const TextBox kBoxes[] = {
 class NameLists {
 public:
     explicit NameLists(const Game& game) {
-        for (int i = 0; i < game.shipClasses->count(); ++i) classes.push_back(game.shipClasses->shipClass(i).name);
+        for (int i = 0; i < game.shipClasses->count(); ++i)
+            classes.push_back(game.shipClasses->shipClass(i).name);
         for (int i = 0; i < game.weapons->count(); ++i) {
-            if (game.weapons->weapon(i).kind == kWeaponMissile) missiles.push_back(game.weapons->weapon(i).name);
+            if (game.weapons->weapon(i).kind == kWeaponMissile)
+                missiles.push_back(game.weapons->weapon(i).name);
         }
-        for (int i = 0; i < game.governments->count(); ++i) governments.push_back(game.governments->government(i).name());
+        for (int i = 0; i < game.governments->count(); ++i)
+            governments.push_back(game.governments->government(i).name());
         for (int i = 0; i < game.galaxy->systemCount(); ++i) {
             const StarSystem& s = game.galaxy->system(i);
             systems.push_back(s.name);
@@ -64,12 +67,18 @@ public:
     }
     const std::vector<std::string>& of(Names names) const {
         switch (names) {
-            case Names::ShipClasses: return classes;
-            case Names::Missiles: return missiles;
-            case Names::Systems: return systems;
-            case Names::Planets: return planets;
-            case Names::Governments: return governments;
-            case Names::None: break;
+            case Names::ShipClasses:
+                return classes;
+            case Names::Missiles:
+                return missiles;
+            case Names::Systems:
+                return systems;
+            case Names::Planets:
+                return planets;
+            case Names::Governments:
+                return governments;
+            case Names::None:
+                break;
         }
         return none;
     }
@@ -96,7 +105,8 @@ TEST_F(TextFitTest, TheWidestNamesStayInsideEveryBoxThatShowsThem) {
 // Draws one label on a black screen and answers the rightmost column with a lit pixel.
 class DrawnLabel {
 public:
-    DrawnLabel(Game& game, HeadlessKit& kit, const std::filesystem::path& folder) : game_(game), kit_(kit), folder_(folder) {}
+    DrawnLabel(Game& game, HeadlessKit& kit, const std::filesystem::path& folder)
+        : game_(game), kit_(kit), folder_(folder) {}
 
     int rightmostLitColumn(Label& label) {
         game_.canvas->clearScreen(colourBlack);
@@ -108,7 +118,8 @@ public:
         int rightmost = -1;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                if ((pixels[static_cast<size_t>(y * width + x)] & 0xFFFFFF) != 0 && x > rightmost) rightmost = x;
+                if ((pixels[static_cast<size_t>(y * width + x)] & 0xFFFFFF) != 0 && x > rightmost)
+                    rightmost = x;
             }
         }
         return rightmost;
@@ -135,7 +146,8 @@ TEST_F(TextFitTest, ANameCutAtAnEdgeLeavesEverythingPastItDark) {
         cut.cutAt(cutX);
         const int right = drawn.rightmostLitColumn(cut);
         EXPECT_LT(right, cutX) << "cut at " << cutX;
-        EXPECT_GE(right, cutX - font.charWidth('W') - font.spacing()) << "the text runs right up to the cut at " << cutX;
+        EXPECT_GE(right, cutX - font.charWidth('W') - font.spacing())
+            << "the text runs right up to the cut at " << cutX;
     }
 }
 

@@ -20,8 +20,9 @@ protected:
     double clock = 0.0;
 };
 
-TEST_F(InputTest, KnowsEightyOneKeysAndNamesTheRestNoName) {
-    EXPECT_EQ(input.keys().size(), 81u);
+TEST_F(InputTest, KnowsEightyTwoKeysAndNamesTheRestNoName) {
+    EXPECT_EQ(input.keys().size(), 82u);
+    EXPECT_EQ(input.keyName(kKeyPause), "Pause");
     EXPECT_EQ(input.keyName(136), "Up Arrow");
     EXPECT_EQ(input.keyName(75), "Divide");
     EXPECT_EQ(input.keyName(256), "Left Mouse");

@@ -8,10 +8,12 @@ namespace {
 
 using ComfortScenario = ScenarioTest;
 
-// The list index of the ship standing at world x, or "" when there is none.
+// The list index of the ship within a few pixels of world x (a parked ship may still
+// drift a little), or "" when there is none.
 std::string shipAt(std::map<std::string, std::string>& dump, int worldX) {
     for (int n = 1; dump.count("ship." + std::to_string(n) + ".x"); ++n) {
-        if (std::lround(std::stod(dump["ship." + std::to_string(n) + ".x"])) == worldX) return std::to_string(n);
+        if (std::abs(std::stod(dump["ship." + std::to_string(n) + ".x"]) - worldX) < 20.0)
+            return std::to_string(n);
     }
     return "";
 }
@@ -28,6 +30,19 @@ int whitePixels(SDL_Surface* s, int x1, int y1, int x2, int y2) {
     return white;
 }
 
+// Pixels of text in either of the small fonts' colours (white or light blue) on the
+// window's navy.
+int lightPixels(SDL_Surface* s, int x1, int y1, int x2, int y2) {
+    int light = 0;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            const uint32_t p = pixelAt(s, x, y);
+            light += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) > 200;
+        }
+    }
+    return light;
+}
+
 TEST_F(ComfortScenario, PauseHoldsPositionsClockAndMessagesFor300FramesThenGoesOn) {
     const fs::path script = prepareScript("pause.script");
     ASSERT_EQ(run("--script " + script.string()), 0) << read(out / "stderr");
@@ -38,7 +53,8 @@ TEST_F(ComfortScenario, PauseHoldsPositionsClockAndMessagesFor300FramesThenGoesO
     EXPECT_EQ(first["paused"], "1");
     EXPECT_EQ(last["paused"], "1");
     EXPECT_NE(first["player.vx"], "0") << "the ship was moving when paused";
-    for (const char* key : {"player.x", "player.y", "player.vx", "gameClock", "messages", "ship.1.x", "shots"})
+    for (const char* key :
+         {"player.x", "player.y", "player.vx", "gameClock", "messages", "ship.1.x", "shots"})
         EXPECT_EQ(first[key], last[key]) << key << " moved during the pause";
     EXPECT_NE(first["messages"].find("Too far away to land."), std::string::npos)
         << "a 2.1 s message outlives 5 s of pause";
@@ -100,9 +116,11 @@ TEST_F(ComfortScenario, TheOverlayShowsFrameTimesAndCountsUntilF3HidesIt) {
     const std::string& text = on["overlay.text"];
     // The headless clock steps 20 ms a frame, so the frame figures are exact.
     EXPECT_NE(text.find("50.0 fps | Frame: 20.0 ms mean, 20.0 worst"), std::string::npos) << text;
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"(Simulation: \d+\.\d\d ms \| Drawing: \d+\.\d\d ms)"))) << text;
-    EXPECT_NE(text.find("Ships: " + on["ships"] + ", shots: " + on["shots"] + ", explosions: " + on["explosions"]),
-              std::string::npos)
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(Simulation: \d+\.\d\d ms \| Drawing: \d+\.\d\d ms)")))
+        << text;
+    EXPECT_NE(
+        text.find("Ships: " + on["ships"] + ", shots: " + on["shots"] + ", explosions: " + on["explosions"]),
+        std::string::npos)
         << text;
 
     SDL_Surface* shown = loadShot(out / "overlay-on.png");
@@ -115,8 +133,9 @@ TEST_F(ComfortScenario, TheOverlayShowsFrameTimesAndCountsUntilF3HidesIt) {
 }
 
 // The widest class and the widest government in the HUD's target box: nothing white
-// between the box's right edge and the space view.
-TEST_F(ComfortScenario, TheWidestTargetTextsStayInsideTheHudBox) {
+// between the box's right edge and the space view. On the pilot info window the widest
+// caption, "Distance Traveled:", ends clear of its value.
+TEST_F(ComfortScenario, TheWidestTextsStayInsideTheHudBoxAndClearOfTheirValues) {
     const fs::path script = prepareScript("hudtexts.script");
     ASSERT_EQ(run("--script " + script.string()), 0) << read(out / "stderr");
     for (const char* name : {"privateer.png", "destroyer.png"}) {
@@ -126,6 +145,12 @@ TEST_F(ComfortScenario, TheWidestTargetTextsStayInsideTheHudBox) {
         EXPECT_EQ(whitePixels(shot, 188, 363, 200, 545), 0) << name;
         SDL_FreeSurface(shot);
     }
+    SDL_Surface* info = loadShot(out / "pilotinfo.png");
+    ASSERT_NE(info, nullptr);
+    // The window sits at (100, 50): the row at y = 220, captions from x = 140, values from 240.
+    EXPECT_GT(lightPixels(info, 140, 222, 236, 234), 30) << "the caption is drawn";
+    EXPECT_EQ(lightPixels(info, 236, 222, 241, 234), 0) << "a gap between caption and value";
+    SDL_FreeSurface(info);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "shell/FrameStats.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "shell/FrameStats.h"
 
 namespace vantrell {
 namespace {
@@ -18,7 +18,7 @@ struct StatsCase {
 TEST(FrameStats, FiguresCoverTheFramesOfTheLastSecondOnly) {
     std::vector<double> steady(120, 20.0);
     std::vector<double> hitchThenSteady = {250.0};
-    hitchThenSteady.insert(hitchThenSteady.end(), 50, 20.0);   // the hitch ended exactly 1 s ago
+    hitchThenSteady.insert(hitchThenSteady.end(), 50, 20.0);  // the hitch ended exactly 1 s ago
     std::vector<double> hitchInside = {250.0};
     hitchInside.insert(hitchInside.end(), 49, 20.0);
     const StatsCase cases[] = {

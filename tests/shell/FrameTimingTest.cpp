@@ -46,13 +46,15 @@ TEST(FrameTiming, HeldFramesKeepTheClockAndResumingDoesNotCatchUp) {
     t.advance(1000.0);
     t.advance(1016.0);
     const double clock = t.gameClock;
-    for (double now = 1032.0; now < 6000.0; now += 16.0) {
+    double now = 1016.0;
+    for (int frame = 0; frame < 300; ++frame) {
+        now += 16.0;
         t.advance(now, true);
         EXPECT_DOUBLE_EQ(t.frameSeconds, 0.016) << "a held frame still measures itself";
         EXPECT_DOUBLE_EQ(t.gameFrameSeconds, 0.0);
     }
     EXPECT_DOUBLE_EQ(t.gameClock, clock);
-    t.advance(6000.0);
+    t.advance(now + 16.0);
     EXPECT_NEAR(t.gameClock - clock, 16.0, 1e-9) << "only the first free frame's own time is added";
     EXPECT_NEAR(t.gameFrameSeconds, 0.016, 1e-12);
 }

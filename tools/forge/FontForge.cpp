@@ -36,7 +36,8 @@ struct Cell {
 void hugInk(Cell& cell, int cellHeight, float threshold) {
     auto columnInk = [&](int cx) {
         float most = 0.0f;
-        for (int cy = 0; cy < cellHeight; ++cy) most = std::max(most, cell.coverage[static_cast<size_t>(cy) * cell.width + cx]);
+        for (int cy = 0; cy < cellHeight; ++cy)
+            most = std::max(most, cell.coverage[static_cast<size_t>(cy) * cell.width + cx]);
         return most;
     };
     int first = 0, last = cell.width - 1;
@@ -46,7 +47,8 @@ void hugInk(Cell& cell, int cellHeight, float threshold) {
     std::vector<float> kept(static_cast<size_t>(width) * cellHeight);
     for (int cy = 0; cy < cellHeight; ++cy)
         for (int cx = 0; cx < width; ++cx)
-            kept[static_cast<size_t>(cy) * width + cx] = cell.coverage[static_cast<size_t>(cy) * cell.width + first + cx];
+            kept[static_cast<size_t>(cy) * width + cx] =
+                cell.coverage[static_cast<size_t>(cy) * cell.width + first + cx];
     cell.width = width;
     cell.coverage = std::move(kept);
 }
