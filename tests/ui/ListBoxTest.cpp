@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,49 @@ protected:
         list.update(pointer());
     }
 };
+
+// Which columns of a list's first row (its 13-pixel band at y = 60) are lit, for a list
+// at (50, 60) holding only that row, drawn on a black screen.
+std::vector<bool> litColumns(Game& game, HeadlessKit& kit, const std::string& path, const std::string& name,
+                             const std::string& second, const std::string& third) {
+    ListBox list(game, 200, 130, 50, 60, 0, 0, game.fonts->smallFont, 100);
+    list.addRow(name, second, third);
+    game.canvas->clearScreen(colourBlack);
+    list.draw();
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    std::vector<bool> lit(800, false);
+    if (!kit.saveScreenshot(path) || !kit.loadPixels(path, pixels, width, height)) return lit;
+    for (int y = 62; y < 73; ++y) {
+        for (int x = 51; x < 250; ++x)
+            lit[static_cast<size_t>(x)] =
+                lit[static_cast<size_t>(x)] || (pixels[static_cast<size_t>(y * width + x)] & 0xFFFFFF) != 0;
+    }
+    return lit;
+}
+
+TEST_F(ListBoxTest, ALongNameStopsASpaceShortOfTheNextTextOnItsRow) {
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "list.png").string();
+    Font& font = game->fonts->smallFont;
+    const std::string name = "Wuwuwuwu Intergalactic Weapons Corporation";
+    struct Case {
+        const char* second;
+        const char* third;
+    };
+    for (const Case c : {Case{"1234", ""}, Case{"", "99,999"}}) {
+        const std::vector<bool> figure = litColumns(*game, kit, path, "", c.second, c.third);
+        const int figureStart =
+            static_cast<int>(std::find(figure.begin(), figure.end(), true) - figure.begin());
+        const std::vector<bool> row = litColumns(*game, kit, path, name, c.second, c.third);
+        const int gap = font.charWidth(' ');
+        const auto before = row.begin() + figureStart;
+        EXPECT_EQ(std::find(before - gap, before, true), before)
+            << c.second << c.third << ": a space before the figure";
+        EXPECT_NE(std::find(before - 3 * gap, before - gap, true), before - gap)
+            << c.second << c.third << ": the name runs up to the cut";
+    }
+}
 
 TEST_F(ListBoxTest, ArrowKeysOnAnEmptyListSelectNothing) {
     auto list = makeList(0);
