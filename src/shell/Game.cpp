@@ -350,7 +350,7 @@ void Game::runFrame() {
     overlay->screenTimed(screenWatch.elapsedMs());
     deliverEvents();
     traceStateChange();
-    comfortKeys();
+    everyScreenKeys();
     cursor->draw(timing.gameClock);
     if (observer_) observer_->beforePresent(*this);
     kit.present();
@@ -362,7 +362,7 @@ void Game::togglePause() {
 
 // F3 shows or hides the frame-time overlay and F12 saves the frame as drawn (the pointer
 // left out), on every screen.
-void Game::comfortKeys() {
+void Game::everyScreenKeys() {
     if (input->keyState(kKeyF3) == kKeyPressed) overlay->toggle();
     if (overlay->shown()) overlay->draw(*this);
     if (input->keyState(kKeyF12) == kKeyPressed) screenshots::saveFrame(*this);

@@ -159,7 +159,7 @@ public:
 
 private:
     void traceStateChange();
-    void comfortKeys();
+    void everyScreenKeys();
     void buildFileLocations();
     void showLoading();
     bool loadFonts();
