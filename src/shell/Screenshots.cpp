@@ -23,7 +23,10 @@ std::string fileName(std::time_t when, int shotOfSecond) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string name = std::string("vantrell-") + stamp;
-    if (shotOfSecond > 1) name += "-" + std::to_string(shotOfSecond);
+    if (shotOfSecond > 1) {
+        name += '-';
+        name += std::to_string(shotOfSecond);
+    }
     return name + ".png";
 }
 
