@@ -17,14 +17,43 @@ struct BindingDefault {
 };
 
 constexpr BindingDefault kDefaults[Bindings::kCount] = {
-    {134, "Turn Left"},    {135, "Turn Right"},     {136, "Accelerate"},     {137, "Reverse"},
-    {113, "Fire Primary"}, {119, "Fire Secondary"}, {128, "Quantum Speed"},  {108, "Land on Planet"},
-    {9, "Change Weapon"},  {120, "Next Target"},    {122, "Closest Target"}, {115, "Next Enemy"},
-    {97, "Closest Enemy"}, {116, "Transporter"},    {137, ""},               {136, ""},
-    {98, ""},              {115, ""},
+    {134, "Turn Left"},
+    {135, "Turn Right"},
+    {136, "Accelerate"},
+    {137, "Reverse"},
+    {113, "Fire Primary"},
+    {119, "Fire Secondary"},
+    {128, "Quantum Speed"},
+    {108, "Land on Planet"},
+    {9, "Change Weapon"},
+    {120, "Next Target"},
+    {122, "Closest Target"},
+    {115, "Next Enemy"},
+    {97, "Closest Enemy"},
+    {116, "Transporter"},
+    {137, ""},
+    {136, ""},
+    {98, ""},
+    {115, ""},
 };
 
 constexpr int kFirstRepeating = Bindings::ListDown;
+
+// The game pad's flight controls: the d-pad steers like the arrow keys, A fires, X fires a
+// missile, Y leaps, the shoulders pick the next target and land. The pad is not part of
+// the controls files; the rest is reached through the pointer and the HUD.
+constexpr int kNone = KeyBinding::kNoPadButton;
+constexpr int kPadButtons[Bindings::kCount] = {
+    kPadLeft, kPadRight,
+    kPadUp,   kPadDown,
+    kPadA,    kPadX,
+    kPadY,    kPadRightShoulder,
+    kNone,    kPadLeftShoulder,
+    kNone,    kNone,
+    kNone,    kNone,
+    kNone,    kNone,
+    kNone,    kNone,
+};
 
 }  // namespace
 
@@ -38,9 +67,13 @@ Bindings::Bindings(const double& gameClock) {
     }
 }
 
-int Bindings::defaultCode(int index) { return kDefaults[index].code; }
+int Bindings::defaultCode(int index) {
+    return kDefaults[index].code;
+}
 
-const char* Bindings::label(int index) { return kDefaults[index].label; }
+const char* Bindings::label(int index) {
+    return kDefaults[index].label;
+}
 
 void Bindings::create(InputManager& input, const std::string& defaultControlsPath,
                       const std::string& userControlsPath) {
@@ -53,7 +86,7 @@ void Bindings::create(InputManager& input, const std::string& defaultControlsPat
 }
 
 void Bindings::refreshAll(const InputManager& input) {
-    for (auto& binding : bindings_) binding->refresh(input);
+    for (size_t i = 0; i < bindings_.size(); ++i) bindings_[i]->refresh(input, kPadButtons[i]);
 }
 
 bool Bindings::writeControls(const std::string& path, std::string* error) const {

@@ -7,6 +7,7 @@
 #include "media/RendererKit.h"
 
 struct SDL_Surface;
+struct _SDL_Joystick;
 
 namespace vantrell {
 
@@ -14,9 +15,9 @@ namespace vantrell {
 struct SampleRecord {
     std::string path;
     bool loop = false;
-    int plays = 0;      // play() calls that started it
-    int volume = 100;   // last volume set
-    int pan = 0;        // last pan set
+    int plays = 0;     // play() calls that started it
+    int volume = 100;  // last volume set
+    int pan = 0;       // last pan set
     bool playing = false;
 };
 
@@ -24,7 +25,9 @@ struct SampleRecord {
 // 800 x 600 surface, a clock that advances by a fixed step at each present, input fed by
 // the caller (a script or a test), and samples that only record what they were asked.
 // A playing sample stays playing for its WAV's length on the fixed clock (looped ones
-// until stopped).
+// until stopped). A game pad can be plugged in: the media library's virtual controller,
+// read through the same controller layer as a real one. Full screen is only a flag here,
+// switched by Alt+Enter like the real window's.
 class HeadlessKit : public RendererKit {
 public:
     explicit HeadlessKit(double stepMs = 1000.0 / 60.0);
@@ -36,6 +39,8 @@ public:
     bool isClosing() const override { return closing_; }
     void requestClose() override { closing_ = true; }
     void messageBox(const std::string& title, const std::string& text) override;
+    bool fullscreen() const override { return fullscreen_; }
+    void setFullscreen(bool on) override { fullscreen_ = on; }
 
     bool audioAvailable() override { return true; }
     std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
@@ -48,9 +53,7 @@ public:
     }
     int takeWheel() override;
     int showSystemCursor(bool show) override { return cursorCounter_ += show ? 1 : -1; }
-    bool joystickPresent() const override { return false; }
-    void joystickAxes(int&, int&) const override {}
-    bool joystickButton(int) const override { return false; }
+    void warpMouse(int x, int y) override { setMousePosition(x, y); }
     double millis() override { return clockMs_; }
 
     // Plays a machine without OpenGL acceleration, for the start-up refusal.
@@ -61,6 +64,13 @@ public:
     void setMouseButton(int button, bool down);
     void setMousePosition(int x, int y);
     void addWheel(int amount) { wheel_ += amount; }
+    // The virtual pad: plugging it in and out, and its buttons and axes (-1000..1000).
+    // Pressing a button or moving an axis plugs it in first. False when the media library
+    // cannot provide one.
+    bool plugPad();
+    void unplugPad();
+    bool setPadButton(int button, bool down);
+    bool setPadAxis(int axis, int value);
     void advanceClock(double ms) { clockMs_ += ms; }
     double stepMs() const { return stepMs_; }
 
@@ -71,12 +81,17 @@ public:
 private:
     friend class HeadlessSample;
     void forget(SampleRecord* record);
+    // Lets the controller layer see the virtual pad's new state and hands its events on.
+    void pumpPadEvents();
 
     SDL_Surface* surface_ = nullptr;
     bool accelerated_ = true;
     double stepMs_;
     double clockMs_ = 0.0;
     bool closing_ = false;
+    bool fullscreen_ = false;
+    bool padSubsystem_ = false;
+    int padDevice_ = -1;
     std::set<int> keys_;
     bool buttons_[2] = {false, false};
     int mouseX_ = 0;

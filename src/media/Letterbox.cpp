@@ -1,0 +1,25 @@
+#include "media/Letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrell {
+
+Letterbox::Letterbox(int frameWidth, int frameHeight, int outputWidth, int outputHeight)
+    : frameWidth_(frameWidth), frameHeight_(frameHeight) {
+    const double scale = std::min(static_cast<double>(outputWidth) / frameWidth,
+                                  static_cast<double>(outputHeight) / frameHeight);
+    width_ = std::max(1, static_cast<int>(std::lround(frameWidth * scale)));
+    height_ = std::max(1, static_cast<int>(std::lround(frameHeight * scale)));
+    x_ = (outputWidth - width_) / 2;
+    y_ = (outputHeight - height_) / 2;
+}
+
+void Letterbox::toFrame(double outputX, double outputY, int& frameX, int& frameY) const {
+    const double fx = std::floor((outputX - x_) * frameWidth_ / width_);
+    const double fy = std::floor((outputY - y_) * frameHeight_ / height_);
+    frameX = static_cast<int>(std::clamp(fx, 0.0, frameWidth_ - 1.0));
+    frameY = static_cast<int>(std::clamp(fy, 0.0, frameHeight_ - 1.0));
+}
+
+}  // namespace vantrell

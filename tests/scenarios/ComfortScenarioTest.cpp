@@ -1,0 +1,52 @@
+#include <filesystem>
+#include <fstream>
+
+#include "ScenarioFixture.h"
+
+namespace vantrell::scenario {
+namespace {
+
+// The galaxy map opened from flight to plan, a tap shorter than a frame picking the
+// destination, and the route kept for the next leap.
+TEST_F(ScenarioTest, TheMapIsPlannedFromFlightWithQuickTaps) {
+    ASSERT_EQ(run("--script " + prepareScript("plan.script").string()), 0) << read(out / "stderr");
+    auto opened = readDump(out / "opened.txt");
+    EXPECT_EQ(opened["state"], "2");
+    auto planned = readDump(out / "planned.txt");
+    EXPECT_EQ(planned["route"], "23,35");
+    EXPECT_EQ(planned["destination"], "35");
+    auto back = readDump(out / "back.txt");
+    EXPECT_EQ(back["state"], "0");
+    EXPECT_EQ(back["system.index"], "23");
+    EXPECT_EQ(back["route"], "23,35");
+    EXPECT_EQ(back["jumpCount"], "0");
+    // The leap button's frame (just outside the button at 160, 555) is lit only far out.
+    SDL_Surface* near = loadShot(out / "near.png");
+    SDL_Surface* far = loadShot(out / "far.png");
+    ASSERT_TRUE(near && far);
+    EXPECT_NE(pixelAt(near, 175, 554), 0x00FF00u);
+    EXPECT_EQ(pixelAt(far, 175, 554), 0x00FF00u);
+    SDL_FreeSurface(near);
+    SDL_FreeSurface(far);
+}
+
+// Alt+Enter switches to a window, the next start opens one, and a damaged file is reported
+// and read as full screen.
+TEST_F(ScenarioTest, TheWindowModeIsSwitchedRememberedAndADamagedFileIgnored) {
+    ASSERT_EQ(run("--script " + prepareScript("window.script").string()), 0) << read(out / "stderr");
+    EXPECT_EQ(readDump(out / "start.txt")["window.mode"], "fullscreen");
+    EXPECT_EQ(readDump(out / "switched.txt")["window.mode"], "windowed");
+    EXPECT_EQ(read(out / "user/window.txt"), "windowed\n");
+
+    const std::string dumpOnly = "--script " + prepareScript("dumponly.script").string();
+    ASSERT_EQ(run(dumpOnly), 0) << read(out / "stderr");
+    EXPECT_EQ(readDump(out / "again.txt")["window.mode"], "windowed");
+
+    std::ofstream(out / "user/window.txt") << "sideways\n";
+    ASSERT_EQ(run(dumpOnly), 0) << read(out / "stderr");
+    EXPECT_EQ(readDump(out / "again.txt")["window.mode"], "fullscreen");
+    EXPECT_NE(read(out / "stderr").find("window.txt holds neither"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantrell::scenario
