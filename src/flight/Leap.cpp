@@ -70,9 +70,11 @@ bool farEnoughToLeap(const Game& game) {
 
 void drawReadyMark(Game& game, const Button& leapButton) {
     if (!farEnoughToLeap(game) || game.space->leap.leaping) return;
-    game.canvas->rectangle(leapButton.left() - 1, leapButton.top() - 1,
-                           leapButton.left() + leapButton.width() + 1,
-                           leapButton.top() + leapButton.height() + 1, colourGreen);
+    for (int margin = 1; margin <= 2; ++margin) {
+        game.canvas->rectangle(leapButton.left() - margin, leapButton.top() - margin,
+                               leapButton.left() + leapButton.width() + margin,
+                               leapButton.top() + leapButton.height() + margin, colourGreen);
+    }
 }
 
 void startLeap(Game& game, double heading) {

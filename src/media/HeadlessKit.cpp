@@ -75,6 +75,7 @@ HeadlessKit::HeadlessKit(double stepMs) : stepMs_(stepMs) {}
 
 HeadlessKit::~HeadlessKit() {
     unplugPad();
+    pad().close();
     if (padSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_Renderer* r = renderer();
     detachRenderer();

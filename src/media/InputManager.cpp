@@ -107,7 +107,9 @@ struct PadStandIn {
     int button;
 };
 
+// A as Enter lets the pad skip the title and the intro, which have no buttons to focus.
 constexpr PadStandIn kPadStandIns[] = {
+    {kKeyEnter, kPadA},
     {kKeyEscape, kPadB},
     {kKeyMouseLeft, kPadRightStick},
     {kKeyMouseRight, kPadLeftStick},
@@ -191,18 +193,28 @@ PadStep InputManager::heldDirection() const {
     return PadStep::None;
 }
 
-// A direction steps once when pushed, then again and again while held past the delay.
+// A direction steps once when pushed, then again and again while held past the delay. A
+// fresh d-pad press always steps, however quickly it follows the last.
 void InputManager::stepFocus(double nowMs) {
     const PadStep held = heldDirection();
+    const PadStep pressed = freshDPadPress();
     padStep_ = PadStep::None;
-    if (held != heldStep_) {
-        padStep_ = held;
+    if (pressed != PadStep::None || held != heldStep_) {
+        padStep_ = pressed != PadStep::None ? pressed : held;
         nextRepeatMs_ = nowMs + kStepRepeatDelayMs;
     } else if (held != PadStep::None && nowMs >= nextRepeatMs_) {
         padStep_ = held;
         nextRepeatMs_ = nowMs + kStepRepeatMs;
     }
     heldStep_ = held;
+}
+
+PadStep InputManager::freshDPadPress() const {
+    if (padState(kPadUp) == kKeyPressed) return PadStep::Up;
+    if (padState(kPadDown) == kKeyPressed) return PadStep::Down;
+    if (padState(kPadLeft) == kKeyPressed) return PadStep::Left;
+    if (padState(kPadRight) == kKeyPressed) return PadStep::Right;
+    return PadStep::None;
 }
 
 void InputManager::steerPointer(double nowMs) {

@@ -38,8 +38,8 @@ enum class PadStep { None, Up, Down, Left, Right };
 // Owns one key object per game key code (81 of them, mouse buttons 256 and 257 included)
 // and updates them all once per frame; screens ask it for a code's state.
 //
-// The first game pad reads through it too: its buttons have key states of their own, B
-// counts as Escape, the right stick steers the pointer with its click as the left mouse
+// The first game pad reads through it too: its buttons have key states of their own, A
+// counts as Enter and B as Escape, the right stick steers the pointer with its click as the left mouse
 // button (the left stick's click as the right one), and the d-pad or the left stick give
 // focus steps that repeat while held. Plugging a pad in switches the joystick on.
 class InputManager {
@@ -89,6 +89,7 @@ private:
     void followPadPlugging();
     void stepFocus(double nowMs);
     PadStep heldDirection() const;
+    PadStep freshDPadPress() const;
     void steerPointer(double nowMs);
 
     Kit* kit_;

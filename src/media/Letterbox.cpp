@@ -22,4 +22,19 @@ void Letterbox::toFrame(double outputX, double outputY, int& frameX, int& frameY
     frameY = static_cast<int>(std::clamp(fy, 0.0, frameHeight_ - 1.0));
 }
 
+double Letterbox::worstMappingError() const {
+    double worst = 0.0;
+    for (int py = y_; py < y_ + height_; ++py) {
+        for (int px = x_; px < x_ + width_; ++px) {
+            int fx = 0;
+            int fy = 0;
+            toFrame(px + 0.5, py + 0.5, fx, fy);
+            const double exactX = (px + 0.5 - x_) * frameWidth_ / width_;
+            const double exactY = (py + 0.5 - y_) * frameHeight_ / height_;
+            worst = std::max({worst, std::fabs(fx + 0.5 - exactX), std::fabs(fy + 0.5 - exactY)});
+        }
+    }
+    return worst;
+}
+
 }  // namespace vantrell

@@ -16,6 +16,10 @@ public:
     // The frame pixel under an output point (output pixels, fractions allowed), clamped to
     // the frame so a pointer on the black bars stays on the nearest edge.
     void toFrame(double outputX, double outputY, int& frameX, int& frameY) const;
+    // Over every output pixel inside the frame, the largest distance in frame pixels between
+    // the middle of the frame pixel toFrame reports under the output pixel's middle and the
+    // exact frame point there: how far a click can land from where the player aimed.
+    double worstMappingError() const;
 
 private:
     int frameWidth_;

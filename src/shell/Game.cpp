@@ -399,6 +399,10 @@ void Game::dump(std::ostream& out) const {
         out << "settings.effects=" << sound->settings.effectsVolume << '\n';
     }
     out << "window.mode=" << (kit.fullscreen() ? "fullscreen" : "windowed") << '\n';
+    if (input) {
+        out << "pad.name=" << input->joystickName() << '\n';
+        out << "pad.on=" << (input->joystickOn ? 1 : 0) << '\n';
+    }
     out << "mouse.x=" << mouse.x << '\n';
     out << "mouse.y=" << mouse.y << '\n';
     if (bindings) {

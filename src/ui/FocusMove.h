@@ -14,8 +14,9 @@ struct FocusRect {
     int bottom = 0;
 };
 
-// Where a game pad's focus goes: to the nearest rectangle whose centre lies the way the
-// step points, counting sideways distance double so the focus keeps to its row or column.
+// Where a game pad's focus goes: to the nearest rectangle whose centre lies past the current
+// one's edge the way the step points, measured edge to edge, with the sideways gap counted
+// double so the focus keeps to its row or column; on a tie, the nearer centre.
 namespace focus_move {
 
 // The index of the rectangle the focus moves to from current (-1: none yet, which takes

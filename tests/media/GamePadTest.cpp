@@ -63,13 +63,27 @@ TEST_F(GamePadTest, AButtonTapWithinOneFrameStillCounts) {
     EXPECT_EQ(states, (std::vector<int>{kKeyPressed, kKeyReleased, kKeyUp}));
 }
 
-TEST_F(GamePadTest, BStandsInForEscapeAndTheRightStickClickForTheLeftMouseButton) {
-    kit.setPadButton(kPadB, true);
-    kit.setPadButton(kPadRightStick, true);
-    frame();
-    EXPECT_EQ(input.keyState(kKeyEscape), kKeyPressed);
-    EXPECT_EQ(input.keyState(kKeyMouseLeft), kKeyPressed);
-    EXPECT_EQ(input.keyState(kKeyMouseRight), kKeyUp);
+TEST_F(GamePadTest, ButtonsStandInForTheirKeysAndMouseButtons) {
+    struct StandIn {
+        int button;
+        int code;
+    };
+    const StandIn standIns[] = {{kPadA, kKeyEnter},
+                                {kPadB, kKeyEscape},
+                                {kPadRightStick, kKeyMouseLeft},
+                                {kPadLeftStick, kKeyMouseRight}};
+    for (const StandIn& s : standIns) {
+        SCOPED_TRACE(padButtonName(s.button));
+        kit.setPadButton(s.button, true);
+        frame();
+        std::vector<int> states;
+        for (const StandIn& other : standIns) states.push_back(input.keyState(other.code));
+        kit.setPadButton(s.button, false);
+        frame();
+        frame();
+        for (size_t i = 0; i < states.size(); ++i)
+            EXPECT_EQ(states[i], standIns[i].code == s.code ? kKeyPressed : kKeyUp);
+    }
 }
 
 TEST_F(GamePadTest, TheDPadFliesThroughTheBindingsAndTheStickThroughTheAxes) {
@@ -104,6 +118,19 @@ TEST_F(GamePadTest, AHeldDirectionStepsOnceThenRepeatsAfterTheDelay) {
     steps.push_back(input.padStep());
     EXPECT_EQ(steps, (std::vector<PadStep>{PadStep::Down, PadStep::None, PadStep::Down, PadStep::None,
                                            PadStep::Down}));
+}
+
+TEST_F(GamePadTest, QuickDPadTapsEachStepEvenWhileTheLastIsStillLettingGo) {
+    int steps = 0;
+    for (int i = 0; i < 4; ++i) {
+        kit.setPadButton(kPadDown, true);
+        kit.setPadButton(kPadDown, false);
+        frame();
+        steps += input.padStep() == PadStep::Down;
+        frame();
+        steps += input.padStep() == PadStep::Down;
+    }
+    EXPECT_EQ(steps, 4);
 }
 
 TEST_F(GamePadTest, TheLeftStickStepsOnlyOnceLeanedFarEnough) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 #include "media/Letterbox.h"
 
@@ -15,23 +14,6 @@ struct OutputCase {
 
 class LetterboxCases : public ::testing::TestWithParam<OutputCase> {};
 
-// The largest distance, in frame pixels, between the frame pixel reported under an output
-// pixel's centre and the exact frame point there.
-double worstMappingError(const Letterbox& box) {
-    double worst = 0.0;
-    for (int py = box.y(); py < box.y() + box.height(); ++py) {
-        for (int px = box.x(); px < box.x() + box.width(); ++px) {
-            int fx = 0;
-            int fy = 0;
-            box.toFrame(px + 0.5, py + 0.5, fx, fy);
-            const double exactX = (px + 0.5 - box.x()) * 800.0 / box.width();
-            const double exactY = (py + 0.5 - box.y()) * 600.0 / box.height();
-            worst = std::max({worst, std::fabs(fx + 0.5 - exactX), std::fabs(fy + 0.5 - exactY)});
-        }
-    }
-    return worst;
-}
-
 TEST_P(LetterboxCases, TheFrameFitsCentredWithItsShapeAndThePointerMapsWithinAPixel) {
     const OutputCase c = GetParam();
     const Letterbox box(800, 600, c.width, c.height);
@@ -41,7 +23,7 @@ TEST_P(LetterboxCases, TheFrameFitsCentredWithItsShapeAndThePointerMapsWithinAPi
     EXPECT_NEAR(static_cast<double>(box.width()) / box.height(), 4.0 / 3.0, 0.01);
     EXPECT_LE(std::abs(box.x() - (c.width - box.x() - box.width())), 1);
     EXPECT_LE(std::abs(box.y() - (c.height - box.y() - box.height())), 1);
-    EXPECT_LT(worstMappingError(box), 1.0);
+    EXPECT_LT(box.worstMappingError(), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, LetterboxCases,

@@ -48,5 +48,31 @@ TEST_F(ScenarioTest, TheWindowModeIsSwitchedRememberedAndADamagedFileIgnored) {
     EXPECT_NE(read(out / "stderr").find("window.txt holds neither"), std::string::npos);
 }
 
+// Flying, landing, trading and taking off again with the virtual game pad alone.
+TEST_F(ScenarioTest, AWholeRoundIsPlayedWithTheGamePadAlone) {
+    ASSERT_EQ(run("--script " + prepareScript("pad.script").string()), 0) << read(out / "stderr");
+    auto landed = readDump(out / "landed.txt");
+    EXPECT_EQ(landed["state"], "3");
+    EXPECT_EQ(landed["pad.name"], "Virtual Pad");
+    EXPECT_EQ(landed["pad.on"], "1");
+    const double credits = std::stod(landed["pilot.credits"]);
+
+    auto bought = readDump(out / "bought.txt");
+    EXPECT_EQ(bought["state"], "4");
+    EXPECT_EQ(bought["cargo.9"], "10") << "ten of the last row's goods";
+    // The price climbs a little with each unit bought.
+    const double paid = credits - std::stod(bought["pilot.credits"]);
+    EXPECT_GE(paid, 10 * std::stod(landed["price.buy.9"]) - 1e-6);
+    EXPECT_LE(paid, 10 * std::stod(bought["price.buy.9"]) + 1e-6);
+
+    auto sold = readDump(out / "sold.txt");
+    EXPECT_EQ(sold["cargo.9"], "0");
+    EXPECT_GT(std::stod(sold["pilot.credits"]), std::stod(bought["pilot.credits"]));
+
+    auto left = readDump(out / "left.txt");
+    EXPECT_EQ(left["state"], "0");
+    EXPECT_EQ(left["landed.system"], "-1");
+}
+
 }  // namespace
 }  // namespace vantrell::scenario
