@@ -17,24 +17,11 @@ struct BindingDefault {
 };
 
 constexpr BindingDefault kDefaults[Bindings::kCount] = {
-    {134, "Turn Left"},
-    {135, "Turn Right"},
-    {136, "Accelerate"},
-    {137, "Reverse"},
-    {113, "Fire Primary"},
-    {119, "Fire Secondary"},
-    {128, "Quantum Speed"},
-    {108, "Land on Planet"},
-    {9, "Change Weapon"},
-    {120, "Next Target"},
-    {122, "Closest Target"},
-    {115, "Next Enemy"},
-    {97, "Closest Enemy"},
-    {116, "Transporter"},
-    {137, ""},
-    {136, ""},
-    {98, ""},
-    {115, ""},
+    {134, "Turn Left"},    {135, "Turn Right"},     {136, "Accelerate"},     {137, "Reverse"},
+    {113, "Fire Primary"}, {119, "Fire Secondary"}, {128, "Quantum Speed"},  {108, "Land on Planet"},
+    {9, "Change Weapon"},  {120, "Next Target"},    {122, "Closest Target"}, {115, "Next Enemy"},
+    {97, "Closest Enemy"}, {116, "Transporter"},    {137, ""},               {136, ""},
+    {98, ""},              {115, ""},
 };
 
 constexpr int kFirstRepeating = Bindings::ListDown;
@@ -67,13 +54,9 @@ Bindings::Bindings(const double& gameClock) {
     }
 }
 
-int Bindings::defaultCode(int index) {
-    return kDefaults[index].code;
-}
+int Bindings::defaultCode(int index) { return kDefaults[index].code; }
 
-const char* Bindings::label(int index) {
-    return kDefaults[index].label;
-}
+const char* Bindings::label(int index) { return kDefaults[index].label; }
 
 void Bindings::create(InputManager& input, const std::string& defaultControlsPath,
                       const std::string& userControlsPath) {

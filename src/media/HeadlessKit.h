@@ -15,9 +15,9 @@ namespace vantrell {
 struct SampleRecord {
     std::string path;
     bool loop = false;
-    int plays = 0;     // play() calls that started it
-    int volume = 100;  // last volume set
-    int pan = 0;       // last pan set
+    int plays = 0;      // play() calls that started it
+    int volume = 100;   // last volume set
+    int pan = 0;        // last pan set
     bool playing = false;
 };
 

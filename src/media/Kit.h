@@ -93,8 +93,7 @@ public:
     virtual std::unique_ptr<KitImage> loadImageKeyed(const std::string& path, uint8_t keyR, uint8_t keyG,
                                                      uint8_t keyB) = 0;
     // Decodes a picture file into memory as 0xAARRGGBB pixels, row by row (collision masks).
-    virtual bool loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width,
-                            int& height) = 0;
+    virtual bool loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height) = 0;
     virtual void fillRect(double x1, double y1, double x2, double y2, const KitColour& colour) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2, const KitColour& colour) = 0;
     virtual void drawPoint(double x, double y, const KitColour& colour) = 0;

@@ -66,8 +66,7 @@ protected:
 private:
     // The decoded picture, or nullptr after reporting why not.
     SDL_Surface* decode(const std::string& path);
-    std::unique_ptr<KitImage> loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g,
-                                          uint8_t b);
+    std::unique_ptr<KitImage> loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g, uint8_t b);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;

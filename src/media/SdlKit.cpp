@@ -135,8 +135,9 @@ bool SdlKit::createWindow(int width, int height, int, bool windowed, const std::
     window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return false;
-    SDL_Renderer* r = SDL_CreateRenderer(
-        window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* r = SDL_CreateRenderer(window_, -1,
+                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                             SDL_RENDERER_TARGETTEXTURE);
     if (!r || !attachRenderer(r)) return false;
     SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
     updateLetterbox();

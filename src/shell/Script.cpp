@@ -109,8 +109,7 @@ bool Script::load(const std::string& path, const InputManager& input, std::strin
     return parse(text, path, input, error);
 }
 
-bool Script::parse(const std::string& text, const std::string& name, const InputManager& input,
-                   std::string& error) {
+bool Script::parse(const std::string& text, const std::string& name, const InputManager& input, std::string& error) {
     commands_.clear();
     std::istringstream file(text);
     std::string line;
@@ -126,8 +125,7 @@ bool Script::parse(const std::string& text, const std::string& name, const Input
     return true;
 }
 
-bool Script::parseLine(const std::string& raw, int lineNumber, const InputManager& input,
-                       std::string& problem) {
+bool Script::parseLine(const std::string& raw, int lineNumber, const InputManager& input, std::string& problem) {
     const std::string text = trim(raw);
     if (text.empty() || text[0] == '#') return true;
     std::istringstream in(text);
