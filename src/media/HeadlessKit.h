@@ -7,7 +7,6 @@
 #include "media/RendererKit.h"
 
 struct SDL_Surface;
-struct _SDL_Joystick;
 
 namespace vantrell {
 
