@@ -46,6 +46,6 @@ std::string mappingErrors() {
 }  // namespace vantrell
 
 int main(int argc, char** argv) {
-    return vantrell::bench::runAndReport(argc, argv, {{"BM_PointerToFrame", "pointerToFrameMs"}},
+    return vantrell::bench::runAndReport(argc, argv, {{"BM_PointerToFrame", "pointerToFrameNs"}},
                                          vantrell::mappingErrors);
 }
