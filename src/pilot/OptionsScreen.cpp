@@ -34,7 +34,7 @@ void OptionsScreen::build(Game& game) {
     panel_->addPushButton(75, 0, 515, 500, Button::TextKind, "Done");
     panel_->addPushButton(150, 0, 360, 75, Button::TextKind, "Default Speed");
     joystickBox_ = &panel_->addToggleButton(kCheckBoxSize, kCheckBoxSize, kJoystickBoxX, kJoystickBoxY,
-                                            Button::PictureKind, game.paths.art("checkbutton5.bmp"));
+                                            Button::PictureKind, "checkbutton5.bmp");
     joystickLabel_ =
         &panel_->addLabel(kJoystickLabelX, kJoystickLabelY, fonts.textFont, "Joystick set yet", false);
     panel_->addLabel(kSliderX, kPadCaptionY, fonts.smallFont, "Game Pad:", false);

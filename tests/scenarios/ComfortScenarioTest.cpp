@@ -74,5 +74,24 @@ TEST_F(ScenarioTest, AWholeRoundIsPlayedWithTheGamePadAlone) {
     EXPECT_EQ(left["landed.system"], "-1");
 }
 
+// The pad's state is written where the player can see it, under the volume sliders, and a
+// pad plugged in while the screen is open shows at once.
+TEST_F(ScenarioTest, TheOptionsScreenShowsThePadPluggedInWhileItIsOpen) {
+    ASSERT_EQ(run("--script " + prepareScript("options-pad.script").string()), 0) << read(out / "stderr");
+    EXPECT_EQ(readDump(out / "pad.txt")["pad.on"], "1");
+    EXPECT_EQ(read(out / "stderr"), "") << "every picture of the screen loads";
+    SDL_Surface* before = loadShot(out / "nopad.png");
+    SDL_Surface* after = loadShot(out / "pad.png");
+    ASSERT_TRUE(before && after);
+    // The state line grows from "No Joystick" to the pad's name and state.
+    int changed = 0;
+    for (int y = 285; y < 305; ++y) {
+        for (int x = 545; x < 650; ++x) changed += pixelAt(before, x, y) != pixelAt(after, x, y);
+    }
+    EXPECT_GT(changed, 50);
+    SDL_FreeSurface(before);
+    SDL_FreeSurface(after);
+}
+
 }  // namespace
 }  // namespace vantrell::scenario
