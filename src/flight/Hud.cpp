@@ -89,6 +89,8 @@ bool soundOn(const Game& game) {
 }  // namespace
 
 Hud::Hud(Game& game) : game_(&game), panel_(game, 200, 600, 0, 0, false, "") {
+    // In flight the pad's buttons fly the ship; the HUD's buttons take the pointer.
+    panel_.setPadNavigation(false);
     panel_.addInsetFrame(11, 211, 176, 135);
     panel_.addInsetFrame(11, 363, 176, 180);
     addLabels();

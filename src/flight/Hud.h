@@ -39,6 +39,7 @@ public:
     // The icon button clicked this frame, or Panel::kNoClick.
     int update() { return panel_.update(); }
     const Label& label(int index) { return panel_.label(index); }
+    const Button& button(ButtonAction action) { return panel_.pushButton(action); }
     const Gauge& bar(int index) const { return *bars_[static_cast<size_t>(index)]; }
 
 private:

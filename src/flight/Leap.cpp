@@ -9,9 +9,11 @@
 #include "galaxy/Governments.h"
 #include "galaxy/Relations.h"
 #include "media/Angles.h"
+#include "media/Picture.h"
 #include "media/SoundSystem.h"
 #include "missions/MissionRules.h"
 #include "shell/Game.h"
+#include "ui/Button.h"
 
 namespace vantrell::leap {
 
@@ -61,6 +63,20 @@ void tryLand(Game& game) {
     log.addMessage("Space Traffic control: \"Traveling too fast to land.  Reduce speed\"");
 }
 
+bool farEnoughToLeap(const Game& game) {
+    const Ship* player = game.space->playerShip();
+    return player && std::hypot(player->x, player->y) >= kLeapDistance;
+}
+
+void drawReadyMark(Game& game, const Button& leapButton) {
+    if (!farEnoughToLeap(game) || game.space->leap.leaping) return;
+    for (int margin = 1; margin <= 2; ++margin) {
+        game.canvas->rectangle(leapButton.left() - margin, leapButton.top() - margin,
+                               leapButton.left() + leapButton.width() + margin,
+                               leapButton.top() + leapButton.height() + margin, colourGreen);
+    }
+}
+
 void startLeap(Game& game, double heading) {
     LeapState& leap = game.space->leap;
     if (leap.leaping) return;
@@ -69,11 +85,11 @@ void startLeap(Game& game, double heading) {
         log.addMessage("Can't leave system - you are in the middle of a mission.");
         return;
     }
-    const Ship& player = *game.space->playerShip();
-    if (std::hypot(player.x, player.y) < kLeapDistance) {
+    if (!farEnoughToLeap(game)) {
         log.addMessage("Not far enough from system center to initiate the quantum leap.");
         return;
     }
+    const Ship& player = *game.space->playerShip();
     // The outward direction, turned a quarter: compared with the heading turned the same way.
     const double a = std::atan2(player.x, player.y) * kLeapDegreesPerRadian;
     double h = heading + 90.0;

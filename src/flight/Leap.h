@@ -2,6 +2,7 @@
 
 namespace vantrell {
 
+class Button;
 class Game;
 class StarField;
 
@@ -10,6 +11,11 @@ class StarField;
 namespace leap {
 
 void tryLand(Game& game);
+// Whether the player's ship is far enough from the system centre for a leap.
+bool farEnoughToLeap(const Game& game);
+// A green frame round the HUD's leap button while the ship is far enough out, so the
+// player knows when the leap can start.
+void drawReadyMark(Game& game, const Button& leapButton);
 void startLeap(Game& game, double heading);
 bool leapFinished(Game& game);
 // One drawn frame of a leap under way: the streaks grow while departing and shrink while

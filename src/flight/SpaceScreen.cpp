@@ -35,6 +35,8 @@ constexpr int kViewWidth = 600;
 // "PAUSED" sits a little above the player's ship, which stays in sight.
 constexpr int kPausedY = 250;
 constexpr int kKeyP = 'p';
+// M opens the galaxy map to plan, unless the player has bound M to an action.
+constexpr int kPlanKey = 109;
 
 }  // namespace
 
@@ -82,12 +84,17 @@ void SpaceScreen::frame(Game& game) {
         scene.stepAndDraw(true);
         const Stopwatch hudWatch;
         hud_.draw();
+        leap::drawReadyMark(game, hud_.button(Hud::kLeap));
         hud_.tickerStep();
         game.overlay->reportDrawing(scene.drawingMs() + hudWatch.elapsedMs());
     }
     hudButtons(game, *player);
     if (player->destroyed) deathTimer_ += game.timing.frameSeconds;
     if (active(game) && game.input->keyState(kKeyEscape) != kKeyUp) leaveSpace(game);
+    if (active(game) && game.gameState() == kStateSpace && planKeyReleased(game)) {
+        game.galaxy->openMapToPlan();
+        game.setGameState(kStateGalaxyMap);
+    }
     if (leap::leapFinished(game)) {
         game.galaxy->openMapInJumpMode();
         game.setGameState(kStateGalaxyMap);
@@ -244,6 +251,18 @@ void SpaceScreen::markLandingCandidate(Game& game) {
     Planet& candidate = *planets[static_cast<size_t>(scene.landingCandidate)];
     candidate.showLabel = true;
     candidate.blinkLabel = game.missions->isMissionDestination(candidate);
+}
+
+// Opening on the release lets the map's own M start from up, so it does not close at once.
+bool SpaceScreen::planKeyReleased(const Game& game) const {
+    if (!game.galaxy || !game.galaxy->systemEntered()) return false;
+    if (game.input->padState(kPadBack) == kKeyReleased) return true;
+    if (game.input->keyState(kPlanKey) != kKeyReleased) return false;
+    const Bindings& b = *game.bindings;
+    for (int i = 0; i < Bindings::kCount; ++i) {
+        if (b[i].keyCode() == kPlanKey) return false;
+    }
+    return true;
 }
 
 void SpaceScreen::useTransporter(Game& game, const Ship* ship) {

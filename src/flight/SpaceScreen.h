@@ -29,6 +29,7 @@ private:
     double aimAngle(const Game& game, const Ship& player) const;
     void targetingCommands(Game& game);
     void leaveSpace(Game& game);
+    bool planKeyReleased(const Game& game) const;
     void reloadLastPilot(Game& game);
 
     // Steps that later parts of the flight fill in.

@@ -289,12 +289,19 @@ int Galaxy::advanceAlongRoute() {
 
 void Galaxy::openMapInJumpMode() {
     mapMissionMode = false;
+    mapPlanMode = false;
     mapMarkedSystem = -1;
 }
 
 void Galaxy::openMapInMissionMode(int markedSystem) {
     mapMissionMode = true;
+    mapPlanMode = false;
     mapMarkedSystem = markedSystem;
+}
+
+void Galaxy::openMapToPlan() {
+    openMapInJumpMode();
+    mapPlanMode = true;
 }
 
 void Galaxy::dump(std::ostream& out) const {

@@ -75,9 +75,11 @@ public:
     // One link along the route; the system left behind, or -1 when the route has no next link.
     int advanceAlongRoute();
 
-    // The galaxy map shows a mission's destination and returns to the missions, or jumps.
+    // The galaxy map shows a mission's destination and returns to the missions, or jumps,
+    // or is opened from flight to plan the route and returns to flight.
     void openMapInJumpMode();
     void openMapInMissionMode(int markedSystem);
+    void openMapToPlan();
 
     int systemCount() const { return static_cast<int>(systems_.size()); }
     bool validSystem(int index) const { return index >= 0 && index < systemCount(); }
@@ -96,6 +98,7 @@ public:
     double centreX = 300.0;
     double centreY = 300.0;
     bool mapMissionMode = false;
+    bool mapPlanMode = false;
     int mapMarkedSystem = -1;
 
 private:

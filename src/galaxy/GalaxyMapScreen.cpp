@@ -44,6 +44,8 @@ constexpr int kEdgeHighX = 795;
 constexpr int kEdgeHighY = 595;
 constexpr double kTooltipDelay = 0.5;
 constexpr int kMissionKey = 109;
+// The map opened from flight closes on the key that opened it.
+constexpr int kPlanKey = 109;
 
 // Arrivals come in at the leap's reach: 2000 units of departure times 2.5.
 constexpr double kArrivalDistance = 5000.0;
@@ -69,6 +71,9 @@ void GalaxyMapScreen::addButtons(Game& game) {
     if (game.galaxy->mapMissionMode) {
         side.addPushButton(150, 0, 25, 25, Button::TextKind, "Back", kMissionKey)
             .setTooltip("Back to missions.", kTooltipDelay);
+    } else if (game.galaxy->mapPlanMode) {
+        side.addPushButton(150, 0, 25, 25, Button::TextKind, "Back", kPlanKey)
+            .setTooltip("Back to flight.", kTooltipDelay);
     } else {
         const int leapKey = (*game.bindings)[Bindings::QuantumSpeed].keyCode();
         side.addPushButton(150, 0, 25, 25, Button::TextKind, "Engage", leapKey)
@@ -137,6 +142,10 @@ void GalaxyMapScreen::frame(Game& game) {
             game.setGameState(kStateMissionBoard);
             return;
         }
+        if (game.galaxy->mapPlanMode) {
+            backToFlight(game);
+            return;
+        }
         if (game.galaxy->route.size() >= 2) {
             engage(game);
             return;
@@ -202,6 +211,13 @@ void GalaxyMapScreen::pressButton(Game& game, int button) {
         default:
             break;
     }
+}
+
+// The route stays planned for the next leap; the system's planets come back into view.
+void GalaxyMapScreen::backToFlight(Game& game) {
+    game.galaxy->mapPlanMode = false;
+    game.galaxy->loadPlanetPictures(game);
+    game.setGameState(kStateSpace);
 }
 
 // The ship comes out of the leap on the side of the new system that faces the old one,

@@ -13,7 +13,7 @@ namespace vantrell {
 
 // The galaxy map: the player picks a destination and plans a route with the mouse, zooms
 // and scrolls, and either engages the next link of the route (after a quantum leap) or
-// goes back to the mission board that opened it. Route, destination and view live in the
+// goes back to the mission board or the flight that opened it. Route, destination and view live in the
 // Galaxy, so they outlast a visit.
 class GalaxyMapScreen : public Screen {
 public:
@@ -40,6 +40,7 @@ private:
     void scrollAtEdges(Game& game);
     void pressButton(Game& game, int button);
     void engage(Game& game);
+    void backToFlight(Game& game);
     void draw(Game& game);
 
     GalaxyMapPainter painter_;

@@ -26,6 +26,22 @@ constexpr BindingDefault kDefaults[Bindings::kCount] = {
 
 constexpr int kFirstRepeating = Bindings::ListDown;
 
+// The game pad's flight controls: the d-pad steers like the arrow keys, A fires, X fires a
+// missile, Y leaps, the shoulders pick the next target and land. The pad is not part of
+// the controls files; the rest is reached through the pointer and the HUD.
+constexpr int kNone = KeyBinding::kNoPadButton;
+constexpr int kPadButtons[Bindings::kCount] = {
+    kPadLeft, kPadRight,
+    kPadUp,   kPadDown,
+    kPadA,    kPadX,
+    kPadY,    kPadRightShoulder,
+    kNone,    kPadLeftShoulder,
+    kNone,    kNone,
+    kNone,    kNone,
+    kNone,    kNone,
+    kNone,    kNone,
+};
+
 }  // namespace
 
 Bindings::Bindings(const double& gameClock) {
@@ -53,7 +69,7 @@ void Bindings::create(InputManager& input, const std::string& defaultControlsPat
 }
 
 void Bindings::refreshAll(const InputManager& input) {
-    for (auto& binding : bindings_) binding->refresh(input);
+    for (size_t i = 0; i < bindings_.size(); ++i) bindings_[i]->refresh(input, kPadButtons[i]);
 }
 
 bool Bindings::writeControls(const std::string& path, std::string* error) const {

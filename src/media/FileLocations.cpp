@@ -16,6 +16,7 @@ FileLocations FileLocations::build(const std::string& appFolder, const std::stri
     f.pilotsFolder = f.userFolder + "pilots/";
     f.userDefaultControls = f.userFolder + "defaultcontrols.txt";
     f.userControls = f.userFolder + "controls.txt";
+    f.windowSettings = f.userFolder + "window.txt";
     f.defaultPilot = f.pilotsFolder + "default";
     f.lastPilotMarker = f.pilotsFolder + "lastpilot";
     return f;

@@ -15,6 +15,7 @@ struct FileLocations {
     std::string pilotsFolder;
     std::string userDefaultControls;
     std::string userControls;
+    std::string windowSettings;
     std::string defaultPilot;
     std::string lastPilotMarker;
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "media/PadButtons.h"
+
 namespace vantrell {
 
 // A sample that plays nothing and remembers what it was asked, so tests can check which
@@ -57,16 +59,32 @@ private:
     bool decoded_ = false;
 };
 
+namespace {
+
+// The virtual pad's joystick, which the controller layer holds open while it is plugged in.
+SDL_Joystick* openVirtualJoystick() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_JoystickIsVirtual(i)) return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 HeadlessKit::HeadlessKit(double stepMs) : stepMs_(stepMs) {}
 
 HeadlessKit::~HeadlessKit() {
+    unplugPad();
+    pad().close();
+    if (padSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_Renderer* r = renderer();
     detachRenderer();
     if (r) SDL_DestroyRenderer(r);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool HeadlessKit::createWindow(int width, int height, int, bool, const std::string&) {
+bool HeadlessKit::createWindow(int width, int height, int, bool windowed, const std::string&) {
+    fullscreen_ = !windowed;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) return false;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
@@ -102,15 +120,75 @@ int HeadlessKit::takeWheel() {
 }
 
 void HeadlessKit::setKey(int kitKey, bool down) {
-    if (down) {
-        keys_.insert(kitKey);
-    } else {
+    if (!down) {
         keys_.erase(kitKey);
+        return;
     }
+    const bool alt = keys_.count(SDL_SCANCODE_LALT) || keys_.count(SDL_SCANCODE_RALT);
+    if (alt && (kitKey == SDL_SCANCODE_RETURN || kitKey == SDL_SCANCODE_KP_ENTER)) {
+        fullscreen_ = !fullscreen_;
+        return;
+    }
+    if (keys_.insert(kitKey).second) notePress(kitKey);
 }
 
 void HeadlessKit::setMouseButton(int button, bool down) {
-    if (button >= 0 && button < 2) buttons_[button] = down;
+    if (button < 0 || button >= 2) return;
+    if (down && !buttons_[button]) noteButtonPress(button);
+    buttons_[button] = down;
+}
+
+bool HeadlessKit::plugPad() {
+    if (padDevice_ >= 0) return true;
+    if (!padSubsystem_) {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+        padSubsystem_ = true;
+    }
+    SDL_VirtualJoystickDesc pad;
+    SDL_zero(pad);
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    pad.name = "Virtual Pad";
+    padDevice_ = SDL_JoystickAttachVirtualEx(&pad);
+    if (padDevice_ < 0) return false;
+    pumpPadEvents();
+    return joystickPresent();
+}
+
+void HeadlessKit::unplugPad() {
+    if (padDevice_ < 0) return;
+    // The device index moves when other joysticks come and go; find ours again.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_JoystickIsVirtual(i)) SDL_JoystickDetachVirtual(i);
+    }
+    padDevice_ = -1;
+    pumpPadEvents();
+}
+
+bool HeadlessKit::setPadButton(int button, bool down) {
+    if (!plugPad()) return false;
+    SDL_Joystick* joystick = openVirtualJoystick();
+    if (!joystick || SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0) != 0) return false;
+    pumpPadEvents();
+    return true;
+}
+
+bool HeadlessKit::setPadAxis(int axis, int value) {
+    if (!plugPad()) return false;
+    SDL_Joystick* joystick = openVirtualJoystick();
+    const int raw = std::clamp(value, -kPadAxisRange, kPadAxisRange) * SDL_JOYSTICK_AXIS_MAX / kPadAxisRange;
+    if (!joystick || SDL_JoystickSetVirtualAxis(joystick, axis, static_cast<Sint16>(raw)) != 0) return false;
+    pumpPadEvents();
+    return true;
+}
+
+void HeadlessKit::pumpPadEvents() {
+    SDL_GameControllerUpdate();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) pad().handleEvent(event);
+    pad().open();
 }
 
 void HeadlessKit::setMousePosition(int x, int y) {

@@ -24,7 +24,9 @@ struct SampleRecord {
 // 800 x 600 surface, a clock that advances by a fixed step at each present, input fed by
 // the caller (a script or a test), and samples that only record what they were asked.
 // A playing sample stays playing for its WAV's length on the fixed clock (looped ones
-// until stopped).
+// until stopped). A game pad can be plugged in: the media library's virtual controller,
+// read through the same controller layer as a real one. Full screen is only a flag here,
+// switched by Alt+Enter like the real window's.
 class HeadlessKit : public RendererKit {
 public:
     explicit HeadlessKit(double stepMs = 1000.0 / 60.0);
@@ -37,6 +39,8 @@ public:
     bool windowFocusLost() override;
     void requestClose() override { closing_ = true; }
     void messageBox(const std::string& title, const std::string& text) override;
+    bool fullscreen() const override { return fullscreen_; }
+    void setFullscreen(bool on) override { fullscreen_ = on; }
 
     bool audioAvailable() override { return true; }
     std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
@@ -51,9 +55,7 @@ public:
     }
     int takeWheel() override;
     int showSystemCursor(bool show) override { return cursorCounter_ += show ? 1 : -1; }
-    bool joystickPresent() const override { return false; }
-    void joystickAxes(int&, int&) const override {}
-    bool joystickButton(int) const override { return false; }
+    void warpMouse(int x, int y) override { setMousePosition(x, y); }
     double millis() override { return clockMs_; }
 
     // Plays a machine without OpenGL acceleration, for the start-up refusal.
@@ -66,6 +68,13 @@ public:
     void addWheel(int amount) { wheel_ += amount; }
     // Plays the player switching to another window.
     void loseFocus() { focusLost_ = true; }
+    // The virtual pad: plugging it in and out, and its buttons and axes (-1000..1000).
+    // Pressing a button or moving an axis plugs it in first. False when the media library
+    // cannot provide one.
+    bool plugPad();
+    void unplugPad();
+    bool setPadButton(int button, bool down);
+    bool setPadAxis(int axis, int value);
     void advanceClock(double ms) { clockMs_ += ms; }
     double stepMs() const { return stepMs_; }
 
@@ -76,6 +85,8 @@ public:
 private:
     friend class HeadlessSample;
     void forget(SampleRecord* record);
+    // Lets the controller layer see the virtual pad's new state and hands its events on.
+    void pumpPadEvents();
 
     SDL_Surface* surface_ = nullptr;
     bool accelerated_ = true;
@@ -84,6 +95,9 @@ private:
     bool closing_ = false;
     bool focusLost_ = false;
     bool soundPaused_ = false;
+    bool fullscreen_ = false;
+    bool padSubsystem_ = false;
+    int padDevice_ = -1;
     std::set<int> keys_;
     bool buttons_[2] = {false, false};
     int mouseX_ = 0;

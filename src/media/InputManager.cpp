@@ -2,6 +2,8 @@
 
 #include <SDL_scancode.h>
 
+#include <algorithm>
+
 #include "media/Kit.h"
 #include "media/QX_KeyMouse.h"
 
@@ -61,9 +63,29 @@ constexpr KeyEntry kKeyTable[] = {
     {174, SDL_SCANCODE_SCROLLLOCK, "Scroll Lock"},
 };
 
+// Pad buttons that stand in for a key or mouse button wherever the game reads that code.
+struct PadStandIn {
+    int code;
+    int button;
+};
+
+// A as Enter lets the pad skip the title and the intro, which have no buttons to focus.
+constexpr PadStandIn kPadStandIns[] = {
+    {kKeyEnter, kPadA},
+    {kKeyEscape, kPadB},
+    {kKeyMouseLeft, kPadRightStick},
+    {kKeyMouseRight, kPadLeftStick},
+};
+
+constexpr double kLongestPollGapMs = 100.0;
+constexpr double kFrameWidth = 800.0;
+constexpr double kFrameHeight = 600.0;
+
 }  // namespace
 
 InputManager::InputManager(Kit& kit) : kit_(&kit) {
+    for (int button = 0; button < kPadButtonCount; ++button)
+        padKeys_[static_cast<size_t>(button)] = std::make_unique<QX_KeyPad>(button, padButtonName(button));
     for (const KeyEntry& entry : kKeyTable) {
         keys_.emplace(entry.code, std::make_unique<QX_Key>(static_cast<int>(entry.scancode), entry.name));
     }
@@ -81,15 +103,99 @@ bool InputManager::isGameKey(int code) {
 
 void InputManager::poll() {
     for (auto& [code, key] : keys_) key->update(*kit_);
+    for (auto& key : padKeys_) key->update(*kit_);
+    kit_->forgetFrameEvents();
     wheel_ = static_cast<short>(kit_->takeWheel());
+    followPadPlugging();
+    const double now = kit_->millis();
+    stepFocus(now);
+    steerPointer(now);
+    lastPollMs_ = now;
+}
+
+int InputManager::stateOf(bool isDown, bool wasDown) {
+    if (isDown) return wasDown ? kKeyHeld : kKeyPressed;
+    return wasDown ? kKeyReleased : kKeyUp;
 }
 
 int InputManager::keyState(int code) const {
     const auto it = keys_.find(code);
     if (it == keys_.end()) return kKeyUp;
-    const QX_Key& key = *it->second;
-    if (key.isDown()) return key.wasDown() ? kKeyHeld : kKeyPressed;
-    return key.wasDown() ? kKeyReleased : kKeyUp;
+    bool isDown = it->second->isDown();
+    bool wasDown = it->second->wasDown();
+    for (const PadStandIn& standIn : kPadStandIns) {
+        if (standIn.code != code) continue;
+        const QX_KeyPad& pad = *padKeys_[static_cast<size_t>(standIn.button)];
+        isDown = isDown || pad.isDown();
+        wasDown = wasDown || pad.wasDown();
+    }
+    return stateOf(isDown, wasDown);
+}
+
+int InputManager::padState(int button) const {
+    if (button < 0 || button >= kPadButtonCount) return kKeyUp;
+    const QX_KeyPad& pad = *padKeys_[static_cast<size_t>(button)];
+    return stateOf(pad.isDown(), pad.wasDown());
+}
+
+// A pad plugged in is meant to be used: the joystick switches on, and off when it goes.
+void InputManager::followPadPlugging() {
+    const bool present = kit_->joystickPresent();
+    if (present != padSeen_) joystickOn = present;
+    padSeen_ = present;
+}
+
+PadStep InputManager::heldDirection() const {
+    const int x = kit_->joystickAxis(kPadLeftX);
+    const int y = kit_->joystickAxis(kPadLeftY);
+    if (padState(kPadUp) != kKeyUp || y <= -kStickStep) return PadStep::Up;
+    if (padState(kPadDown) != kKeyUp || y >= kStickStep) return PadStep::Down;
+    if (padState(kPadLeft) != kKeyUp || x <= -kStickStep) return PadStep::Left;
+    if (padState(kPadRight) != kKeyUp || x >= kStickStep) return PadStep::Right;
+    return PadStep::None;
+}
+
+// A direction steps once when pushed, then again and again while held past the delay. A
+// fresh d-pad press always steps, however quickly it follows the last.
+void InputManager::stepFocus(double nowMs) {
+    const PadStep held = heldDirection();
+    const PadStep pressed = freshDPadPress();
+    padStep_ = PadStep::None;
+    if (pressed != PadStep::None || held != heldStep_) {
+        padStep_ = pressed != PadStep::None ? pressed : held;
+        nextRepeatMs_ = nowMs + kStepRepeatDelayMs;
+    } else if (held != PadStep::None && nowMs >= nextRepeatMs_) {
+        padStep_ = held;
+        nextRepeatMs_ = nowMs + kStepRepeatMs;
+    }
+    heldStep_ = held;
+}
+
+PadStep InputManager::freshDPadPress() const {
+    if (padState(kPadUp) == kKeyPressed) return PadStep::Up;
+    if (padState(kPadDown) == kKeyPressed) return PadStep::Down;
+    if (padState(kPadLeft) == kKeyPressed) return PadStep::Left;
+    if (padState(kPadRight) == kKeyPressed) return PadStep::Right;
+    return PadStep::None;
+}
+
+void InputManager::steerPointer(double nowMs) {
+    const int x = kit_->joystickAxis(kPadRightX);
+    const int y = kit_->joystickAxis(kPadRightY);
+    int mouseX = 0;
+    int mouseY = 0;
+    kit_->mousePosition(mouseX, mouseY);
+    // The mouse may have moved since; the stick carries on from where the pointer is.
+    if (static_cast<int>(pointerX_) != mouseX || static_cast<int>(pointerY_) != mouseY) {
+        pointerX_ = mouseX;
+        pointerY_ = mouseY;
+    }
+    if ((x == 0 && y == 0) || lastPollMs_ < 0.0) return;
+    const double seconds = std::min(nowMs - lastPollMs_, kLongestPollGapMs) / 1000.0;
+    const double step = kPointerSpeed * seconds / kPadAxisRange;
+    pointerX_ = std::clamp(pointerX_ + x * step, 0.0, kFrameWidth - 1.0);
+    pointerY_ = std::clamp(pointerY_ + y * step, 0.0, kFrameHeight - 1.0);
+    kit_->warpMouse(static_cast<int>(pointerX_), static_cast<int>(pointerY_));
 }
 
 std::string InputManager::keyName(int code) const {
@@ -109,10 +215,24 @@ int InputManager::kitKeyFor(int code) const {
     return it == keys_.end() ? -1 : it->second->kitKey();
 }
 
-void InputManager::mousePosition(int& x, int& y) const { kit_->mousePosition(x, y); }
+int InputManager::altKitKey() {
+    return SDL_SCANCODE_LALT;
+}
 
-bool InputManager::joystickPresent() const { return kit_->joystickPresent(); }
+void InputManager::mousePosition(int& x, int& y) const {
+    kit_->mousePosition(x, y);
+}
 
-void InputManager::joystickAxes(int& x, int& y) const { kit_->joystickAxes(x, y); }
+bool InputManager::joystickPresent() const {
+    return kit_->joystickPresent();
+}
+
+void InputManager::joystickAxes(int& x, int& y) const {
+    kit_->joystickAxes(x, y);
+}
+
+std::string InputManager::joystickName() const {
+    return kit_->joystickName();
+}
 
 }  // namespace vantrell

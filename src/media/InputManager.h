@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "media/PadButtons.h"
 #include "media/QX_Key.h"
+#include "media/QX_KeyPad.h"
 
 namespace vantrell {
 
@@ -30,10 +33,26 @@ enum GameKey {
     kKeyMouseRight = 257,
 };
 
+// A step of the game pad's focus movement: the d-pad or the left stick pushed one way.
+enum class PadStep { None, Up, Down, Left, Right };
+
 // Owns one key object per game key code (82 of them, mouse buttons 256 and 257 included)
 // and updates them all once per frame; screens ask it for a code's state.
+//
+// The first game pad reads through it too: its buttons have key states of their own, A
+// counts as Enter and B as Escape, the right stick steers the pointer with its click as the left mouse
+// button (the left stick's click as the right one), and the d-pad or the left stick give
+// focus steps that repeat while held. Plugging a pad in switches the joystick on.
 class InputManager {
 public:
+    // A held direction repeats after this long, then at this interval.
+    static constexpr double kStepRepeatDelayMs = 400.0;
+    static constexpr double kStepRepeatMs = 120.0;
+    // How far the left stick must lean to count as a direction, of 1000.
+    static constexpr int kStickStep = 500;
+    // The pointer's speed at full lean of the right stick, in pixels per second.
+    static constexpr double kPointerSpeed = 600.0;
+
     explicit InputManager(Kit& kit);
 
     // Whether a code is one of the game's 82 key codes (mouse buttons included).
@@ -46,20 +65,46 @@ public:
     int codeForName(const std::string& name) const;
     // The kit key behind a code, or -1 for mouse buttons and unknown codes.
     int kitKeyFor(int code) const;
+    // Alt has no game code; the kit reads it only to switch the window with Enter.
+    static int altKitKey();
     void mousePosition(int& x, int& y) const;
     bool wheelUp() const { return wheel_ > 0; }
     bool wheelDown() const { return wheel_ < 0; }
     int wheel() const { return wheel_; }
     bool joystickPresent() const;
     void joystickAxes(int& x, int& y) const;
+    std::string joystickName() const;
     const std::map<int, std::unique_ptr<QX_Key>>& keys() const { return keys_; }
+
+    // A pad button's state, like keyState's; 0 for a button outside the pad's set.
+    int padState(int button) const;
+    // The focus step of this frame, PadStep::None for none.
+    PadStep padStep() const { return padStep_; }
+    // Start was pressed this frame: where a pause listens.
+    bool pauseRequested() const { return padState(kPadStart) == kKeyPressed; }
 
     bool joystickOn = false;
 
 private:
+    static int stateOf(bool isDown, bool wasDown);
+    void followPadPlugging();
+    void stepFocus(double nowMs);
+    PadStep heldDirection() const;
+    PadStep freshDPadPress() const;
+    void steerPointer(double nowMs);
+
     Kit* kit_;
     std::map<int, std::unique_ptr<QX_Key>> keys_;
+    std::array<std::unique_ptr<QX_KeyPad>, kPadButtonCount> padKeys_;
     short wheel_ = 0;
+    bool padSeen_ = false;
+    PadStep padStep_ = PadStep::None;
+    PadStep heldStep_ = PadStep::None;
+    double nextRepeatMs_ = 0.0;
+    double lastPollMs_ = -1.0;
+    // The pointer as the right stick moves it, kept in fractions between frames.
+    double pointerX_ = 0.0;
+    double pointerY_ = 0.0;
 };
 
 }  // namespace vantrell

@@ -4,9 +4,9 @@
 
 namespace vantrell {
 
-void KeyBinding::refresh(const InputManager& input) {
+void KeyBinding::refresh(const InputManager& input, int padButton) {
     wasDown_ = isDown_;
-    isDown_ = input.keyState(keyCode_) != kKeyUp;
+    isDown_ = input.keyState(keyCode_) != kKeyUp || input.padState(padButton) != kKeyUp;
 }
 
 void KeyBinding::setKey(int code) {

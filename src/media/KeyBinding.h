@@ -11,7 +11,10 @@ public:
     explicit KeyBinding(int code) : keyCode_(code) {}
     virtual ~KeyBinding() = default;
 
-    void refresh(const InputManager& input);
+    static constexpr int kNoPadButton = -1;
+
+    // The game pad button given, when there is one, holds the action down as well.
+    void refresh(const InputManager& input, int padButton = kNoPadButton);
     bool isDown() const { return isDown_; }
     bool pressedOnce() const { return isDown_ && !wasDown_; }
     bool releasedOnce() const { return wasDown_ && !isDown_; }

@@ -77,6 +77,10 @@ public:
     virtual void messageBox(const std::string& title, const std::string& text) = 0;
     // Writes the frame as drawn so far (call before present) as an 800 x 600 PNG.
     virtual bool saveScreenshot(const std::string& path) = 0;
+    // Desktop full screen or a resizable window; either way the frame is shown letterboxed.
+    // Alt+Enter switches between them inside the kit; the game reads the result here.
+    virtual bool fullscreen() const = 0;
+    virtual void setFullscreen(bool on) = 0;
 
     // Folders. Paths use '/'; folder answers end with '/'.
     virtual std::string executableFolder() = 0;
@@ -109,6 +113,13 @@ public:
     // Input. Key identifiers are the kit's physical key numbers (see InputManager's table).
     virtual bool keyDown(int kitKey) const = 0;
     virtual bool mouseButtonDown(int button) const = 0;  // 0 left, 1 right
+    // Whether the key or button went down since forgetFrameEvents, even when it is up again:
+    // a tap shorter than a frame still counts.
+    virtual bool keyPressedSinceFrame(int kitKey) const = 0;
+    virtual bool mouseButtonPressedSinceFrame(int button) const = 0;
+    virtual bool joystickButtonPressedSinceFrame(int button) const = 0;
+    // The input poll has taken this frame's presses.
+    virtual void forgetFrameEvents() = 0;
     virtual void mousePosition(int& x, int& y) const = 0;
     // Wheel movement since the previous call (positive is up); reading resets it.
     virtual int takeWheel() = 0;
@@ -117,7 +128,12 @@ public:
     virtual bool joystickPresent() const = 0;
     // Two axes in -1000..1000, 0 at rest; negative x turns left, negative y is forward.
     virtual void joystickAxes(int& x, int& y) const = 0;
+    // Buttons and axes as numbered in media/PadButtons.h; axes in -1000..1000.
     virtual bool joystickButton(int button) const = 0;
+    virtual int joystickAxis(int axis) const = 0;
+    virtual std::string joystickName() const = 0;
+    // Puts the pointer on a frame point (the game pad steers it).
+    virtual void warpMouse(int x, int y) = 0;
 
     // Time: milliseconds with sub-millisecond resolution.
     virtual double millis() = 0;

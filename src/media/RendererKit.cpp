@@ -11,6 +11,7 @@
 #include <string>
 
 #include "media/AtomicFile.h"
+#include "media/PadButtons.h"
 #include "media/PictureDecoder.h"
 
 namespace vantrell {
@@ -93,6 +94,18 @@ void setDrawColour(SDL_Renderer* renderer, const KitColour& c) {
 }  // namespace
 
 RendererKit::~RendererKit() = default;
+
+void RendererKit::forgetFrameEvents() {
+    keyLatch_.clear();
+    buttonLatch_.clear();
+    pad_.forgetFrameEvents();
+}
+
+void RendererKit::joystickAxes(int& x, int& y) const {
+    if (!pad_.present()) return;
+    x = pad_.axis(kPadLeftX);
+    y = pad_.axis(kPadLeftY);
+}
 
 void RendererKit::detachRenderer() {
     if (target_) SDL_DestroyTexture(target_);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "media/GamePad.h"
 #include "media/Kit.h"
+#include "media/PressLatch.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -37,6 +39,16 @@ public:
     void blitRotated(KitImage& image, const KitRect& source, double x, double y, double angle, double zoom,
                      double alpha) override;
 
+    bool keyPressedSinceFrame(int kitKey) const override { return keyLatch_.pressed(kitKey); }
+    bool mouseButtonPressedSinceFrame(int button) const override { return buttonLatch_.pressed(button); }
+    bool joystickButtonPressedSinceFrame(int button) const override { return pad_.pressedSinceFrame(button); }
+    void forgetFrameEvents() override;
+    bool joystickPresent() const override { return pad_.present(); }
+    void joystickAxes(int& x, int& y) const override;
+    bool joystickButton(int button) const override { return pad_.button(button); }
+    int joystickAxis(int axis) const override { return pad_.axis(axis); }
+    std::string joystickName() const override { return pad_.name(); }
+
     // The colour of one pixel of the frame as drawn so far, packed 0xRRGGBB (for tests).
     uint32_t readPixel(int x, int y);
 
@@ -47,6 +59,9 @@ protected:
     void detachRenderer();
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Texture* target() const { return target_; }
+    void notePress(int kitKey) { keyLatch_.note(kitKey); }
+    void noteButtonPress(int button) { buttonLatch_.note(button); }
+    GamePad& pad() { return pad_; }
 
 private:
     // The decoded picture, or nullptr after reporting why not.
@@ -55,6 +70,9 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
+    PressLatch keyLatch_;
+    PressLatch buttonLatch_;
+    GamePad pad_;
 };
 
 }  // namespace vantrell

@@ -14,8 +14,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kDeadZone = 150;
-
 // How long a stopped loop takes to fade out before its channel is halted.
 constexpr int kLoopFadeOutMs = static_cast<int>(VoiceGain::kGlideSeconds * 1000) + 70;
 
@@ -111,7 +109,7 @@ SdlKit::~SdlKit() {
     detachRenderer();
     if (r) SDL_DestroyRenderer(r);
     if (window_) SDL_DestroyWindow(window_);
-    if (controller_) SDL_GameControllerClose(controller_);
+    pad().close();
     if (audioOpen_) {
         Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
@@ -131,28 +129,34 @@ bool SdlKit::acceleratedAvailable() {
 }
 
 bool SdlKit::createWindow(int width, int height, int, bool windowed, const std::string& title) {
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    fullscreen_ = !windowed;
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return false;
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                              SDL_RENDERER_TARGETTEXTURE);
     if (!r || !attachRenderer(r)) return false;
+    SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
     updateLetterbox();
-    openController();
+    pad().open();
     return true;
+}
+
+void SdlKit::setFullscreen(bool on) {
+    if (!window_ || on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    fullscreen_ = on;
+    updateLetterbox();
 }
 
 void SdlKit::updateLetterbox() {
     int w = kWidth;
     int h = kHeight;
     SDL_GetRendererOutputSize(renderer(), &w, &h);
-    const double scale = std::min(static_cast<double>(w) / kWidth, static_cast<double>(h) / kHeight);
-    boxW_ = static_cast<int>(kWidth * scale);
-    boxH_ = static_cast<int>(kHeight * scale);
-    boxX_ = (w - boxW_) / 2;
-    boxY_ = (h - boxH_) / 2;
+    box_ = Letterbox(kWidth, kHeight, w, h);
 }
 
 void SdlKit::present() {
@@ -161,7 +165,7 @@ void SdlKit::present() {
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    const SDL_Rect box{boxX_, boxY_, boxW_, boxH_};
+    const SDL_Rect box{box_.x(), box_.y(), box_.width(), box_.height()};
     SDL_SetTextureBlendMode(target(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(r, target(), nullptr, &box);
     SDL_RenderPresent(r);
@@ -183,11 +187,15 @@ void SdlKit::handleEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox();
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
                 break;
-            case SDL_CONTROLLERDEVICEADDED:
-            case SDL_CONTROLLERDEVICEREMOVED:
-                openController();
+            case SDL_KEYDOWN:
+                handleKey(event.key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) noteButtonPress(0);
+                if (event.button.button == SDL_BUTTON_RIGHT) noteButtonPress(1);
                 break;
             default:
+                pad().handleEvent(event);
                 break;
         }
     }
@@ -208,13 +216,15 @@ void SdlKit::pauseSound(bool paused) {
     }
 }
 
-void SdlKit::openController() {
-    if (controller_ && SDL_GameControllerGetAttached(controller_)) return;
-    if (controller_) SDL_GameControllerClose(controller_);
-    controller_ = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i) {
-        if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
+void SdlKit::handleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const bool enter =
+        key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+    if (enter && (key.keysym.mod & KMOD_ALT)) {
+        setFullscreen(!fullscreen_);
+        return;
     }
+    notePress(key.keysym.scancode);
 }
 
 void SdlKit::messageBox(const std::string& title, const std::string& text) {
@@ -267,21 +277,36 @@ bool SdlKit::mouseButtonDown(int button) const {
     return (buttons & SDL_BUTTON(button == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT)) != 0;
 }
 
+double SdlKit::drawableScaleX() const {
+    int windowW = 1;
+    int drawW = 1;
+    SDL_GetWindowSize(window_, &windowW, nullptr);
+    SDL_GetRendererOutputSize(renderer(), &drawW, nullptr);
+    return static_cast<double>(drawW) / std::max(windowW, 1);
+}
+
+double SdlKit::drawableScaleY() const {
+    int windowH = 1;
+    int drawH = 1;
+    SDL_GetWindowSize(window_, nullptr, &windowH);
+    SDL_GetRendererOutputSize(renderer(), nullptr, &drawH);
+    return static_cast<double>(drawH) / std::max(windowH, 1);
+}
+
 void SdlKit::mousePosition(int& x, int& y) const {
     int wx = 0;
     int wy = 0;
     SDL_GetMouseState(&wx, &wy);
-    // Window points to drawable pixels (they differ on high-density displays), then into the frame.
-    int windowW = 1;
-    int windowH = 1;
-    int drawW = 1;
-    int drawH = 1;
-    SDL_GetWindowSize(window_, &windowW, &windowH);
-    SDL_GetRendererOutputSize(renderer(), &drawW, &drawH);
-    const double px = static_cast<double>(wx) * drawW / std::max(windowW, 1);
-    const double py = static_cast<double>(wy) * drawH / std::max(windowH, 1);
-    x = std::clamp(static_cast<int>((px - boxX_) * kWidth / std::max(boxW_, 1)), 0, kWidth - 1);
-    y = std::clamp(static_cast<int>((py - boxY_) * kHeight / std::max(boxH_, 1)), 0, kHeight - 1);
+    // The middle of the window point under the pointer, in drawable pixels.
+    box_.toFrame((wx + 0.5) * drawableScaleX(), (wy + 0.5) * drawableScaleY(), x, y);
+}
+
+void SdlKit::warpMouse(int x, int y) {
+    if (!window_) return;
+    const double px = box_.x() + (x + 0.5) * box_.width() / kWidth;
+    const double py = box_.y() + (y + 0.5) * box_.height() / kHeight;
+    SDL_WarpMouseInWindow(window_, static_cast<int>(px / drawableScaleX()),
+                          static_cast<int>(py / drawableScaleY()));
 }
 
 int SdlKit::takeWheel() {
@@ -294,22 +319,6 @@ int SdlKit::showSystemCursor(bool show) {
     cursorCounter_ += show ? 1 : -1;
     SDL_ShowCursor(cursorCounter_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
     return cursorCounter_;
-}
-
-void SdlKit::joystickAxes(int& x, int& y) const {
-    if (!controller_) return;
-    // Sticks never rest exactly at the centre; a small dead zone reads as the 0 the pilot expects.
-    auto axis = [this](SDL_GameControllerAxis which) {
-        const int value = SDL_GameControllerGetAxis(controller_, which) * 1000 / 32767;
-        return std::abs(value) < kDeadZone ? 0 : value;
-    };
-    x = axis(SDL_CONTROLLER_AXIS_LEFTX);
-    y = axis(SDL_CONTROLLER_AXIS_LEFTY);
-}
-
-bool SdlKit::joystickButton(int button) const {
-    return controller_ &&
-           SDL_GameControllerGetButton(controller_, static_cast<SDL_GameControllerButton>(button)) != 0;
 }
 
 double SdlKit::millis() {

@@ -3,16 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "media/Letterbox.h"
 #include "media/MixLimiter.h"
 #include "media/RendererKit.h"
 
 struct SDL_Window;
-struct _SDL_GameController;
+struct SDL_KeyboardEvent;
 
 namespace vantrell {
 
-// The real kit: an OpenGL-backed window (desktop full screen by default) that shows the
-// 800 x 600 frame letterboxed, SDL_mixer sound with one channel per sample (mixed in
+// The real kit: an OpenGL-backed resizable window or desktop full screen (Alt+Enter
+// switches) that shows the 800 x 600 frame letterboxed, SDL_mixer sound with one channel per sample (mixed in
 // floating point and limited below full scale), keyboard, mouse and the first connected
 // game controller.
 class SdlKit : public RendererKit {
@@ -27,6 +28,8 @@ public:
     bool windowFocusLost() override;
     void requestClose() override { closing_ = true; }
     void messageBox(const std::string& title, const std::string& text) override;
+    bool fullscreen() const override { return fullscreen_; }
+    void setFullscreen(bool on) override;
 
     bool audioAvailable() override;
     std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
@@ -37,20 +40,21 @@ public:
     void mousePosition(int& x, int& y) const override;
     int takeWheel() override;
     int showSystemCursor(bool show) override;
-    bool joystickPresent() const override { return controller_ != nullptr; }
-    void joystickAxes(int& x, int& y) const override;
-    bool joystickButton(int button) const override;
+    void warpMouse(int x, int y) override;
     double millis() override;
 
 private:
     void handleEvents();
-    void openController();
+    void handleKey(const SDL_KeyboardEvent& key);
     void updateLetterbox();
+    // Window points to drawable pixels: they differ on high-density displays.
+    double drawableScaleX() const;
+    double drawableScaleY() const;
 
     SDL_Window* window_ = nullptr;
-    _SDL_GameController* controller_ = nullptr;
     bool closing_ = false;
     bool focusLost_ = false;
+    bool fullscreen_ = false;
     bool audioOpen_ = false;
     bool audioTried_ = false;
     int audioRate_ = 44100;
@@ -60,10 +64,7 @@ private:
     int wheel_ = 0;
     int cursorCounter_ = 0;
     // Where the 800 x 600 frame sits in the window's drawable pixels.
-    int boxX_ = 0;
-    int boxY_ = 0;
-    int boxW_ = kWidth;
-    int boxH_ = kHeight;
+    Letterbox box_{kWidth, kHeight, kWidth, kHeight};
 };
 
 }  // namespace vantrell

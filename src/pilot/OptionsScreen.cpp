@@ -17,9 +17,12 @@ constexpr int kLabelRight = 155, kFirstLabelY = 35;
 // Key fields are placed on the screen, not on the panel.
 constexpr int kFieldLeft = 245, kFieldRight = 370, kFirstFieldTop = 60;
 constexpr int kSliderWidth = 250, kSliderHeight = 20, kSliderX = 360;
-// The joystick switch sits off the visible screen: the joystick is never offered to the player.
+// The joystick switch sits off the visible screen; its state is shown again where the
+// player can see it.
 constexpr int kJoystickBoxX = 1200, kJoystickBoxY = 1000, kJoystickLabelX = 1226, kJoystickLabelY = 1001;
 constexpr int kCheckBoxSize = 20;
+// Where the player sees the game pad's state: under the volume sliders.
+constexpr int kPadCaptionY = 245, kPadStateY = 260;
 constexpr double kNormalSpeed = 1.0;
 
 }  // namespace
@@ -31,9 +34,11 @@ void OptionsScreen::build(Game& game) {
     panel_->addPushButton(75, 0, 515, 500, Button::TextKind, "Done");
     panel_->addPushButton(150, 0, 360, 75, Button::TextKind, "Default Speed");
     joystickBox_ = &panel_->addToggleButton(kCheckBoxSize, kCheckBoxSize, kJoystickBoxX, kJoystickBoxY,
-                                            Button::PictureKind, game.paths.art("checkbutton5.bmp"));
+                                            Button::PictureKind, "checkbutton5.bmp");
     joystickLabel_ =
         &panel_->addLabel(kJoystickLabelX, kJoystickLabelY, fonts.textFont, "Joystick set yet", false);
+    panel_->addLabel(kSliderX, kPadCaptionY, fonts.smallFont, "Game Pad:", false);
+    padState_ = &panel_->addLabel(kSliderX, kPadStateY, fonts.textFont, "", false);
     showJoystickBox(game);
     addKeyRows(game);
     addSliders(game);
@@ -41,9 +46,11 @@ void OptionsScreen::build(Game& game) {
 }
 
 // The label follows the box from the first frame on.
+// A pad plugged in or out while the screen is up is shown at once.
 void OptionsScreen::showJoystickBox(Game& game) {
     const InputManager& input = *game.input;
     if (input.joystickPresent()) {
+        joystickBox_->enable();
         joystickBox_->setState(input.joystickOn ? Button::Pressed : Button::Normal);
     } else {
         joystickBox_->disable();
@@ -80,6 +87,7 @@ void OptionsScreen::tearDown(Game&) {
     speed_ = ambience_ = effects_ = nullptr;
     joystickBox_ = nullptr;
     joystickLabel_ = nullptr;
+    padState_ = nullptr;
     panel_.reset();
 }
 
@@ -127,11 +135,14 @@ void OptionsScreen::loadDefaultControls(Game& game) {
 
 void OptionsScreen::followJoystickBox(Game& game) {
     InputManager& input = *game.input;
+    if (input.joystickPresent() != (joystickBox_->state() != Button::Disabled)) showJoystickBox(game);
     const int state = joystickBox_->state();
     input.joystickOn = state == Button::Pressed;
     joystickLabel_->setText(state == Button::Disabled ? "No Joystick"
                             : input.joystickOn        ? "Joystick On"
                                                       : "Joystick Off");
+    const std::string name = input.joystickName();
+    padState_->setText(name.empty() ? joystickLabel_->text() : name + ": " + joystickLabel_->text());
 }
 
 // The panel and fields go when the screen is torn down at the end of this frame.

@@ -43,6 +43,7 @@ private:
     Slider* effects_ = nullptr;
     Button* joystickBox_ = nullptr;
     Label* joystickLabel_ = nullptr;
+    Label* padState_ = nullptr;
 };
 
 }  // namespace vantrell

@@ -8,12 +8,12 @@
 #include "catalog/WeaponCatalog.h"
 #include "economy/CommodityTable.h"
 #include "economy/Economy.h"
-#include "economy/StockHistoryScreen.h"
 #include "economy/NameShipScreen.h"
 #include "economy/PlanetScreen.h"
 #include "economy/ShipSpecsScreen.h"
 #include "economy/Shipyard.h"
 #include "economy/ShipyardScreen.h"
+#include "economy/StockHistoryScreen.h"
 #include "economy/StockMarket.h"
 #include "economy/StockScreen.h"
 #include "economy/TradeScreen.h"
@@ -48,8 +48,9 @@
 #include "shell/Screenshots.h"
 #include "shell/Stopwatch.h"
 #include "shell/MouseCursor.h"
-#include "shell/UserFolder.h"
 #include "shell/PilotFiles.h"
+#include "shell/UserFolder.h"
+#include "shell/WindowSettings.h"
 #include "ui/GuiArt.h"
 
 namespace vantrell {
@@ -233,13 +234,18 @@ bool Game::startGraphics() {
             "you should update your video driver.");
         return false;
     }
-    if (!kit.createWindow(kWindowWidth, kWindowHeight, 32, options.windowed, "Vantrell")) return false;
+    // The window opens as the player left it, unless the command line asks for a window.
+    buildFileLocations();
+    windowSettings = std::make_unique<WindowSettings>(paths.windowSettings, trace);
+    windowSettings->load();
+    const bool windowed = options.windowed || !windowSettings->fullscreen();
+    if (!kit.createWindow(kWindowWidth, kWindowHeight, 32, windowed, "Vantrell")) return false;
+    windowSettings->adopt(kit.fullscreen());
     graphicsStarted_ = true;
     while (kit.showSystemCursor(false) >= 0) {
     }
     kit.setLoadProblemHandler(
         [this](const std::string& path, const std::string& problem) { trace.warning(path + " " + problem); });
-    buildFileLocations();
     kit.resetView();
     canvas = std::make_unique<Picture>(kit);
     // "LOADING" is drawn with the game's own text font, so the fonts load before it shows.
@@ -340,6 +346,7 @@ void Game::runFrame() {
     if (observer_) observer_->beforeInput(*this);
     input->poll();
     if (kit.windowFocusLost() && gameState_ == kStateSpace) pause.set(true);
+    if (windowSettings) windowSettings->follow(kit.fullscreen());
     cursor->update(*input, mouse.leftDown, timing.gameClock);
     bindings->refreshAll(*input);
     mouse.x = cursor->x();
@@ -417,6 +424,11 @@ void Game::dump(std::ostream& out) const {
     if (sound) {
         out << "settings.ambient=" << sound->settings.ambienceVolume << '\n';
         out << "settings.effects=" << sound->settings.effectsVolume << '\n';
+    }
+    out << "window.mode=" << (kit.fullscreen() ? "fullscreen" : "windowed") << '\n';
+    if (input) {
+        out << "pad.name=" << input->joystickName() << '\n';
+        out << "pad.on=" << (input->joystickOn ? 1 : 0) << '\n';
     }
     out << "mouse.x=" << mouse.x << '\n';
     out << "mouse.y=" << mouse.y << '\n';

@@ -43,6 +43,7 @@ class StockMarket;
 class PilotFiles;
 class Shipyard;
 class FrameOverlay;
+class WindowSettings;
 class Game;
 
 // How this run was started: the command line's say in start-up.
@@ -128,6 +129,7 @@ public:
     // Why world set-up stopped, naming the file and the problem; empty while all is well.
     std::string startError;
 
+    std::unique_ptr<WindowSettings> windowSettings;
     std::unique_ptr<Picture> canvas;
     std::unique_ptr<Fonts> fonts;
     std::unique_ptr<InputManager> input;

@@ -6,6 +6,7 @@
 
 #include "media/BoundedFile.h"
 #include "media/InputManager.h"
+#include "media/PadButtons.h"
 
 namespace vantrell {
 
@@ -25,6 +26,10 @@ bool parseInt(const std::string& text, int& value) {
 }
 
 bool parseKey(const std::string& argument, const InputManager& input, int& code, std::string& problem) {
+    if (argument == "Alt") {
+        code = kAltKey;
+        return true;
+    }
     int number = 0;
     if (parseInt(argument, number)) {
         code = number;
@@ -53,6 +58,26 @@ bool parseChoice(const std::string& argument, const char* first, const char* sec
         return true;
     }
     problem = std::string("expected ") + first + " or " + second + ", got '" + argument + "'";
+    return false;
+}
+
+bool parsePadButton(const std::string& argument, int& button, std::string& problem) {
+    button = padButtonFromName(argument);
+    if (button >= 0) return true;
+    problem = "unknown pad button '" + argument + "'";
+    return false;
+}
+
+bool parsePadAxis(const std::string& argument, ScriptCommand& command, std::string& problem) {
+    std::istringstream in(argument);
+    std::string axis;
+    char extra = 0;
+    if ((in >> axis >> command.value) && !(in >> extra)) {
+        command.code = padAxisFromName(axis);
+        if (command.code >= 0 && command.value >= -kPadAxisRange && command.value <= kPadAxisRange)
+            return true;
+    }
+    problem = "expected a pad axis and a value from -1000 to 1000, got '" + argument + "'";
     return false;
 }
 
@@ -131,6 +156,10 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
     bool ok = false;
     if (n == "key-down" || n == "key-up") {
         ok = parseKey(a, input, command.code, problem);
+    } else if (n == "pad-down" || n == "pad-up") {
+        ok = parsePadButton(a, command.code, problem);
+    } else if (n == "pad-axis") {
+        ok = parsePadAxis(a, command, problem);
     } else if (n == "mouse-move") {
         ok = parsePoint(a, command, problem);
     } else if (n == "button-down" || n == "button-up") {
@@ -154,9 +183,9 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
         ok = needArgument(a, problem) && typeable(a, problem);
     } else if (n == "screenshot" || n == "dump" || n == "expect-trace") {
         ok = needArgument(a, problem);
-    } else if (n == "quit") {
+    } else if (n == "quit" || n == "pad-plug" || n == "pad-unplug") {
         ok = a.empty();
-        if (!ok) problem = "quit takes no argument";
+        if (!ok) problem = n + " takes no argument";
     } else {
         problem = "unknown command '" + n + "'";
     }

@@ -14,11 +14,16 @@ struct ScriptCommand {
     std::string argument;  // everything after the command, trimmed
     int line = 0;
     // Parsed forms of the argument, filled as the command needs them.
-    int code = 0;
+    int code = 0;  // a key code, or kAltKey; a pad button or axis
+    int value = 0;
     int x = 0;
     int y = 0;
     double heading = 0.0;
 };
+
+// key-down and key-up also take "Alt", which has no game key code: it only makes Enter
+// switch between full screen and a window.
+constexpr int kAltKey = -2;
 
 // A parsed, validated harness script. The syntax is documented in docs/harness.md.
 class Script {

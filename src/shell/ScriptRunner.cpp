@@ -5,16 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "media/AtomicFile.h"
-#include "media/HeadlessKit.h"
-#include "media/InputManager.h"
-#include "media/Kit.h"
 #include "flight/ComputerPilots.h"
 #include "flight/PilotRoster.h"
 #include "flight/Ship.h"
 #include "flight/SpaceScene.h"
 #include "flight/Traffic.h"
 #include "galaxy/Galaxy.h"
+#include "media/AtomicFile.h"
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "media/Kit.h"
@@ -30,7 +27,7 @@ constexpr int kSpawnLimit = 1000000;
 bool isInputCommand(const std::string& name) {
     return name == "key-down" || name == "key-up" || name == "mouse-move" || name == "button-down" ||
            name == "button-up" || name == "wheel" || name == "set-state" || name == "spawn" ||
-           name == "place" || name == "type";
+           name == "place" || name == "type" || name.starts_with("pad-");
 }
 
 }  // namespace
@@ -77,9 +74,13 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
         typing_ += c.argument;
         return;
     }
+    if (c.name.starts_with("pad-")) {
+        runPad(c);
+        return;
+    }
     if (c.name == "key-down" || c.name == "key-up") {
         const bool down = c.name == "key-down";
-        const int kitKey = game.input->kitKeyFor(c.code);
+        const int kitKey = c.code == kAltKey ? InputManager::altKitKey() : game.input->kitKeyFor(c.code);
         if (c.code == kKeyMouseLeft || c.code == kKeyMouseRight) {
             kit_->setMouseButton(c.code - kKeyMouseLeft, down);
         } else {
@@ -92,6 +93,20 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     } else if (c.name == "wheel") {
         kit_->addWheel(c.code == 0 ? 1 : -1);
     }
+}
+
+void ScriptRunner::runPad(const ScriptCommand& c) {
+    bool ok = true;
+    if (c.name == "pad-plug") {
+        ok = kit_->plugPad();
+    } else if (c.name == "pad-unplug") {
+        kit_->unplugPad();
+    } else if (c.name == "pad-axis") {
+        ok = kit_->setPadAxis(c.code, c.value);
+    } else {
+        ok = kit_->setPadButton(c.code, c.name == "pad-down");
+    }
+    if (!ok) failure_ = "line " + std::to_string(c.line) + ": the virtual game pad is not available";
 }
 
 // A computer ship from a pilot template at a chosen spot, holding still until told otherwise.

@@ -25,6 +25,7 @@ public:
 
 private:
     void runInput(Game& game, const ScriptCommand& command);
+    void runPad(const ScriptCommand& command);
     void runAfterDraw(Game& game, const ScriptCommand& command);
     void spawn(Game& game, const ScriptCommand& command);
     void place(Game& game, const ScriptCommand& command);

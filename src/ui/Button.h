@@ -45,6 +45,8 @@ public:
     const std::string& label() const { return label_; }
     int left() const { return left_; }
     int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     int right() const { return right_; }
     int bottom() const { return bottom_; }
 

@@ -103,12 +103,23 @@ void ListBox::update(const PointerInput& pointer) {
                            static_cast<double>(scrollBar_.positionFromThumb()) / lineHeight_ + 0.5));
     }
     stepSelection();
+    takePadSteps();
     scrollWithButtons(pointer);
     if (pointer.pressed && left_ < pointer.x && pointer.x < right_ && top_ < pointer.y &&
         pointer.y < bottom_) {
         const int row = (pointer.y + lineHeight_ * first_ - top_) / lineHeight_;
         if (row >= 0 && row < rowCount()) selected_ = row;
     }
+}
+
+void ListBox::takePadSteps() {
+    if (padSteps_ == 0 || rowCount() == 0) {
+        padSteps_ = 0;
+        return;
+    }
+    selected_ = std::clamp(selected_ + padSteps_, 0, rowCount() - 1);
+    padSteps_ = 0;
+    makeSelectionVisible();
 }
 
 void ListBox::stepSelection() {

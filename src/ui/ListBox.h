@@ -30,6 +30,8 @@ public:
     void select(int index);
     // The pointer is absolute.
     void update(const PointerInput& pointer);
+    // Rows for the game pad to move the selection by (negative: up), taken at the next update.
+    void stepByPad(int rows) { padSteps_ += rows; }
     void draw();
 
     int selectedRow() const { return selected_; }
@@ -37,11 +39,16 @@ public:
     int rowCount() const { return static_cast<int>(col1_.size()); }
     int firstVisible() const { return first_; }
     const std::string& column(int column, int row) const;
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int right() const { return right_; }
+    int bottom() const { return bottom_; }
     ScrollBar& scrollBar() { return scrollBar_; }
 
 private:
     void makeSelectionVisible();
     void stepSelection();
+    void takePadSteps();
     void scrollWithButtons(const PointerInput& pointer);
     void drawRow(int row, int line);
     int firstColumnCut(int row) const;
@@ -61,6 +68,7 @@ private:
     int previous_ = kNoRow;
     int first_ = 0;
     int visibleRows_;
+    int padSteps_ = 0;
     Button up_;
     Button down_;
     ScrollBar scrollBar_;

@@ -1,5 +1,7 @@
 #include "ui/Panel.h"
 
+#include <algorithm>
+
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "media/Picture.h"
@@ -13,6 +15,14 @@ namespace {
 
 constexpr int kCorner = 12;
 constexpr int kCaptionHeight = 24;
+constexpr int kFrameWidth = 800;
+constexpr int kFrameHeight = 600;
+constexpr double kSliderPadStep = 0.05;
+constexpr int kFocusMargin = 2;
+
+bool onScreen(const FocusRect& r) {
+    return r.left >= 0 && r.top >= 0 && r.right <= kFrameWidth && r.bottom <= kFrameHeight;
+}
 
 template <typename T, typename... Args>
 T& addTo(std::vector<std::unique_ptr<T>>& list, Args&&... args) {
@@ -103,6 +113,8 @@ PointerInput Panel::relativePointer() const {
 
 int Panel::update() {
     readMouse();
+    const int padClick = followPad();
+    if (padClick != kNoClick) return padClick;
     const PointerInput absolute = absolutePointer();
     const PointerInput relative = relativePointer();
     for (auto& list : listBoxes_) list->update(absolute);
@@ -132,6 +144,121 @@ void Panel::draw(bool fillBackground) {
     drawFrame(fillBackground);
     if (hasTitle_) drawTitle();
     drawWidgets();
+    drawFocus();
+}
+
+int Panel::followPad() {
+    if (!padNavigation_) return kNoClick;
+    const InputManager& input = *game_->input;
+    const PadStep step = input.padStep();
+    const bool press = input.padState(kPadA) == kKeyPressed;
+    if (step == PadStep::None && !press) return kNoClick;
+    const std::vector<FocusTarget> targets = focusTargets();
+    if (targets.empty()) return kNoClick;
+    focusShown_ = true;
+    const auto found = std::find(targets.begin(), targets.end(), focus_);
+    const int current = found == targets.end() ? -1 : static_cast<int>(found - targets.begin());
+    if (current < 0) focus_ = FocusTarget{};
+    if (step != PadStep::None && !(current >= 0 && stepWithinFocus(step))) {
+        std::vector<FocusRect> rects;
+        for (const FocusTarget& target : targets) rects.push_back(focusRect(target));
+        focus_ = targets[static_cast<size_t>(focus_move::next(rects, current, step))];
+    }
+    return press && focus_.kind != FocusKind::None ? pressFocused() : kNoClick;
+}
+
+std::vector<Panel::FocusTarget> Panel::focusTargets() const {
+    std::vector<FocusTarget> targets;
+    auto addAll = [&](FocusKind kind, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const FocusTarget target{kind, i};
+            if (onScreen(focusRect(target))) targets.push_back(target);
+        }
+    };
+    addAll(FocusKind::Push, pushButtons_.size());
+    addAll(FocusKind::Toggle, toggleButtons_.size());
+    addAll(FocusKind::List, listBoxes_.size());
+    addAll(FocusKind::Entry, textEntries_.size());
+    addAll(FocusKind::Slider, sliders_.size());
+    std::erase_if(targets, [this](const FocusTarget& t) {
+        return (t.kind == FocusKind::Push && pushButtons_[t.index]->state() == Button::Disabled) ||
+               (t.kind == FocusKind::Toggle && toggleButtons_[t.index]->state() == Button::Disabled);
+    });
+    return targets;
+}
+
+FocusRect Panel::focusRect(const FocusTarget& target) const {
+    switch (target.kind) {
+        case FocusKind::Push: {
+            const Button& b = *pushButtons_[target.index];
+            return {b.left(), b.top(), b.right(), b.bottom()};
+        }
+        case FocusKind::Toggle: {
+            const Button& b = *toggleButtons_[target.index];
+            return {b.left(), b.top(), b.right(), b.bottom()};
+        }
+        case FocusKind::List: {
+            const ListBox& l = *listBoxes_[target.index];
+            return {l.left(), l.top(), l.right(), l.bottom()};
+        }
+        case FocusKind::Entry: {
+            const TextEntry& e = *textEntries_[target.index];
+            return {e.x(), e.y(), e.right(), e.bottom()};
+        }
+        case FocusKind::Slider: {
+            const Slider& s = *sliders_[target.index];
+            return {x_ + s.x, y_ + s.y, x_ + s.x + s.width, y_ + s.y + s.height};
+        }
+        case FocusKind::None:
+            break;
+    }
+    return {};
+}
+
+bool Panel::stepWithinFocus(PadStep step) {
+    const bool vertical = step == PadStep::Up || step == PadStep::Down;
+    if (focus_.kind == FocusKind::List && vertical) {
+        ListBox& list = *listBoxes_[focus_.index];
+        const int row = list.selectedRow();
+        // At the first or last row the step leaves the list.
+        if (step == PadStep::Up && row <= 0) return false;
+        if (step == PadStep::Down && row + 1 >= list.rowCount()) return false;
+        list.stepByPad(step == PadStep::Up ? -1 : 1);
+        return true;
+    }
+    if (focus_.kind == FocusKind::Slider && !vertical) {
+        Slider& slider = *sliders_[focus_.index];
+        const double change = step == PadStep::Left ? -kSliderPadStep : kSliderPadStep;
+        slider.fraction = std::clamp(slider.fraction + change, 0.0, 1.0);
+        return true;
+    }
+    return false;
+}
+
+int Panel::pressFocused() {
+    switch (focus_.kind) {
+        case FocusKind::Push:
+            return static_cast<int>(focus_.index);
+        case FocusKind::Toggle: {
+            Button& toggle = *toggleButtons_[focus_.index];
+            toggle.setState(toggle.state() == Button::Pressed ? Button::Normal : Button::Pressed);
+            break;
+        }
+        case FocusKind::Entry:
+            for (size_t i = 0; i < textEntries_.size(); ++i) textEntries_[i]->setFocused(i == focus_.index);
+            break;
+        default:
+            break;
+    }
+    return kNoClick;
+}
+
+void Panel::drawFocus() {
+    if (!focusShown_ || focus_.kind == FocusKind::None) return;
+    const FocusRect r = focusRect(focus_);
+    Picture& canvas = *game_->canvas;
+    for (int m = kFocusMargin; m <= kFocusMargin + 1; ++m)
+        canvas.rectangle(r.left - m, r.top - m, r.right + m, r.bottom + m, colourWhite);
 }
 
 void Panel::drawFrame(bool fillBackground) {

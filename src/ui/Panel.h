@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/Button.h"
+#include "ui/FocusMove.h"
 #include "ui/Gauge.h"
 #include "ui/InsetFrame.h"
 #include "ui/Label.h"
@@ -23,6 +24,11 @@ class Font;
 // The framed window every screen is built in. It owns its widgets; a screen adds them with
 // positions relative to the panel, then each frame calls update (which answers the index of
 // the push button clicked, or -1) and draw.
+//
+// A game pad works every panel the same way: the d-pad or the left stick moves a visible
+// focus between the push and toggle buttons, lists, text entries and sliders on screen (up
+// and down step a focused list's rows, left and right a focused slider), and A presses the
+// focused widget.
 class Panel {
 public:
     static constexpr int kNoClick = -1;
@@ -46,6 +52,8 @@ public:
 
     void draw(bool fillBackground);
     int update();
+    // Off for a panel whose screen gives the pad's buttons other work (the flight's HUD).
+    void setPadNavigation(bool on) { padNavigation_ = on; }
 
     // The mouse, when strictly inside the panel less a margin.
     struct PointerHit {
@@ -70,6 +78,21 @@ public:
     int bottom() const { return bottom_; }
 
 private:
+    enum class FocusKind { None, Push, Toggle, List, Entry, Slider };
+    struct FocusTarget {
+        FocusKind kind = FocusKind::None;
+        size_t index = 0;
+        bool operator==(const FocusTarget&) const = default;
+    };
+
+    // The pad's part of update: the push button it pressed, or kNoClick.
+    int followPad();
+    std::vector<FocusTarget> focusTargets() const;
+    FocusRect focusRect(const FocusTarget& target) const;
+    // A step the focused widget takes itself (a list's rows, a slider's fraction).
+    bool stepWithinFocus(PadStep step);
+    int pressFocused();
+    void drawFocus();
     void readMouse();
     void drawFrame(bool fillBackground);
     void drawTitle();
@@ -91,6 +114,9 @@ private:
     bool previousDown_ = false;
     bool released_ = false;
     bool pressed_ = false;
+    bool padNavigation_ = true;
+    bool focusShown_ = false;
+    FocusTarget focus_;
 
     std::vector<std::unique_ptr<PictureBox>> pictureBoxes_;
     std::vector<std::unique_ptr<InsetFrame>> insetFrames_;

@@ -26,6 +26,8 @@ public:
     bool focused() const { return focused_; }
     void setFocused(bool focused) { focused_ = focused; }
     bool cursorVisible() const { return cursorVisible_; }
+    int x() const { return x_; }
+    int y() const { return y_; }
     int right() const { return right_; }
     int bottom() const { return bottom_; }
 
