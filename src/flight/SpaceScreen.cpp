@@ -109,15 +109,11 @@ void SpaceScreen::frame(Game& game) {
     }
 }
 
-// The Pause key always pauses; P does while no action is bound to it.
+// The Pause key and the pad's Start always pause; P does while no action is bound to it.
 bool SpaceScreen::pauseKeyPressed(const Game& game) const {
     const InputManager& input = *game.input;
-    if (input.keyState(kKeyPause) == kKeyPressed) return true;
-    const Bindings& b = *game.bindings;
-    for (int i = 0; i < Bindings::kCount; ++i) {
-        if (b[i].keyCode() == kKeyP) return false;
-    }
-    return input.keyState(kKeyP) == kKeyPressed;
+    if (input.keyState(kKeyPause) == kKeyPressed || input.pauseRequested()) return true;
+    return !game.bindings->uses(kKeyP) && input.keyState(kKeyP) == kKeyPressed;
 }
 
 // A still frame: the scene and the HUD as they stand, the word over the space view, and
@@ -257,12 +253,7 @@ void SpaceScreen::markLandingCandidate(Game& game) {
 bool SpaceScreen::planKeyReleased(const Game& game) const {
     if (!game.galaxy || !game.galaxy->systemEntered()) return false;
     if (game.input->padState(kPadBack) == kKeyReleased) return true;
-    if (game.input->keyState(kPlanKey) != kKeyReleased) return false;
-    const Bindings& b = *game.bindings;
-    for (int i = 0; i < Bindings::kCount; ++i) {
-        if (b[i].keyCode() == kPlanKey) return false;
-    }
-    return true;
+    return game.input->keyState(kPlanKey) == kKeyReleased && !game.bindings->uses(kPlanKey);
 }
 
 void SpaceScreen::useTransporter(Game& game, const Ship* ship) {

@@ -58,6 +58,13 @@ int Bindings::defaultCode(int index) { return kDefaults[index].code; }
 
 const char* Bindings::label(int index) { return kDefaults[index].label; }
 
+bool Bindings::uses(int keyCode) const {
+    for (const auto& binding : bindings_) {
+        if (binding->keyCode() == keyCode) return true;
+    }
+    return false;
+}
+
 void Bindings::create(InputManager& input, const std::string& defaultControlsPath,
                       const std::string& userControlsPath) {
     if (!defaultControlsPath.empty()) {

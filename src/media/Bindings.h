@@ -62,6 +62,9 @@ public:
 
     static constexpr size_t kMaxFileBytes = 4096;
 
+    // True when some action is bound to the game key code: the fixed keys give way to it.
+    bool uses(int keyCode) const;
+
     KeyBinding& operator[](int index) { return *bindings_[index]; }
     const KeyBinding& operator[](int index) const { return *bindings_[index]; }
     RepeatKeyBinding& listDown() { return repeating(ListDown); }
