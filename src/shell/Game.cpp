@@ -40,6 +40,7 @@
 #include "missions/DialogueManager.h"
 #include "missions/DialogueScreen.h"
 #include "missions/MissionManager.h"
+#include "missions/PlotMissions.h"
 #include "pilot/LoadPilotScreen.h"
 #include "pilot/MainMenuScreen.h"
 #include "pilot/NewPilotScreen.h"
@@ -155,6 +156,7 @@ void setUpMissions(Game& g) {
     auto manager = std::make_unique<MissionManager>(g);
     MissionManager& missions = *manager;
     g.missions = std::move(manager);
+    plot_missions::build(missions, g);
     missions.activate(MissionManager::kOpeningPlotMission);
 }
 

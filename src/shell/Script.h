@@ -18,6 +18,7 @@ struct ScriptCommand {
     int x = 0;
     int y = 0;
     double heading = 0.0;
+    double fraction = 0.0;
 };
 
 // A parsed, validated harness script. The syntax is documented in docs/harness.md.

@@ -14,7 +14,7 @@
 namespace vantrell {
 
 // A started game standing in system 23 with nothing around the player's ship, the mission
-// manager emptied of the plot's progress and no dialogue queued, so each test builds only
+// manager emptied of the plot and its progress and no dialogue queued, so each test builds only
 // the missions it needs.
 class MissionsFixture : public GameFixture {
 protected:
@@ -25,6 +25,7 @@ protected:
         if (HasFatalFailure()) return;
         game->galaxy->enterSystem(*game, kHome);
         game->space->clearSystem();
+        manager().plot.clear();  // the built plot would answer for the ids tests reuse
         manager().restorePlot({}, {});
         manager().removeAllCivilian();
         game->dialogues->reset();
