@@ -30,10 +30,9 @@ std::unique_ptr<DialogueGroup> welcomeMessage(const PlotCast& cast) {
     auto group = std::make_unique<DialogueGroup>();
     group
         ->add(kMessage, "",
-              "Automated message from the Freedom Alliance, who oppose the war and the use of Robotos as "
-              "mindless drones. <player>, you have been liberated from the Roboto Imperial Galactic Navy and "
-              "may take part in any venture you wish. A representative of the Alliance can meet you in the "
-              "Alexander star system.\n\n--- END OF MESSAGE ---",
+              "Freedom Alliance automated message: we oppose the war and Robotos used as mindless drones. "
+              "<player>, you are liberated from the Roboto Imperial Galactic Navy and free for any venture. "
+              "Our representative awaits you in the Alexander star system.\n\n--- END OF MESSAGE ---",
               cast.noPicture)
         .addButton("OK");
     return group;
@@ -49,7 +48,7 @@ std::unique_ptr<DialogueGroup> contactIntroduction(const PlotCast& cast) {
          "Great!"},
         {c, cast.contactPicture,
          "First job. This data rod holds the Roboto fleet movement plans for the next month. Take it to "
-         "the Eludis system and land on Eludis Prime; our librarian there knows what to do with it. "
+         "the Eludis system and land on Eludis Prime. Our librarian there knows what to do with it. "
          "Don't lose it. It's the only copy. Well, the only one I made today.",
          "Ok"},
     });
@@ -123,9 +122,9 @@ std::unique_ptr<DialogueGroup> helmetAndFlyers(const PlotCast& cast) {
         .addButton("Uh, thanks");
     group
         ->add(kPortrait, c,
-              "Now, business. I've loaded your hold with freedom flyers, billions of them. Fly to the "
-              "Cassidarius system and drop them into the atmosphere of the Muterran planet there. Muterran "
-              "patrols will come; don't fight them. Drop the flyers, leave quickly and come back here.",
+              "Now, business. Your hold is full of freedom flyers, billions of them. Drop them into the "
+              "atmosphere of the Muterran planet in the Cassidarius system. Patrols will come. Don't fight "
+              "them: drop, leave quickly and come back here.",
               p)
         .addButton("Ok");
     return group;

@@ -160,7 +160,7 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
         char extra = 0;
         ok = (args >> command.fraction) && !(args >> extra) && command.fraction >= 0.0 &&
              command.fraction <= 1.0;
-        if (!ok) problem = "expected an integrity from 0 to 1, got '" + a + "'";
+        if (!ok) problem = "expected a share of the hull from 0 to 1, got '" + a + "'";
     } else if (n == "type") {
         ok = needArgument(a, problem) && typeable(a, problem);
     } else if (n == "screenshot" || n == "dump" || n == "expect-trace") {

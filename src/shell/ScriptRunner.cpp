@@ -143,7 +143,8 @@ void ScriptRunner::actOnTarget(Game& game, const ScriptCommand& c) {
         return;
     }
     if (c.name == "damage-target") {
-        target->setIntegrity(c.fraction);
+        target->shields = 0;
+        target->hull = c.fraction * target->maxHull;
         return;
     }
     putAtRest(*player, target->x + c.x, target->y + c.y, c.heading);

@@ -79,8 +79,8 @@ TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 set-state x\n", "state number"},
         {"1 place 10 20\n", "heading"},
         {"1 place-near-target 10 20\n", "offset from the target"},
-        {"1 damage-target 1.5\n", "integrity from 0 to 1"},
-        {"1 damage-target -0.1\n", "integrity from 0 to 1"},
+        {"1 damage-target 1.5\n", "share of the hull from 0 to 1"},
+        {"1 damage-target -0.1\n", "share of the hull from 0 to 1"},
         {"1 type Rock&Roll\n", "letters, digits and spaces"},
         {"1 type\n", "missing argument"},
     };
