@@ -10,13 +10,13 @@ class Game;
 // (so a dialogue's caption matches the ship on the HUD) and the pictures their dialogues show
 // (full paths). The named pilots they fly are fixed here once for the whole plot.
 struct PlotCast {
+    static constexpr int kRogueCaptainPilot = 36;
+    static constexpr int kEscortPilot = 37;
+    static constexpr int kPatrolPilot = 42;
     static constexpr int kRobotoPilot = 48;  // the Roboto captured in Rosaka
     static constexpr int kStrandedRobotPilot = 49;
     static constexpr int kWeakPiratePilot = 50;
     static constexpr int kContactPilot = 51;
-    static constexpr int kRogueCaptainPilot = 36;
-    static constexpr int kEscortPilot = 37;
-    static constexpr int kPatrolPilot = 42;
 
     explicit PlotCast(const Game& game);
 
