@@ -100,27 +100,30 @@ TEST_F(ScenarioTest, ThePlotPlaysFromANewPilotToItsEnd) {
         const char* active;
         const char* rank;
         int credits;
+        int awards;           // how many of the four below, received in that order
         const char* caption;  // of the dialogue showing; "" when none
     };
     const Checkpoint story[] = {
-        {"welcome", 14, 23, "95", "Free", 15000, ""},
-        {"contact", 14, 29, "100", "Free", 15000, "Jax Brennan"},
-        {"librarian", 14, 36, "105", "Recruit Third Class", 20000, "Freedom Alliance Librarian"},
-        {"robotjob", 3, 29, "110", "Recruit Third Class", 20000, ""},
-        {"robot", 14, 85, "115,111", "Recruit Second Class", 26000, "Unit K-7"},
-        {"pirates-left", 0, 29, "115", "Recruit Second Class", 26000, ""},
-        {"helmet", 14, 29, "120", "Recruit Second Class", 26000, "Jax Brennan"},
-        {"cassidarius", 0, 23, "120", "Recruit Second Class", 26000, ""},
-        {"dropped", 14, 23, "125,121", "Recruit First Class", 34000, ""},
-        {"patrol", 0, 23, "125,121", "Recruit First Class", 34000, ""},
-        {"helmetgift", 14, 29, "130", "Recruit First Class", 34000, "Jax Brennan"},
-        {"rosaka", 0, 34, "130", "Recruit First Class", 34000, ""},
-        {"captured", 14, 34, "132,131", "Ensign", 44000, "Jax Brennan"},
-        {"member", 14, 29, "200", "Ensign", 44000, "Jax Brennan"},
-        {"alavin", 0, 52, "200", "Ensign", 44000, ""},
-        {"caged", 14, 52, "300,201", "Battle Ensign", 59000, "Captain Drask"},
-        {"end", 0, 52, "300", "Battle Ensign", 59000, ""},
+        {"welcome", 14, 23, "95", "Free", 15000, 1, ""},
+        {"contact", 14, 29, "100", "Free", 15000, 1, "Jax Brennan"},
+        {"librarian", 14, 36, "105", "Recruit Third Class", 20000, 1, "Freedom Alliance Librarian"},
+        {"robotjob", 3, 29, "110", "Recruit Third Class", 20000, 1, ""},
+        {"robot", 14, 85, "115,111", "Recruit Second Class", 26000, 1, "Unit K-7"},
+        {"pirates-left", 0, 29, "115", "Recruit Second Class", 26000, 1, ""},
+        {"helmet", 14, 29, "120", "Recruit Second Class", 26000, 1, "Jax Brennan"},
+        {"cassidarius", 0, 23, "120", "Recruit Second Class", 26000, 1, ""},
+        {"dropped", 14, 23, "125,121", "Recruit First Class", 34000, 1, ""},
+        {"patrol", 0, 23, "125,121", "Recruit First Class", 34000, 1, ""},
+        {"helmetgift", 14, 29, "130", "Recruit First Class", 34000, 2, "Jax Brennan"},
+        {"rosaka", 0, 34, "130", "Recruit First Class", 34000, 2, ""},
+        {"captured", 14, 34, "132,131", "Ensign", 44000, 2, "Jax Brennan"},
+        {"member", 14, 29, "200", "Ensign", 44000, 3, "Jax Brennan"},
+        {"alavin", 0, 52, "200", "Ensign", 44000, 3, ""},
+        {"caged", 14, 52, "300,201", "Battle Ensign", 59000, 4, "Captain Drask"},
+        {"end", 0, 52, "300", "Battle Ensign", 59000, 4, ""},
     };
+    const std::string awards[] = {"Certificate of Freedom", "Custom Plastic Helmet",
+                                  "Freedom Alliance Membership", "Medal of Valor"};
     for (const Checkpoint& c : story) {
         SCOPED_TRACE(c.dump);
         auto dump = readDump(out / (std::string(c.dump) + ".txt"));
@@ -129,13 +132,13 @@ TEST_F(ScenarioTest, ThePlotPlaysFromANewPilotToItsEnd) {
         EXPECT_EQ(dump["missions.active"], c.active);
         EXPECT_EQ(dump["pilot.rank"], c.rank);
         EXPECT_EQ(dump["pilot.credits"], std::to_string(c.credits));
+        std::string received;
+        for (int i = 0; i < c.awards; ++i) received += (i ? " | " : "") + awards[i];
+        EXPECT_EQ(dump["pilot.awards"], received);
         EXPECT_EQ(dump["dialogue.caption"], c.caption);
     }
     EXPECT_EQ(readDump(out / "cassidarius.txt")["messages"],
               "Can't land - you are in the middle of a mission.");
-    EXPECT_EQ(
-        readDump(out / "end.txt")["pilot.awards"],
-        "Certificate of Freedom | Custom Plastic Helmet | Freedom Alliance Membership | Medal of Valor");
     expectCentredWindow(out / "shutdown.png", 500, 300);
 }
 
