@@ -4,7 +4,6 @@
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "media/Picture.h"
-#include "missions/MissionRules.h"
 #include "shell/Game.h"
 
 namespace vantrell {
@@ -32,9 +31,6 @@ void NameShipScreen::frame(Game& game) {
 
 void NameShipScreen::act(Game& game, int clicked) {
     if (clicked == kAccept && shipyard_->completePurchase(game, entry_->text())) {
-        // What the board offers depends on the ship flown.
-        game.missions->discardOffers(game);
-        game.missions->fillBoard(game);
         game.setGameState(kStateWeapons);
     } else if (clicked == kCancel) {
         game.setGameState(kStateShipyard);

@@ -6,7 +6,7 @@
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
 #include "media/Picture.h"
-#include "missions/MissionRules.h"
+#include "missions/DialogueManager.h"
 #include "shell/Game.h"
 #include "shell/PilotFiles.h"
 
@@ -66,7 +66,7 @@ void PlanetScreen::frame(Game& game) {
     // A pilot loaded on the planet may have put the player in another system.
     if (game.galaxy->systemEntered()) game.space->systemGovernment = game.galaxy->current().government;
     act(game, panel_->update());
-    game.missions->openPendingDialogue(game);
+    game.dialogues->enterIfShowing();
     if (game.gameState() != kStatePlanet) return;
     game.canvas->clearScreen(colourBlack);
     panel_->draw(true);
@@ -93,7 +93,6 @@ void PlanetScreen::leavePlanet(Game& game) {
     // Taking off is when the game saves; landing does not.
     if (game.pilotFiles) game.pilotFiles->savePilot();
     game.setGameState(kStateSpace);
-    game.missions->discardOffers(game);
 }
 
 }  // namespace vantrell

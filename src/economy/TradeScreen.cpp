@@ -13,6 +13,7 @@
 #include "media/InputManager.h"
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
+#include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
 
@@ -98,7 +99,8 @@ void TradeScreen::trade(Game& game, int buyUnits, int sellUnits) {
     Planet* planet = economy::landedPlanet(game);
     if (k < 0 || !planet || (buyUnits == 0 && sellUnits == 0)) return;
     const PriceModel prices(*game.commodities);
-    CommodityTrade desk(prices, *planet, *game.pilot, cargoCapacity(game));
+    // Mission cargo takes its share of the hold first.
+    CommodityTrade desk(prices, *planet, *game.pilot, cargoCapacity(game) - game.missions->cargoTons());
     desk.buy(k, buyUnits);
     desk.sell(k, sellUnits);
     refreshRow(game, list_->selectedRow());

@@ -4,6 +4,7 @@
 #include "flight/Transporter.h"
 #include "media/Font.h"
 #include "media/Picture.h"
+#include "missions/HoldSpace.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
 
@@ -45,8 +46,7 @@ void BoardingScreen::frame(Game& game) {
 }
 
 void BoardingScreen::plunder(Game& game) {
-    const Ship* player = game.space->playerShip();
-    const int freeTons = (player ? player->cargoCapacity : 0) - game.pilot->cargoTotal();
+    const int freeTons = hold_space::freeCargo(game);
     text_ += transporter::plunder(*boardedShip(game), freeTons, *game.commodities, *game.space);
     textPanel_->setText(text_);
     panel_->pushButton(kPlunder).disable();

@@ -14,6 +14,7 @@
 #include "media/Font.h"
 #include "media/NumberFormat.h"
 #include "media/SoundSystem.h"
+#include "missions/HoldSpace.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
 
@@ -147,7 +148,7 @@ void Hud::updateTexts() {
         }
         panel_.label(kTargetGovernment).setText("No Target");
     }
-    const int freeCargo = std::max(player.cargoCapacity - game.pilot->cargoTotal(), 0);
+    const int freeCargo = std::max(hold_space::freeCargo(game), 0);
     panel_.label(kFreeCargo).setText("Free Cargo: " + intToText(freeCargo));
     const std::string system = game.galaxy && game.galaxy->systemEntered() ? game.galaxy->current().name : "";
     panel_.label(kSystem).setText("System: " + system);

@@ -18,6 +18,7 @@
 #include "media/InputManager.h"
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
+#include "missions/DialogueManager.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/FrameOverlay.h"
@@ -65,7 +66,11 @@ void SpaceScreen::frame(Game& game) {
         game.sound->setListener(player->x, player->y);
         game.sound->updateEffects();
     }
-    if (active(game)) playerControls(game, *player);
+    if (active(game)) {
+        // The dialogue screen takes over from the next frame; this one still runs.
+        game.dialogues->enterIfShowing();
+        playerControls(game, *player);
+    }
     previousLeftDown_ = game.mouse.leftDown;
     const Bindings& b = *game.bindings;
     if (b[Bindings::ChangeWeapon].pressedOnce() || player->selectedMissile < 0) player->selectNextMissile();

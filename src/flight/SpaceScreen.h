@@ -19,6 +19,8 @@ public:
     void tearDown(Game& game) override;
 
     double deathTimer() const { return deathTimer_; }
+    // Missions count their payments up on the HUD's credits ticker.
+    Hud& hud() { return hud_; }
 
 private:
     bool active(Game& game) const;

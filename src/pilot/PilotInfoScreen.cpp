@@ -5,6 +5,7 @@
 #include "media/Font.h"
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
+#include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "pilot/PilotInfoTexts.h"
 #include "shell/Game.h"
@@ -101,7 +102,8 @@ void PilotInfoScreen::addTextBoxes(Game& game) {
                pilotinfo::upgradesText(ship ? ship->installedUpgrades : none, *game.upgrades));
     addTextBox(game, 360, 40, "Government Relations:", 200, 100,
                pilotinfo::relationsText(*game.governments, *game.relations));
-    addTextBox(game, 360, 160, "Cargo:", 200, 100, pilotinfo::cargoText(pilot, *game.commodities));
+    addTextBox(game, 360, 160, "Cargo:", 200, 100,
+               pilotinfo::cargoText(pilot, *game.commodities, game.missions->cargoText()));
     addTextBox(game, 360, 280, "Stocks:", 200, 100, pilotinfo::stocksText(pilot, *game.stockMarket));
 }
 

@@ -67,13 +67,16 @@ std::string relationsText(const Governments& governments, const Relations& relat
     return text;
 }
 
-std::string cargoText(const Pilot& pilot, const CommodityTable& commodities) {
+std::string cargoText(const Pilot& pilot, const CommodityTable& commodities,
+                      const std::string& missionCargo) {
     std::string text;
     for (size_t k = 0; k < pilot.cargo.size(); ++k) {
         if (pilot.cargo[k] != 0)
             addLine(text,
                     counted(pilot.cargo[k], " ton of ", " tons of ", commodities.name(static_cast<int>(k))));
     }
+    text += missionCargo;
+    if (!text.empty() && text.front() == '\n') text.erase(0, 1);
     return text.empty() ? "None" : text;
 }
 

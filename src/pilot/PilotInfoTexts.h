@@ -25,8 +25,10 @@ std::string weaponsText(const std::vector<int>& gunCounts, const std::vector<int
 std::string upgradesText(const std::vector<int>& installed, const UpgradeCatalog& upgrades);
 // "Pirate: -100.00", one government a line, in list order.
 std::string relationsText(const Governments& governments, const Relations& relations);
-// "1 ton of Food", "5 tons of Water"; "None" for an empty hold.
-std::string cargoText(const Pilot& pilot, const CommodityTable& commodities);
+// "1 ton of Food", "5 tons of Water", then the missions' cargo lines (each after a line
+// break); "None" for an empty hold.
+std::string cargoText(const Pilot& pilot, const CommodityTable& commodities,
+                      const std::string& missionCargo = {});
 // "1 share of X", "20 shares of Y"; "None" without shares.
 std::string stocksText(const Pilot& pilot, const StockMarket& market);
 

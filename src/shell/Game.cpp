@@ -37,7 +37,10 @@
 #include "media/Kit.h"
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
-#include "missions/MissionRules.h"
+#include "missions/DialogueManager.h"
+#include "missions/DialogueScreen.h"
+#include "missions/MissionManager.h"
+#include "missions/PlotMissions.h"
 #include "pilot/LoadPilotScreen.h"
 #include "pilot/MainMenuScreen.h"
 #include "pilot/NewPilotScreen.h"
@@ -149,12 +152,28 @@ void setUpPlanetHub(Game& g) {
     g.screens.install(kStateShipSpecs, std::make_unique<ShipSpecsScreen>(*g.shipyard));
 }
 
+// The dialogue queue and the screen it takes over while a dialogue shows.
+void setUpDialogues(Game& g) {
+    g.dialogues = std::make_unique<DialogueManager>(g);
+    g.screens.install(kStateDialogue, std::make_unique<DialogueScreen>());
+}
+
+// The mission manager with the plot, whose opening mission runs from the start.
+void setUpMissions(Game& g) {
+    auto manager = std::make_unique<MissionManager>(g);
+    MissionManager& missions = *manager;
+    g.missions = std::move(manager);
+    plot_missions::build(missions, g);
+    missions.activate(MissionManager::kOpeningPlotMission);
+}
+
 // World set-up in the order later steps rely on; each subsystem adds its step where it
 // belongs. Shutdown walks this list backwards.
 const WorldStep kWorldSteps[] = {
     {"frame timing", [](Game& g) { g.timing.reset(); }, [](Game&) {}},
     {"interface art", [](Game& g) { g.guiArt = std::make_unique<GuiArt>(g.kit, g.paths); },
      [](Game& g) { g.guiArt.reset(); }},
+    {"dialogue manager", setUpDialogues, [](Game& g) { g.dialogues.reset(); }},
     {"pilot templates",
      [](Game& g) { g.roster = std::make_unique<PilotRoster>(g.weapons->count(), kGovernmentCount); },
      [](Game& g) { g.roster.reset(); }},
@@ -180,8 +199,7 @@ const WorldStep kWorldSteps[] = {
              g.startError = "the cursor picture " + g.paths.art("arrow.bmp") + " cannot be loaded";
      },
      [](Game& g) { g.cursor.reset(); }},
-    {"missions", [](Game& g) { g.missions = std::make_unique<NoMissions>(); },
-     [](Game& g) { g.missions.reset(); }},
+    {"missions", setUpMissions, [](Game& g) { g.missions.reset(); }},
     {"pilot screens", installPilotScreens, [](Game&) {}},
     {"pilot files", setUpPilotFiles,
      [](Game& g) {
@@ -443,6 +461,8 @@ void Game::dump(std::ostream& out) const {
     if (galaxy) galaxy->dump(out);
     if (pilot) pilot->dump(out);
     if (pilotFiles) pilotFiles->dump(out);
+    if (missions) missions->dump(out);
+    if (dialogues) dialogues->dump(out);
     economy::dump(*this, out);
 }
 

@@ -34,6 +34,7 @@ class SpaceScene;
 class Galaxy;
 class Relations;
 class MissionRules;
+class DialogueManager;
 class GameEventConsumer;
 class Radar;
 class MessageLog;
@@ -137,6 +138,7 @@ public:
     std::unique_ptr<MouseCursor> cursor;
     std::unique_ptr<SoundSystem> sound;
     std::unique_ptr<GuiArt> guiArt;
+    std::unique_ptr<DialogueManager> dialogues;
     std::unique_ptr<ShipCatalog> shipClasses;
     std::unique_ptr<WeaponCatalog> weapons;
     std::unique_ptr<ExplosionSets> explosionSets;

@@ -15,6 +15,7 @@
 #include "media/BinaryWriter.h"
 #include "media/Kit.h"
 #include "media/SoundSystem.h"
+#include "missions/DialogueManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/PilotFile.h"
 #include "shell/Game.h"
@@ -122,6 +123,8 @@ bool PilotFiles::loadPilotFile(const std::string& path) {
     PilotFile file;
     if (!readChecked(path, file)) return false;
     savedworld::apply(file, *game_);
+    // Dialogues queued for the world just replaced would speak of a story the pilot is not in.
+    if (game_->dialogues) game_->dialogues->reset();
     died = false;
     message_.clear();
     return true;

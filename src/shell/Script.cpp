@@ -179,6 +179,17 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
         char extra = 0;
         ok = (args >> command.x >> command.y >> command.heading) && !(args >> extra);
         if (!ok) problem = "expected a world x and y and a heading, got '" + a + "'";
+    } else if (n == "place-near-target") {
+        std::istringstream args(a);
+        char extra = 0;
+        ok = (args >> command.x >> command.y >> command.heading) && !(args >> extra);
+        if (!ok) problem = "expected an x and y offset from the target and a heading, got '" + a + "'";
+    } else if (n == "damage-target") {
+        std::istringstream args(a);
+        char extra = 0;
+        ok = (args >> command.fraction) && !(args >> extra) && command.fraction >= 0.0 &&
+             command.fraction <= 1.0;
+        if (!ok) problem = "expected a share of the hull from 0 to 1, got '" + a + "'";
     } else if (n == "type") {
         ok = needArgument(a, problem) && typeable(a, problem);
     } else if (n == "screenshot" || n == "dump" || n == "expect-trace") {

@@ -19,6 +19,7 @@ struct ScriptCommand {
     int x = 0;
     int y = 0;
     double heading = 0.0;
+    double fraction = 0.0;
 };
 
 // key-down and key-up also take "Alt", which has no game key code: it only makes Enter

@@ -27,7 +27,8 @@ constexpr int kSpawnLimit = 1000000;
 bool isInputCommand(const std::string& name) {
     return name == "key-down" || name == "key-up" || name == "mouse-move" || name == "button-down" ||
            name == "button-up" || name == "wheel" || name == "set-state" || name == "spawn" ||
-           name == "place" || name == "type" || name.starts_with("pad-");
+           name == "place" || name == "place-near-target" || name == "damage-target" || name == "type" ||
+           name.starts_with("pad-");
 }
 
 }  // namespace
@@ -67,6 +68,10 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     }
     if (c.name == "place") {
         place(game, c);
+        return;
+    }
+    if (c.name == "place-near-target" || c.name == "damage-target") {
+        actOnTarget(game, c);
         return;
     }
     if (!kit_) return;
@@ -128,14 +133,37 @@ void ScriptRunner::spawn(Game& game, const ScriptCommand& c) {
     computer_pilots::setBehaviour(game, ship, kBehaviourHold);
 }
 
+namespace {
+
+void putAtRest(Ship& ship, double x, double y, double heading) {
+    ship.x = x;
+    ship.y = y;
+    ship.vx = 0;
+    ship.vy = 0;
+    ship.setHeading(heading);
+}
+
+}  // namespace
+
 void ScriptRunner::place(Game& game, const ScriptCommand& c) {
-    Ship* ship = game.space->playerShip();
-    if (!ship) return;
-    ship->x = c.x;
-    ship->y = c.y;
-    ship->vx = 0;
-    ship->vy = 0;
-    ship->setHeading(c.heading);
+    if (Ship* ship = game.space->playerShip()) putAtRest(*ship, c.x, c.y, c.heading);
+}
+
+// Shortcuts for what a player would spend minutes flying or fighting for: reaching the
+// targeted ship, or wearing it down.
+void ScriptRunner::actOnTarget(Game& game, const ScriptCommand& c) {
+    Ship* player = game.space->playerShip();
+    Ship* target = player ? game.space->resolve(player->target) : nullptr;
+    if (!target) {
+        failure_ = "line " + std::to_string(c.line) + ": the player's ship has no target";
+        return;
+    }
+    if (c.name == "damage-target") {
+        target->shields = 0;
+        target->hull = c.fraction * target->maxHull;
+        return;
+    }
+    putAtRest(*player, target->x + c.x, target->y + c.y, c.heading);
 }
 
 void ScriptRunner::holdKey(Game& game, int code, bool down) {

@@ -59,6 +59,11 @@ TEST(PilotInfoTextsTest, CargoAndStocksCountInTonsAndSharesOrSayNone) {
     pilot.cargo[7] = 12;
     EXPECT_EQ(pilotinfo::cargoText(pilot, commodities),
               "1 ton of " + commodities.name(2) + "\n12 tons of " + commodities.name(7));
+    EXPECT_EQ(pilotinfo::cargoText(Pilot(governments), commodities, "\n1 tons of Data Rod\n5 tons of Flyers"),
+              "1 tons of Data Rod\n5 tons of Flyers");
+    EXPECT_EQ(
+        pilotinfo::cargoText(pilot, commodities, "\n1 tons of Data Rod"),
+        "1 ton of " + commodities.name(2) + "\n12 tons of " + commodities.name(7) + "\n1 tons of Data Rod");
     pilot.shares[0] = 20;
     pilot.shares[19] = 1;
     EXPECT_EQ(pilotinfo::stocksText(pilot, market),

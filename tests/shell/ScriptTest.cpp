@@ -41,12 +41,14 @@ TEST_F(ScriptTest, ReadsEveryCommandForm) {
                      "61 set-state 0\n"
                      "62 place -40 330 90.5\n"
                      "63 type Star Hopper 2   # a name\n"
+                     "64 place-near-target -100 0 0\n"
+                     "65 damage-target 0.05\n"
                      "90 screenshot out/frame90.png\n"
                      "91 expect-trace Too far away to land.\n"
                      "120 quit\n"))
         << error;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 11u);
+    ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[0].code, 136);
     EXPECT_EQ(c[1].code, 136);
     EXPECT_EQ(c[2].x, 420);
@@ -57,8 +59,11 @@ TEST_F(ScriptTest, ReadsEveryCommandForm) {
     EXPECT_EQ(c[6].y, 330);
     EXPECT_EQ(c[6].heading, 90.5);
     EXPECT_EQ(c[7].argument, "Star Hopper 2");
-    EXPECT_EQ(c[8].argument, "out/frame90.png");
-    EXPECT_EQ(c[9].argument, "Too far away to land.");
+    EXPECT_EQ(c[8].x, -100);
+    EXPECT_EQ(c[8].y, 0);
+    EXPECT_EQ(c[9].fraction, 0.05);
+    EXPECT_EQ(c[10].argument, "out/frame90.png");
+    EXPECT_EQ(c[11].argument, "Too far away to land.");
 }
 
 TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
@@ -73,6 +78,9 @@ TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 screenshot\n", "missing argument"},
         {"1 set-state x\n", "state number"},
         {"1 place 10 20\n", "heading"},
+        {"1 place-near-target 10 20\n", "offset from the target"},
+        {"1 damage-target 1.5\n", "share of the hull from 0 to 1"},
+        {"1 damage-target -0.1\n", "share of the hull from 0 to 1"},
         {"1 type Rock&Roll\n", "letters, digits and spaces"},
         {"1 type\n", "missing argument"},
     };

@@ -1,0 +1,19 @@
+#include "missions/Location.h"
+
+#include "flight/SpaceScene.h"
+#include "galaxy/Galaxy.h"
+#include "shell/Game.h"
+
+namespace vantrell {
+
+bool Location::isCurrentSystem(const Game& game) const {
+    return game.galaxy && game.galaxy->currentSystem == system;
+}
+
+bool Location::reached(const Game& game) const {
+    if (!isCurrentSystem(game)) return false;
+    if (kind == kSystem) return true;
+    return game.gameState() == kStatePlanet && game.space && game.space->landingCandidate == planet;
+}
+
+}  // namespace vantrell

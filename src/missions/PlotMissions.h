@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vantrell {
+
+class Game;
+class MissionManager;
+
+// The story: the plot missions chained by their results, from the welcome message to the
+// point where this build's plot ends.
+namespace plot_missions {
+
+// Hands every plot mission to the manager in story order; nothing is activated.
+void build(MissionManager& manager, Game& game);
+
+}  // namespace plot_missions
+}  // namespace vantrell
