@@ -27,12 +27,15 @@ void MissionBoardScreen::build(Game& game) {
     panel.addLabel(22, 44, fonts.smallFont, "Name", false);
     panel.addLabel(519, 44, fonts.smallFont, "Payment", true);
     list_ = &panel.addListBox(500, 200, 20, 55, fonts.mediumFont, 0);
-    distanceLabel_ = panel.addCaptionField(50, 330, kDistanceCaption, "", kCaptionWidth);
+    const int distance = panel.addCaptionField(50, 330, kDistanceCaption, "", kCaptionWidth);
+    // The caption is the label just before its value; it names the offer's destination.
+    distanceCaption_ = &panel.label(distance - 1);
+    distanceValue_ = &panel.label(distance);
     activeLabel_ = panel.addCaptionField(50, 400, "Active Civilian Missions:", "", kCaptionWidth);
-    TextPanel& briefing = panel.addTextPanel(300, 230, 230, 270, " ", fonts.mediumFont);
+    briefing_ = &panel.addTextPanel(300, 230, 230, 270, " ", fonts.mediumFont);
     panel.addPushButton(150, 0, 230, 510, Button::TextKind, "Accept Mission");
     panel.addPushButton(75, 0, 460, 510, Button::TextKind, "Done");
-    described_.emplace(*list_, briefing);
+    described_.emplace(*list_, *briefing_);
     board_->fillBoard(game);
     addRows();
     list_->select(board_->rememberedRow == MissionBoard::kNoRow ? 0 : board_->rememberedRow);
@@ -47,6 +50,9 @@ void MissionBoardScreen::addRows() {
 
 void MissionBoardScreen::tearDown(Game&) {
     described_.reset();
+    briefing_ = nullptr;
+    distanceCaption_ = nullptr;
+    distanceValue_ = nullptr;
     list_ = nullptr;
     panel_.reset();
 }
@@ -83,17 +89,14 @@ void MissionBoardScreen::showSelection(const Game& game) {
     described_->follow([this](int row) { return board_->offer(row).briefing; });
     panel.label(activeLabel_).setNumber(game.missions->civilianCount());
     const int row = list_->selectedRow();
-    // The caption sits just before its value among the panel's labels.
-    Label& caption = panel.label(distanceLabel_ - 1);
-    Label& value = panel.label(distanceLabel_);
     if (row == ListBox::kNoRow) {
-        caption.setText(kDistanceCaption);
-        value.setText("");
+        distanceCaption_->setText(kDistanceCaption);
+        distanceValue_->setText("");
         return;
     }
     const CivilianMission& offer = board_->offer(row);
-    caption.setText("Distance to " + game.galaxy->system(offer.toSystem).name);
-    value.setText(std::to_string(offer.jumps) + " links");
+    distanceCaption_->setText("Distance to " + game.galaxy->system(offer.toSystem).name);
+    distanceValue_->setText(std::to_string(offer.jumps) + " links");
 }
 
 // The mission manager takes the record over and starts running it.

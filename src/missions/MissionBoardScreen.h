@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "shell/Screen.h"
 #include "ui/DescribedList.h"
@@ -26,6 +27,11 @@ public:
     void frame(Game& game) override;
     void tearDown(Game& game) override;
 
+    // While the screen is built: what it shows of the selected offer.
+    const std::string& briefingShown() const { return briefing_->text(); }
+    const std::string& distanceCaption() const { return distanceCaption_->text(); }
+    const std::string& distanceShown() const { return distanceValue_->text(); }
+
 private:
     void addRows();
     // Accept only for an offer whose cargo fits the free hold.
@@ -38,8 +44,10 @@ private:
     MissionBoard* board_;
     std::unique_ptr<Panel> panel_;
     ListBox* list_ = nullptr;
+    TextPanel* briefing_ = nullptr;
     std::optional<DescribedList> described_;
-    int distanceLabel_ = -1;
+    Label* distanceCaption_ = nullptr;
+    Label* distanceValue_ = nullptr;
     int activeLabel_ = -1;
 };
 

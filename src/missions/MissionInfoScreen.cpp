@@ -10,10 +10,10 @@ void MissionInfoScreen::build(Game& game) {
     Font& font = game.fonts->mediumFont;
     panel_ = std::make_unique<Panel>(game, 600, 300, 100, 150, true, "Mission Info");
     list_ = &panel_->addListBox(330, 200, 15, 35, font, 0);
-    TextPanel& description = panel_->addTextPanel(200, 200, 385, 35, " ", font);
+    description_ = &panel_->addTextPanel(200, 200, 385, 35, " ", font);
     panel_->addPushButton(160, 0, 15, 250, Button::TextKind, "Cancel Mission");
     panel_->addPushButton(100, 0, 480, 250, Button::TextKind, "Done");
-    described_.emplace(*list_, description);
+    described_.emplace(*list_, *description_);
     listed_ = game.missions->listedMissions();
     for (const ListedMission& mission : listed_) list_->addRow(mission.title, "", "");
     list_->select(0);
@@ -21,6 +21,7 @@ void MissionInfoScreen::build(Game& game) {
 
 void MissionInfoScreen::tearDown(Game&) {
     described_.reset();
+    description_ = nullptr;
     listed_.clear();
     list_ = nullptr;
     panel_.reset();

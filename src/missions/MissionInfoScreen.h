@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "missions/MissionRules.h"
@@ -22,12 +23,16 @@ public:
     void frame(Game& game) override;
     void tearDown(Game& game) override;
 
+    // While the screen is built: the description of the selected mission.
+    const std::string& descriptionShown() const { return description_->text(); }
+
 private:
     // The civilian mission on the selected row, or -1 for a plot mission or none.
     int selectedCivilian() const;
 
     std::unique_ptr<Panel> panel_;
     ListBox* list_ = nullptr;
+    TextPanel* description_ = nullptr;
     std::optional<DescribedList> described_;
     std::vector<ListedMission> listed_;
 };

@@ -54,6 +54,20 @@ TEST_F(MissionBoardScreenTest, OffersLastTheStayAndAreDrawnAfreshAfterLeaving) {
     EXPECT_NE(briefings(), offered);
 }
 
+TEST_F(MissionBoardScreenTest, TheSelectedOfferShowsItsBriefingAndDistance) {
+    emptyHold();
+    open(kStateMissionBoard);
+    ASSERT_GE(board().offerCount(), 3);
+    const auto& screen = static_cast<const MissionBoardScreen&>(*game->screens.screen(kStateMissionBoard));
+    for (int row : {0, 2}) {
+        if (row > 0) clickOffer(row);
+        const CivilianMission& offer = board().offer(row);
+        EXPECT_EQ(screen.briefingShown(), offer.briefing) << row;
+        EXPECT_EQ(screen.distanceCaption(), "Distance to " + game->galaxy->system(offer.toSystem).name);
+        EXPECT_EQ(screen.distanceShown(), std::to_string(offer.jumps) + " links");
+    }
+}
+
 TEST_F(MissionBoardScreenTest, AcceptNeedsRoomInTheHoldForTheOffersCargo) {
     struct Case {
         const char* what;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionScreensFixture.h"
+#include "missions/MissionInfoScreen.h"
 
 namespace vantrell {
 namespace {
@@ -30,7 +31,10 @@ TEST_F(MissionInfoScreenTest, CivilianMissionsComeFirstAndOnlyTheyCanBeCancelled
     EXPECT_EQ(listed[1].civilianIndex, -1);
 
     open(kStateMissionInfo);
+    const auto& screen = static_cast<const MissionInfoScreen&>(*game->screens.screen(kStateMissionInfo));
+    EXPECT_EQ(screen.descriptionShown(), "Take the hats.") << "the first row is selected on opening";
     clickListed(1);
+    EXPECT_EQ(screen.descriptionShown(), "The story goes on, told at length.");
     clickCancelMission();
     EXPECT_EQ(game->gameState(), kStateMissionInfo);
     EXPECT_EQ(missions().civilianCount(), 1);
