@@ -128,20 +128,6 @@ std::vector<Mission*> MissionManager::running() const {
     return missions;
 }
 
-bool MissionManager::allAllow(bool (Mission::*question)(const Game&)) const {
-    for (Mission* mission : running()) {
-        if (!(mission->*question)(*game_)) return false;
-    }
-    return true;
-}
-
-bool MissionManager::allAllow(bool (Mission::*question)(const Game&) const) const {
-    for (Mission* mission : running()) {
-        if (!(mission->*question)(*game_)) return false;
-    }
-    return true;
-}
-
 bool MissionManager::allowsLanding() const {
     return allAllow(&Mission::allowsLanding);
 }

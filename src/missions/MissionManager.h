@@ -75,8 +75,13 @@ private:
     // The active plot missions in active order, then the civilian missions.
     std::vector<Mission*> running() const;
     // False at the first running mission that refuses.
-    bool allAllow(bool (Mission::*question)(const Game&)) const;
-    bool allAllow(bool (Mission::*question)(const Game&) const) const;
+    template <typename Question>
+    bool allAllow(Question question) const {
+        for (Mission* mission : running()) {
+            if (!(mission->*question)(*game_)) return false;
+        }
+        return true;
+    }
 
     Game* game_;
     int nextCivilianOwner_ = kFirstCivilianOwner;

@@ -25,14 +25,16 @@ protected:
     }
 };
 
-TEST_F(MissionManagerTest, AMissionActivatedByAResultIsSteppedInTheSamePass) {
-    plotMission(10).addSuccessResult(std::make_unique<ResultMissionActive>(20));
-    plotMission(20).addSuccessResult(std::make_unique<ResultMissionActive>(30));
+// A mission that activates two: the first lands in the finished one's slot, the second past
+// the length the pass started with.
+TEST_F(MissionManagerTest, MissionsActivatedByAResultAreSteppedInTheSamePass) {
+    plotMission(10)
+        .addSuccessResult(std::make_unique<ResultMissionActive>(20))
+        .addSuccessResult(std::make_unique<ResultMissionActive>(30));
+    plotMission(20).addSuccessResult(std::make_unique<ResultGiveCredits>(250));
     plotMission(30).addSuccessCondition(std::make_unique<CondFalse>());
-    plotMission(40).addSuccessResult(std::make_unique<ResultGiveCredits>(250));
     const double credits = game->pilot->credits;
     manager().activate(10);
-    manager().activate(40);
     manager().activate(55);  // no such mission
 
     manager().stepAll(*game);
