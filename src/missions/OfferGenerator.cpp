@@ -79,26 +79,28 @@ std::unique_ptr<CivilianMission> OfferGenerator::generateOffer(const OfferSource
     offer->fromPlanet = source.planet;
     offer->toSystem = pickDestination(source.system);
     if (offer->toSystem < 0) return nullptr;
+    // Cargo and passengers are set down at a port; a hunt needs none.
+    const bool toPort = kind == CivilianMission::kDelivery || kind == CivilianMission::kPassengers;
+    if (toPort && galaxy_.system(offer->toSystem).planets.empty()) return nullptr;
     offer->jumps = jumpsBetween(offer->fromSystem, offer->toSystem);
-    bool made = false;
     switch (kind) {
         case CivilianMission::kDelivery:
-            made = delivery(*offer);
+            delivery(*offer);
             break;
         case CivilianMission::kBounty:
-            made = bountyHunt(*offer);
+            bountyHunt(*offer);
             break;
         case CivilianMission::kPirateGroup:
-            made = pirateGroup(*offer);
+            pirateGroup(*offer);
             break;
         case CivilianMission::kPassengers:
-            made = passengers(*offer);
+            passengers(*offer);
             break;
         default:
-            made = creatureHunt(*offer);
+            creatureHunt(*offer);
             break;
     }
-    return made ? std::move(offer) : nullptr;
+    return offer;
 }
 
 OfferPlaces OfferGenerator::placesOf(const CivilianMission& offer) const {
@@ -108,15 +110,11 @@ OfferPlaces OfferGenerator::placesOf(const CivilianMission& offer) const {
     return places;
 }
 
-bool OfferGenerator::pickPort(CivilianMission& offer) {
-    const auto& ports = galaxy_.system(offer.toSystem).planets;
-    if (ports.empty()) return false;
-    offer.toPlanet = random_.draw() % static_cast<int>(ports.size());
-    return true;
+void OfferGenerator::pickPort(CivilianMission& offer) {
+    offer.toPlanet = random_.draw() % static_cast<int>(galaxy_.system(offer.toSystem).planets.size());
 }
 
-bool OfferGenerator::delivery(CivilianMission& offer) {
-    if (galaxy_.system(offer.toSystem).planets.empty()) return false;
+void OfferGenerator::delivery(CivilianMission& offer) {
     const int tons = random_.intBetween(kMinTons, kMaxTons);
     const std::string adjective = pick(random_, kCargoAdjectives);
     const std::string cargoName = adjective + " " + pick(random_, kCargoNouns);
@@ -125,17 +123,14 @@ bool OfferGenerator::delivery(CivilianMission& offer) {
     pickPort(offer);
     offer.payment = deliveryPayment(tons, offer.jumps);
     offertexts::delivery(offer, placesOf(offer));
-    return true;
 }
 
-bool OfferGenerator::passengers(CivilianMission& offer) {
-    if (galaxy_.system(offer.toSystem).planets.empty()) return false;
+void OfferGenerator::passengers(CivilianMission& offer) {
     offer.cargoText = pick(random_, kPassengerKinds);
     offer.cargoTons = 1;
     pickPort(offer);
     offer.payment = passengerPayment(offer.jumps);
     offertexts::passengers(offer, placesOf(offer));
-    return true;
 }
 
 OfferGenerator::Quarry OfferGenerator::quarry(int namedPilot) const {
@@ -144,30 +139,27 @@ OfferGenerator::Quarry OfferGenerator::quarry(int namedPilot) const {
     return {pilot.shipName, recipe.value, classes_.shipClass(recipe.shipClass).name};
 }
 
-bool OfferGenerator::bountyHunt(CivilianMission& offer) {
+void OfferGenerator::bountyHunt(CivilianMission& offer) {
     offer.targetIndex = random_.draw() % kBountyTargets;
     const Quarry target = quarry(offer.huntedPilot());
     offer.payment = huntPayment(offer.jumps, target.value);
     offertexts::bountyHunt(offer, placesOf(offer), target.name, target.className);
-    return true;
 }
 
-bool OfferGenerator::pirateGroup(CivilianMission& offer) {
+void OfferGenerator::pirateGroup(CivilianMission& offer) {
     offer.groupIndex = random_.draw() % kPirateFleets;
     // Drawn as a bounty target would be; nothing reads it, but the draw keeps seeded runs in step.
     offer.targetIndex = random_.draw() % kBountyTargets;
     const Fleet& fleet = roster_.pirateFleet(offer.groupIndex);
     offer.payment = pirateGroupPayment(roster_.fleetWorth(fleet), offer.jumps);
     offertexts::pirateGroup(offer, placesOf(offer), static_cast<int>(fleet.members.size()));
-    return true;
 }
 
-bool OfferGenerator::creatureHunt(CivilianMission& offer) {
+void OfferGenerator::creatureHunt(CivilianMission& offer) {
     offer.targetIndex = random_.draw() % kCreatures;
     const Quarry creature = quarry(offer.huntedPilot());
     offer.payment = huntPayment(offer.jumps, creature.value);
     offertexts::creatureHunt(offer, placesOf(offer), creature.name, creature.className);
-    return true;
 }
 
 }  // namespace vantrell

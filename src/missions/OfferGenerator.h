@@ -56,13 +56,14 @@ private:
     int drawKind();
     bool destinationSuits(int from, int candidate, int minJumps, int maxJumps, double maxDistance);
     OfferPlaces placesOf(const CivilianMission& offer) const;
-    bool delivery(CivilianMission& offer);
-    bool passengers(CivilianMission& offer);
-    bool bountyHunt(CivilianMission& offer);
-    bool pirateGroup(CivilianMission& offer);
-    bool creatureHunt(CivilianMission& offer);
-    // A port of the destination for cargo and passengers; false when it has none.
-    bool pickPort(CivilianMission& offer);
+    // Each kind's cargo or quarry, payment and texts, for a destination already chosen.
+    void delivery(CivilianMission& offer);
+    void passengers(CivilianMission& offer);
+    void bountyHunt(CivilianMission& offer);
+    void pirateGroup(CivilianMission& offer);
+    void creatureHunt(CivilianMission& offer);
+    // A port of the destination, which has one, for cargo and passengers.
+    void pickPort(CivilianMission& offer);
     // The named pilot's ship name, the template's value and the class it flies.
     struct Quarry {
         std::string name;
