@@ -3,11 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "missions/CivilianMission.h"
+
 namespace vantrell {
 
 class Game;
 class OfferGenerator;
-struct CivilianMission;
 struct OfferSource;
 
 // The civilian offers of the planet the player is on. They are drawn once per stay, so
