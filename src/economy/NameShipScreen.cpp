@@ -4,6 +4,7 @@
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "media/Picture.h"
+#include "missions/MissionBoard.h"
 #include "shell/Game.h"
 
 namespace vantrell {
@@ -31,6 +32,9 @@ void NameShipScreen::frame(Game& game) {
 
 void NameShipScreen::act(Game& game, int clicked) {
     if (clicked == kAccept && shipyard_->completePurchase(game, entry_->text())) {
+        // What the board offers depends on the ship flown.
+        game.missionBoard->clearBoard();
+        game.missionBoard->fillBoard(game);
         game.setGameState(kStateWeapons);
     } else if (clicked == kCancel) {
         game.setGameState(kStateShipyard);

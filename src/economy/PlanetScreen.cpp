@@ -7,6 +7,7 @@
 #include "galaxy/Galaxy.h"
 #include "media/Picture.h"
 #include "missions/DialogueManager.h"
+#include "missions/MissionBoard.h"
 #include "shell/Game.h"
 #include "shell/PilotFiles.h"
 
@@ -93,6 +94,7 @@ void PlanetScreen::leavePlanet(Game& game) {
     // Taking off is when the game saves; landing does not.
     if (game.pilotFiles) game.pilotFiles->savePilot();
     game.setGameState(kStateSpace);
+    game.missionBoard->clearBoard();
 }
 
 }  // namespace vantrell

@@ -75,12 +75,7 @@ void ShipyardScreen::showSelection(Game& game) {
     if (index == Shipyard::kNoClass || !ship || !list_->selectionChanged()) return;
     const ShipClass& offered = game.shipClasses->shipClass(index);
     const int price = Shipyard::finalPrice(offered, *ship);
-    Button& buy = panel_->pushButton(kBuy);
-    if (Shipyard::canBuy(price, game.pilot->credits, index, *ship)) {
-        buy.enable();
-    } else {
-        buy.disable();
-    }
+    panel_->pushButton(kBuy).setEnabled(Shipyard::canBuy(price, game.pilot->credits, index, *ship));
     panel_->label(finalPriceLabel_).setText(moneyText(price));
     picture_->setPicture(game.paths.art(offered.shopPictureFile));
     description_->setText(offered.description);

@@ -65,12 +65,7 @@ void UpgradeShopScreen::frame(Game& game) {
     panel_->label(creditsLabel_).setText(formatMoney(game.pilot->credits, false, true));
     const int u = selectedUpgrade();
     if (u >= 0 && list_->selectionChanged()) description_->setText(game.upgrades->upgrade(u).description);
-    Button& buy = panel_->pushButton(kBuy);
-    if (selectedMayBeBought(game)) {
-        buy.enable();
-    } else {
-        buy.disable();
-    }
+    panel_->pushButton(kBuy).setEnabled(selectedMayBeBought(game));
     const int clicked = panel_->update();
     if (clicked == kBuy) buySelected(game);
     if (clicked == kDone) {

@@ -1,11 +1,13 @@
 #include "pilot/PilotFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
 
 #include "media/BinaryReader.h"
 #include "media/BinaryWriter.h"
+#include "missions/CivilianMission.h"
 
 namespace vantrell {
 
@@ -85,6 +87,13 @@ public:
     }
 
     bool ok() const { return in_.ok(); }
+    size_t offset() const { return in_.offset(); }
+
+    // A field read earlier whose allowed range depended on fields after it.
+    void check(int value, int low, int high, const std::string& name, size_t at) {
+        if (in_.ok() && (value < low || value > high))
+            refuse(name, std::to_string(value), at, std::to_string(low) + ".." + std::to_string(high));
+    }
 
     void finish() {
         if (in_.ok() && !in_.atEnd())
@@ -265,22 +274,59 @@ void readGalaxy(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
     }
 }
 
-SavedCivilianMission readCivilianMission(FieldReader& r, const std::string& prefix) {
+int planetsOf(const PilotFileLimits& limits, int system) {
+    return limits.planetsPerSystem[static_cast<size_t>(system)];
+}
+
+// Where the fields checked after the whole record lie in the file, for the refusal.
+struct LateFields {
+    size_t toPlanet = 0;
+    size_t fromPlanet = 0;
+    size_t group = 0;
+    size_t target = 0;
+};
+
+// Ports read before the system they belong to are checked once it is known, as are the
+// indices only some kinds need: a delivery or cruise ends at a port, a hunt names its quarry.
+void checkCivilianMission(FieldReader& r, const PilotFileLimits& limits, const SavedCivilianMission& m,
+                          const std::string& prefix, const LateFields& at) {
+    const bool toPort = m.kind == CivilianMission::kDelivery || m.kind == CivilianMission::kPassengers;
+    r.check(m.toPlanet, toPort ? 0 : -1, planetsOf(limits, m.toSystem) - 1, prefix + ".toPlanet",
+            at.toPlanet);
+    r.check(m.fromPlanet, -1, planetsOf(limits, m.fromSystem) - 1, prefix + ".fromPlanet", at.fromPlanet);
+    if (m.kind == CivilianMission::kPirateGroup)
+        r.check(m.groupIndex, 0, limits.pirateFleets - 1, prefix + ".groupIndex", at.group);
+    if (m.kind == CivilianMission::kBounty)
+        r.check(m.targetIndex, 0, limits.bountyTargets - 1, prefix + ".targetIndex", at.target);
+    if (m.kind == CivilianMission::kCreature)
+        r.check(m.targetIndex, 0, limits.creatures - 1, prefix + ".targetIndex", at.target);
+}
+
+SavedCivilianMission readCivilianMission(FieldReader& r, const PilotFileLimits& limits,
+                                         const std::string& prefix) {
+    const int lastSystem = static_cast<int>(limits.planetsPerSystem.size()) - 1;
+    const int lastTarget = std::max(limits.bountyTargets, limits.creatures) - 1;
     SavedCivilianMission m;
-    m.cargoTons = r.integer(prefix + ".cargoTons");
+    LateFields at;
+    m.cargoTons = r.integerIn(-1, kLargestCount, prefix + ".cargoTons");
     m.cargoText = r.text(prefix + ".cargoText");
     m.payment = r.integer(prefix + ".payment");
     m.completionText = r.text(prefix + ".completionText");
     m.briefing = r.text(prefix + ".briefing");
+    at.toPlanet = r.offset();
     m.toPlanet = r.integer(prefix + ".toPlanet");
-    m.toSystem = r.integer(prefix + ".toSystem");
+    m.toSystem = r.integerIn(0, lastSystem, prefix + ".toSystem");
     m.jumps = r.integer(prefix + ".jumps");
-    m.groupIndex = r.integer(prefix + ".groupIndex");
-    m.targetIndex = r.integer(prefix + ".targetIndex");
+    at.group = r.offset();
+    m.groupIndex = r.integerIn(-1, limits.pirateFleets - 1, prefix + ".groupIndex");
+    at.target = r.offset();
+    m.targetIndex = r.integerIn(-1, lastTarget, prefix + ".targetIndex");
     m.title = r.text(prefix + ".title");
+    at.fromPlanet = r.offset();
     m.fromPlanet = r.integer(prefix + ".fromPlanet");
-    m.fromSystem = r.integer(prefix + ".fromSystem");
-    m.kind = r.integer(prefix + ".kind");
+    m.fromSystem = r.integerIn(0, lastSystem, prefix + ".fromSystem");
+    m.kind = r.integerIn(0, CivilianMission::kCreature, prefix + ".kind");
+    if (r.ok()) checkCivilianMission(r, limits, m, prefix, at);
     return m;
 }
 
@@ -291,7 +337,7 @@ void readMissions(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
     f.civilianMissions.resize(
         static_cast<size_t>(r.count(limits.civilianMissions, "missions.civilian.count")));
     for (size_t i = 0; i < f.civilianMissions.size() && r.ok(); ++i)
-        f.civilianMissions[i] = readCivilianMission(r, indexed("missions.civilian", i));
+        f.civilianMissions[i] = readCivilianMission(r, limits, indexed("missions.civilian", i));
 }
 
 void readStocks(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {

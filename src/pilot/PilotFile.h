@@ -76,6 +76,11 @@ struct PilotFileLimits {
     std::vector<int> planetsPerSystem;  // one entry per star system
     int plotMissions = 0;
     int civilianMissions = 0;
+    // What a civilian mission may name: the pirate fleets, the bounty targets (the first named
+    // pilots) and the creatures (the named pilots after them).
+    int pirateFleets = 0;
+    int bountyTargets = 0;
+    int creatures = 0;
 };
 
 // A saved game held in memory, field by field in file order: the player's ship, the pilot

@@ -37,8 +37,10 @@
 #include "media/Kit.h"
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
+#include "missions/CivilianMissions.h"
 #include "missions/DialogueManager.h"
 #include "missions/DialogueScreen.h"
+#include "missions/MissionBoard.h"
 #include "missions/MissionManager.h"
 #include "missions/PlotMissions.h"
 #include "pilot/LoadPilotScreen.h"
@@ -201,6 +203,7 @@ const WorldStep kWorldSteps[] = {
      [](Game& g) { g.cursor.reset(); }},
     {"missions", setUpMissions, [](Game& g) { g.missions.reset(); }},
     {"pilot screens", installPilotScreens, [](Game&) {}},
+    {"mission board", civilian::setUp, civilian::tearDown},
     {"pilot files", setUpPilotFiles,
      [](Game& g) {
          std::erase(g.eventConsumers, g.pilotFiles.get());
@@ -462,6 +465,7 @@ void Game::dump(std::ostream& out) const {
     if (pilot) pilot->dump(out);
     if (pilotFiles) pilotFiles->dump(out);
     if (missions) missions->dump(out);
+    if (missions) civilian::dump(*this, out);
     if (dialogues) dialogues->dump(out);
     economy::dump(*this, out);
 }

@@ -45,6 +45,7 @@ class PilotFiles;
 class Shipyard;
 class FrameOverlay;
 class WindowSettings;
+class MissionBoard;
 class Game;
 
 // How this run was started: the command line's say in start-up.
@@ -156,6 +157,7 @@ public:
     std::unique_ptr<StockMarket> stockMarket;
     std::unique_ptr<Shipyard> shipyard;
     std::unique_ptr<MissionRules> missions;
+    std::unique_ptr<MissionBoard> missionBoard;
     std::unique_ptr<PilotFiles> pilotFiles;
     ScreenTable screens;
     // Who hears flight's events; each world step adds its consumer and takes it away again.

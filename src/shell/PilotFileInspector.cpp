@@ -13,6 +13,13 @@
 
 namespace vantrell {
 
+namespace {
+
+// The story's missions, counted without building a world to hold them.
+constexpr int kPlotMissions = 17;
+
+}  // namespace
+
 int PilotFileInspector::run(const std::string& path, const std::string& appFolder, std::ostream& out,
                             std::ostream& problems) {
     const FileLocations paths = FileLocations::build(appFolder, "");
@@ -26,7 +33,7 @@ int PilotFileInspector::run(const std::string& path, const std::string& appFolde
     HeadlessKit kit;
     const PilotFileLimits limits =
         savedworld::limitsFor(kShipClassCount, Governments().count(), WeaponCatalog(kit, paths).count(),
-                              UpgradeCatalog().count(), galaxy);
+                              UpgradeCatalog().count(), galaxy, kPlotMissions);
     BinaryReader reader = BinaryReader::fromFile(path);
     PilotFile file;
     if (reader.ok() && file.read(reader, limits, &out)) return 0;

@@ -12,6 +12,9 @@
 #include "galaxy/Galaxy.h"
 #include "galaxy/Governments.h"
 #include "media/SoundSystem.h"
+#include "missions/CivilianMission.h"
+#include "missions/MissionRules.h"
+#include "missions/OfferGenerator.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
 
@@ -86,6 +89,56 @@ void captureGalaxy(const Galaxy& galaxy, PilotFile& f) {
         for (const auto& planet : system.planets)
             saved.planets.push_back({planet->lastPriceDay, asVector(planet->currentPrice)});
     }
+}
+
+SavedCivilianMission saved(const CivilianMission& m) {
+    return {.cargoTons = m.cargoTons,
+            .cargoText = m.cargoText,
+            .payment = m.payment,
+            .completionText = m.completionText,
+            .briefing = m.briefing,
+            .toPlanet = m.toPlanet,
+            .toSystem = m.toSystem,
+            .jumps = m.jumps,
+            .groupIndex = m.groupIndex,
+            .targetIndex = m.targetIndex,
+            .title = m.title,
+            .fromPlanet = m.fromPlanet,
+            .fromSystem = m.fromSystem,
+            .kind = m.kind};
+}
+
+std::unique_ptr<CivilianMission> record(const SavedCivilianMission& m) {
+    auto r = std::make_unique<CivilianMission>();
+    r->kind = m.kind;
+    r->fromSystem = m.fromSystem;
+    r->fromPlanet = m.fromPlanet;
+    r->toSystem = m.toSystem;
+    r->toPlanet = m.toPlanet;
+    r->cargoText = m.cargoText;
+    r->cargoTons = m.cargoTons;
+    r->completionText = m.completionText;
+    r->payment = m.payment;
+    r->title = m.title;
+    r->briefing = m.briefing;
+    r->groupIndex = m.groupIndex;
+    r->targetIndex = m.targetIndex;
+    r->jumps = m.jumps;
+    return r;
+}
+
+void captureMissions(const MissionRules& missions, PilotFile& f) {
+    f.activePlotMissions = missions.activePlot();
+    f.availablePlotMissions = missions.availablePlot();
+    for (int k = 0; k < missions.civilianCount(); ++k)
+        f.civilianMissions.push_back(saved(missions.civilianRecord(k)));
+}
+
+// The plot's progress is replaced and every civilian mission is rebuilt from its record.
+void applyMissions(const PilotFile& f, MissionRules& missions) {
+    missions.restorePlot(f.activePlotMissions, f.availablePlotMissions);
+    missions.removeAllCivilian();
+    for (const SavedCivilianMission& m : f.civilianMissions) missions.addCivilian(record(m));
 }
 
 void captureStocks(const StockMarket& market, PilotFile& f) {
@@ -183,11 +236,13 @@ PilotFile capture(const Game& game) {
     captureShip(*game.space->playerShip(), f);
     capturePilot(game, f);
     captureGalaxy(*game.galaxy, f);
+    captureMissions(*game.missions, f);
     captureStocks(*game.stockMarket, f);
     return f;
 }
 
-PilotFileLimits limitsFor(int shipClasses, int governments, int weapons, int upgrades, const Galaxy& galaxy) {
+PilotFileLimits limitsFor(int shipClasses, int governments, int weapons, int upgrades, const Galaxy& galaxy,
+                          int plotMissions) {
     PilotFileLimits l;
     l.shipClasses = shipClasses;
     l.governments = governments;
@@ -199,20 +254,24 @@ PilotFileLimits limitsFor(int shipClasses, int governments, int weapons, int upg
     l.sectors = StockMarket::kSectors;
     for (int s = 0; s < galaxy.systemCount(); ++s)
         l.planetsPerSystem.push_back(static_cast<int>(galaxy.system(s).planets.size()));
-    l.plotMissions = kPlotMissionCapacity;
+    l.plotMissions = plotMissions;
     l.civilianMissions = kCivilianMissionCapacity;
+    l.pirateFleets = OfferGenerator::kPirateFleets;
+    l.bountyTargets = OfferGenerator::kBountyTargets;
+    l.creatures = OfferGenerator::kCreatures;
     return l;
 }
 
 PilotFileLimits limits(const Game& game) {
     return limitsFor(game.shipClasses->count(), game.governments->count(), game.weapons->count(),
-                     game.upgrades->count(), *game.galaxy);
+                     game.upgrades->count(), *game.galaxy, game.missions->plotCount());
 }
 
 void apply(const PilotFile& file, Game& game) {
     applyShip(file, game);
     applyPilot(file, game);
     applyGalaxy(file, *game.galaxy);
+    applyMissions(file, *game.missions);
     applyStocks(file, *game.stockMarket);
     economy::checkPricesAfterLoad(game);
 }

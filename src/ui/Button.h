@@ -37,6 +37,7 @@ public:
 
     void disable();
     void enable();
+    void setEnabled(bool on) { on ? enable() : disable(); }
     int state() const { return state_; }
     void setState(int state);
     void setTooltip(const std::string& text, double delaySeconds);

@@ -77,7 +77,9 @@ void ListBox::removeRow(int index) {
 }
 
 void ListBox::select(int index) {
-    if (index >= kNoRow && index < rowCount()) selected_ = index;
+    if (index < kNoRow || index >= rowCount()) return;
+    selected_ = index;
+    makeSelectionVisible();
 }
 
 const std::string& ListBox::column(int column, int row) const {

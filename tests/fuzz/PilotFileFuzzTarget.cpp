@@ -20,6 +20,9 @@ PilotFileLimits fuzzLimits() {
     l.planetsPerSystem = {2, 2, 2, 2};
     l.plotMissions = 8;
     l.civilianMissions = 4;
+    l.pirateFleets = 11;
+    l.bountyTargets = 21;
+    l.creatures = 12;
     return l;
 }
 

@@ -69,14 +69,14 @@ PilotFile populated() {
     m.completionText = "Thanks.";
     m.briefing = "Take it there.";
     m.toPlanet = 1;
-    m.toSystem = 40;
+    m.toSystem = 1;
     m.jumps = 3;
     m.groupIndex = -1;
     m.targetIndex = -1;
     m.title = "Delivery";
     m.fromPlanet = 0;
-    m.fromSystem = 23;
-    m.kind = 2;
+    m.fromSystem = 0;
+    m.kind = 0;
     f.civilianMissions = {m};
     f.marketLevel = 1.75;
     SavedStock s;

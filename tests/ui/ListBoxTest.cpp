@@ -99,6 +99,16 @@ TEST_F(ListBoxTest, ArrowKeysStepTheSelectionAndKeepItInView) {
     EXPECT_EQ(list->firstVisible(), 0);
 }
 
+TEST_F(ListBoxTest, SelectingARowOutOfViewScrollsToIt) {
+    auto list = makeList(30);
+    list->select(25);
+    EXPECT_EQ(list->firstVisible(), 16);  // ten rows shown, the last of them 25
+    list->select(3);
+    EXPECT_EQ(list->firstVisible(), 3);
+    list->select(ListBox::kNoRow);
+    EXPECT_EQ(list->firstVisible(), 3);
+}
+
 TEST_F(ListBoxTest, HeldDownArrowStepsOnceThenRepeatsAfterHalfASecond) {
     auto list = makeList(30);
     list->select(0);
