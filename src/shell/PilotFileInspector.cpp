@@ -8,17 +8,11 @@
 #include "media/BinaryReader.h"
 #include "media/FileLocations.h"
 #include "media/HeadlessKit.h"
+#include "missions/PlotMissions.h"
 #include "pilot/PilotFile.h"
 #include "shell/SavedWorld.h"
 
 namespace vantrell {
-
-namespace {
-
-// The story's missions, counted without building a world to hold them.
-constexpr int kPlotMissions = 17;
-
-}  // namespace
 
 int PilotFileInspector::run(const std::string& path, const std::string& appFolder, std::ostream& out,
                             std::ostream& problems) {
@@ -33,7 +27,7 @@ int PilotFileInspector::run(const std::string& path, const std::string& appFolde
     HeadlessKit kit;
     const PilotFileLimits limits =
         savedworld::limitsFor(kShipClassCount, Governments().count(), WeaponCatalog(kit, paths).count(),
-                              UpgradeCatalog().count(), galaxy, kPlotMissions);
+                              UpgradeCatalog().count(), galaxy, plot_missions::kCount);
     BinaryReader reader = BinaryReader::fromFile(path);
     PilotFile file;
     if (reader.ok() && file.read(reader, limits, &out)) return 0;

@@ -85,6 +85,7 @@ TEST_F(PlotMissionsTest, TheStoryRunsFromTheWelcomeToTheEndOfThePlot) {
         {300, "INV: Placeholder", {}, 0, nullptr, nullptr},
     };
     ASSERT_EQ(manager().plot.size(), std::size(story)) << "the plot in construction order";
+    EXPECT_EQ(manager().plotCount(), plot_missions::kCount) << "the pilot file inspector's bound";
     for (size_t i = 0; i < std::size(story); ++i) {
         const Step& step = story[i];
         SCOPED_TRACE(step.id);
