@@ -9,6 +9,7 @@
 #include "media/GameRandom.h"
 #include "shell/FrameTiming.h"
 #include "shell/GameState.h"
+#include "shell/PlayerShipFacts.h"
 #include "shell/ScreenTable.h"
 #include "shell/Trace.h"
 
@@ -108,6 +109,8 @@ public:
     void deliverEvents();
     // The name "<player>" stands for in texts: the pilot's, once a pilot record exists.
     std::string playerName() const;
+    // The player's ship as the pilot's screens show it; no class when there is no ship.
+    PlayerShipFacts playerShipFacts() const;
 
     Kit& kit;
     GameOptions options;
