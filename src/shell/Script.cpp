@@ -154,9 +154,9 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
         ok = needArgument(a, problem) && typeable(a, problem);
     } else if (n == "screenshot" || n == "dump" || n == "expect-trace") {
         ok = needArgument(a, problem);
-    } else if (n == "quit") {
+    } else if (n == "quit" || n == "save") {
         ok = a.empty();
-        if (!ok) problem = "quit takes no argument";
+        if (!ok) problem = n + " takes no argument";
     } else {
         problem = "unknown command '" + n + "'";
     }
