@@ -120,12 +120,20 @@ protected:
         return pid;
     }
 
-    // Until the first save has begun: it keeps the old file as the backup first.
+    static RunEnd endOf(int status) {
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return RunEnd::Killed;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? RunEnd::Finished : RunEnd::Failed;
+    }
+
+    // Until the first save has begun (it keeps the old file as the backup first), or the run
+    // has ended, when a fast disk let it finish between two looks.
     RunEnd waitForFirstSave(pid_t pid) {
         const auto deadline = Clock::now() + kPatience;
         while (!fs::exists(backupFile())) {
             int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid) return RunEnd::Failed;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                return fs::exists(backupFile()) ? endOf(status) : RunEnd::Failed;
+            }
             if (Clock::now() > deadline) {
                 ::kill(pid, SIGKILL);
                 ::waitpid(pid, &status, 0);
@@ -141,8 +149,7 @@ protected:
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return RunEnd::Killed;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? RunEnd::Finished : RunEnd::Failed;
+        return endOf(status);
     }
 
     // A save cut short leaves its temporary file (a hidden name beside the file it replaces).
@@ -205,12 +212,15 @@ TEST_F(SaveKillTest, EveryKillLeavesAWholeSaveAndAnOlderBackup) {
     // An uninterrupted run first: the states a killed run may leave, and how long the saving lasts.
     restorePristineFolder();
     const pid_t first = launch();
-    ASSERT_EQ(waitForFirstSave(first), RunEnd::Saving) << readBytes(folder / "game.log");
+    RunEnd end = waitForFirstSave(first);
     const auto savingStarted = Clock::now();
-    int status = 0;
-    ::waitpid(first, &status, 0);
+    if (end == RunEnd::Saving) {
+        int status = 0;
+        ::waitpid(first, &status, 0);
+        end = endOf(status);
+    }
     const auto saving = Clock::now() - savingStarted;
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readBytes(folder / "game.log");
+    ASSERT_EQ(end, RunEnd::Finished) << readBytes(folder / "game.log");
     reference = savedDigests(folder / "trace.txt");
     ASSERT_EQ(reference.size(), static_cast<size_t>(kSavesPerRun));
     checkWhatWasLeft(kSavesPerRun);
@@ -226,9 +236,9 @@ TEST_F(SaveKillTest, EveryKillLeavesAWholeSaveAndAnOlderBackup) {
         SCOPED_TRACE("round " + std::to_string(round));
         restorePristineFolder();
         const pid_t pid = launch();
-        ASSERT_EQ(waitForFirstSave(pid), RunEnd::Saving) << readBytes(folder / "game.log");
         const auto delay = std::chrono::duration_cast<Clock::duration>(saving * share(random));
-        const RunEnd end = killAfter(pid, delay);
+        end = waitForFirstSave(pid);
+        if (end == RunEnd::Saving) end = killAfter(pid, delay);
         ASSERT_NE(end, RunEnd::Failed) << readBytes(folder / "game.log");
         const std::vector<std::string> done = savedDigests(folder / "trace.txt");
         ASSERT_LE(done.size(), reference.size());
