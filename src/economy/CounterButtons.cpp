@@ -5,12 +5,18 @@
 
 namespace vantrell {
 
-bool runCounterButtons(Game& game, Panel& panel, int buyButton, int sellButton, int doneButton, double heldRate,
-                       const std::function<void(int, int)>& trade) {
+int runCounter(Panel& panel, int buyButton, int sellButton, double heldRate, int heldMultiplier,
+               const std::function<void(int, int)>& trade) {
     const int clicked = panel.update();
-    trade(panel.pushButton(buyButton).holdRepeat(heldRate), panel.pushButton(sellButton).holdRepeat(heldRate));
+    trade(panel.pushButton(buyButton).holdRepeat(heldRate) * heldMultiplier,
+          panel.pushButton(sellButton).holdRepeat(heldRate) * heldMultiplier);
     trade(clicked == buyButton ? 1 : 0, clicked == sellButton ? 1 : 0);
-    if (clicked != doneButton) return true;
+    return clicked;
+}
+
+bool runCounterButtons(Game& game, Panel& panel, int buyButton, int sellButton, int doneButton,
+                       double heldRate, const std::function<void(int, int)>& trade) {
+    if (runCounter(panel, buyButton, sellButton, heldRate, 1, trade) != doneButton) return true;
     game.setGameState(kStatePlanet);
     return false;
 }

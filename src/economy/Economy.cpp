@@ -29,12 +29,8 @@ bool checkPricesAfterLoad(Game& game) {
 
 // The space scene's landing candidate stays put while the player is on the planet.
 Planet* landedPlanet(const Game& game) {
-    if (!game.space || !game.galaxy || !game.galaxy->systemEntered()) return nullptr;
-    const int index = game.space->landingCandidate;
-    auto& planets = game.galaxy->current().planets;
-    return index >= 0 && static_cast<size_t>(index) < planets.size()
-               ? planets[static_cast<size_t>(index)].get()
-               : nullptr;
+    if (!game.space || !game.galaxy) return nullptr;
+    return game.galaxy->currentPlanet(game.space->landingCandidate);
 }
 
 bool isPlanetside(int gameState) {

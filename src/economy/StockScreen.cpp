@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "economy/CounterButtons.h"
 #include "economy/ShareTrade.h"
 #include "economy/StockMarket.h"
 #include "media/Font.h"
@@ -112,9 +113,9 @@ void StockScreen::frame(Game& game) {
     refreshCaptions(game);
     const int q = keyDown(game, kKeyShiftLeft) || keyDown(game, kKeyShiftRight) ? kShiftFactor : 1;
     trade(game, keyDown(game, kBuyKey) ? kKeyShares * q : 0, keyDown(game, kSellKey) ? kKeyShares * q : 0);
-    const int clicked = panel_->update();
-    trade(game, panel_->pushButton(kBuy).holdRepeat(kHeldButtonRate) * q,
-          panel_->pushButton(kSell).holdRepeat(kHeldButtonRate) * q);
+    const int clicked =
+        runCounter(*panel_, kBuy, kSell, kHeldButtonRate, q,
+                   [&](int buyShares, int sellShares) { trade(game, buyShares, sellShares); });
     if ((keyDown(game, kHistoryKey) || clicked == kHistory) && selectedSlot() >= 0) {
         historySlot_ = selectedSlot();
         game.canvas->clearScreen(colourBlack);
@@ -122,7 +123,6 @@ void StockScreen::frame(Game& game) {
         game.setGameState(kStateStockHistory);
         return;
     }
-    trade(game, clicked == kBuy ? 1 : 0, clicked == kSell ? 1 : 0);
     trade(game, clicked == kBuyAll ? kAllShares : 0, clicked == kSellAll ? kAllShares : 0);
     if (clicked == kDone) {
         game.setGameState(kStatePlanet);

@@ -27,13 +27,6 @@ constexpr double kDepartureMs = 3000.0;
 // Streak length in pixels per second of game time.
 constexpr double kStreakGrowth = 200.0;
 
-Planet* landingCandidate(Game& game) {
-    const int index = game.space->landingCandidate;
-    if (!game.galaxy || !game.galaxy->systemEntered() || index < 0) return nullptr;
-    auto& planets = game.galaxy->current().planets;
-    return static_cast<size_t>(index) < planets.size() ? planets[static_cast<size_t>(index)].get() : nullptr;
-}
-
 }  // namespace
 
 void tryLand(Game& game) {
@@ -43,7 +36,7 @@ void tryLand(Game& game) {
         return;
     }
     const Ship& player = *game.space->playerShip();
-    const Planet* planet = landingCandidate(game);
+    const Planet* planet = game.galaxy ? game.galaxy->currentPlanet(game.space->landingCandidate) : nullptr;
     // A system without ports has nothing near enough to land on.
     if (!planet || std::hypot(planet->x - player.x, planet->y - player.y) >= kLandingRange) {
         log.addMessage("Too far away to land.");

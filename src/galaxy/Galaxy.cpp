@@ -165,6 +165,12 @@ void Galaxy::drawPlanets(const Game& game, double viewX, double viewY) {
     }
 }
 
+Planet* Galaxy::currentPlanet(int index) const {
+    if (!entered_ || index < 0) return nullptr;
+    const auto& planets = current().planets;
+    return static_cast<size_t>(index) < planets.size() ? planets[static_cast<size_t>(index)].get() : nullptr;
+}
+
 int Galaxy::relation(const Game& game, int index) const {
     return relationTo(game, system(index).government, false);
 }

@@ -87,6 +87,9 @@ public:
     const StarSystem& system(int index) const { return *systems_[static_cast<size_t>(index)]; }
     StarSystem& current() { return system(currentSystem); }
     const StarSystem& current() const { return system(currentSystem); }
+    // The current system's planet or station at index; nullptr before any system is entered
+    // or for an index the system does not have.
+    Planet* currentPlanet(int index) const;
     const std::vector<SystemLink>& links() const { return links_; }
 
     int currentSystem = 23;

@@ -1,7 +1,6 @@
 #include "pilot/MainMenuScreen.h"
 
 #include "catalog/ShipClass.h"
-#include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
 #include "media/Kit.h"
 #include "pilot/FileMessage.h"
@@ -32,11 +31,11 @@ void MainMenuScreen::build(Game& game) {
     Panel& panel = *panel_;
     panel.addPushButton(kButtonWidth, 0, kButtonX, 50, Button::TextKind, "Start New Game")
         .setTooltip("Click here to start a new game.", kTooltipSeconds);
-    const Ship* ship = game.space->playerShip();
+    const PlayerShipFacts ship = game.playerShipFacts();
     panel
         .addPushButton(kButtonWidth, 0, kButtonX, 100, Button::TextKind,
                        files.died ? "Reload Game" : "Continue Game")
-        .setTooltip(game.pilot->name + ", " + (ship ? ship->shipClass().name : std::string()),
+        .setTooltip(game.pilot->name + ", " + (ship.shipClass ? ship.shipClass->name : std::string()),
                     kTooltipSeconds);
     panel.addPushButton(kButtonWidth, 0, kButtonX, 150, Button::TextKind, "Load Pilot");
     panel.addPushButton(kButtonWidth, 0, kButtonX, 200, Button::TextKind, "Options");

@@ -1,7 +1,6 @@
 #include "pilot/PilotInfoScreen.h"
 
 #include "catalog/ShipClass.h"
-#include "flight/SpaceScene.h"
 #include "media/Font.h"
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
@@ -70,17 +69,17 @@ void PilotInfoScreen::addStatistics(Game& game) {
 }
 
 void PilotInfoScreen::addShip(Game& game) {
-    const Ship* ship = game.space->playerShip();
+    const PlayerShipFacts ship = game.playerShipFacts();
     Fonts& fonts = *game.fonts;
     panel_->addInsetFrame(kShipLeft, 250, kShipWidth, 50);
     panel_->addLabel(60, 260, fonts.smallBlueFont, "Ship Name:", false);
-    panel_->addLabel(kShipValueX, 260, fonts.smallFont, ship ? ship->name : "", false)
+    panel_->addLabel(kShipValueX, 260, fonts.smallFont, ship.name, false)
         .cutAt(panel_->x() + kShipLeft + kShipWidth - kCutInside);
     panel_->addLabel(60, 280, fonts.smallBlueFont, "Ship Class:", false);
-    panel_->addLabel(kShipValueX, 280, fonts.smallFont, ship ? ship->shipClass().name : "", false);
-    if (ship) {
+    panel_->addLabel(kShipValueX, 280, fonts.smallFont, ship.shipClass ? ship.shipClass->name : "", false);
+    if (ship.shipClass) {
         panel_->addPictureBox(kPictureSize, kPictureSize, 20, 330, false,
-                              game.paths.art(ship->shipClass().shopPictureFile));
+                              game.paths.art(ship.shipClass->shopPictureFile));
     }
 }
 
@@ -93,13 +92,11 @@ void PilotInfoScreen::addTextBox(Game& game, int titleX, int titleY, const std::
 
 void PilotInfoScreen::addTextBoxes(Game& game) {
     const Pilot& pilot = *game.pilot;
-    const Ship* ship = game.space->playerShip();
-    const std::vector<int> none;
+    const PlayerShipFacts ship = game.playerShipFacts();
     addTextBox(game, 170, 302, "Weapons:", 150, 75,
-               pilotinfo::weaponsText(ship ? ship->gunCounts : none, ship ? ship->missileCounts : none,
-                                      *game.weapons));
+               pilotinfo::weaponsText(ship.gunCounts, ship.missileCounts, *game.weapons));
     addTextBox(game, 170, 390, "Upgrades:", 150, 75,
-               pilotinfo::upgradesText(ship ? ship->installedUpgrades : none, *game.upgrades));
+               pilotinfo::upgradesText(ship.installedUpgrades, *game.upgrades));
     addTextBox(game, 360, 40, "Government Relations:", 200, 100,
                pilotinfo::relationsText(*game.governments, *game.relations));
     addTextBox(game, 360, 160, "Cargo:", 200, 100,

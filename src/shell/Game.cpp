@@ -302,6 +302,12 @@ std::string Game::playerName() const {
     return pilot ? pilot->name : "Rook";
 }
 
+PlayerShipFacts Game::playerShipFacts() const {
+    const Ship* ship = space ? space->playerShip() : nullptr;
+    if (!ship) return {};
+    return {&ship->shipClass(), ship->name, ship->gunCounts, ship->missileCounts, ship->installedUpgrades};
+}
+
 void Game::buildFileLocations() {
     const std::string platformFolder = kit.userDataFolder();
     std::string userFolder = options.userFolder;

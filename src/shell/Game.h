@@ -10,6 +10,7 @@
 #include "shell/FrameTiming.h"
 #include "shell/GameState.h"
 #include "shell/Pause.h"
+#include "shell/PlayerShipFacts.h"
 #include "shell/ScreenTable.h"
 #include "shell/Trace.h"
 
@@ -116,6 +117,8 @@ public:
     // Pauses flight or lets it go on (the Pause key, P, a pad's Start); on any other
     // screen there is nothing to pause and nothing happens.
     void togglePause();
+    // The player's ship as the pilot's screens show it; no class when there is no ship.
+    PlayerShipFacts playerShipFacts() const;
 
     Kit& kit;
     GameOptions options;

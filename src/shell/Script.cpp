@@ -194,7 +194,7 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
         ok = needArgument(a, problem) && typeable(a, problem);
     } else if (n == "screenshot" || n == "dump" || n == "expect-trace") {
         ok = needArgument(a, problem);
-    } else if (n == "quit" || n == "pad-plug" || n == "pad-unplug") {
+    } else if (n == "quit" || n == "save" || n == "pad-plug" || n == "pad-unplug") {
         ok = a.empty();
         if (!ok) problem = n + " takes no argument";
     } else {

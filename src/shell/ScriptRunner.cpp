@@ -12,9 +12,14 @@
 #include "flight/Traffic.h"
 #include "galaxy/Galaxy.h"
 #include "media/AtomicFile.h"
+#include "media/BinaryReader.h"
+#include "media/BoundedFile.h"
+#include "media/ContentDigest.h"
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "media/Kit.h"
+#include "pilot/Pilot.h"
+#include "shell/PilotFiles.h"
 
 namespace vantrell {
 
@@ -166,6 +171,25 @@ void ScriptRunner::actOnTarget(Game& game, const ScriptCommand& c) {
     putAtRest(*player, target->x + c.x, target->y + c.y, c.heading);
 }
 
+// Saves the pilot as leaving a planet does, and traces what reached the disk, so that a test
+// that stops the game at any moment can tell every whole save from a torn one.
+void ScriptRunner::save(Game& game) {
+    PilotFiles& files = *game.pilotFiles;
+    if (!files.savePilot()) {
+        failure_ = "cannot save the pilot: " + files.message();
+        return;
+    }
+    const std::string path = files.pilotPath(game.pilot->name);
+    std::string bytes;
+    std::string problem;
+    if (!BoundedFile::read(path, BinaryReader::kMaxFileBytes, bytes, problem)) {
+        failure_ = "cannot read back " + path + ": " + problem;
+        return;
+    }
+    game.trace.line("Saved " + game.pilot->name + ".plt: " + std::to_string(bytes.size()) +
+                    " bytes, digest " + contentDigest(bytes));
+}
+
 void ScriptRunner::holdKey(Game& game, int code, bool down) {
     kit_->setKey(game.input->kitKeyFor(code), down);
 }
@@ -200,6 +224,8 @@ void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {
         if (!game.trace.contains(c.argument)) {
             failure_ = "line " + std::to_string(c.line) + ": no trace line contains '" + c.argument + "'";
         }
+    } else if (c.name == "save") {
+        save(game);
     } else if (c.name == "quit") {
         quit_ = true;
     }

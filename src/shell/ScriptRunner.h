@@ -30,6 +30,7 @@ private:
     void spawn(Game& game, const ScriptCommand& command);
     void place(Game& game, const ScriptCommand& command);
     void actOnTarget(Game& game, const ScriptCommand& command);
+    void save(Game& game);
     // One keystroke of the typed text every two frames: a key goes down, then up again, so
     // the same letter twice reads as two presses.
     void stepTyping(Game& game);

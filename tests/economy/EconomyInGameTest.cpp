@@ -70,5 +70,21 @@ TEST_F(EconomyInGameTest, EachEngageIsOneMarketDay) {
     }
 }
 
+// Landing and the planet screens find the port through the same lookup; an index the
+// system does not have finds nothing rather than reading past its planets.
+TEST_F(EconomyInGameTest, TheLandedPlanetIsTheLandingCandidateWhileItExists) {
+    const auto& planets = game->galaxy->current().planets;
+    const int count = static_cast<int>(planets.size());
+    const struct {
+        int candidate;
+        const Planet* expected;
+    } cases[] = {
+        {-1, nullptr}, {0, planets.front().get()}, {count - 1, planets.back().get()}, {count, nullptr}};
+    for (const auto& c : cases) {
+        game->space->landingCandidate = c.candidate;
+        EXPECT_EQ(economy::landedPlanet(*game), c.expected) << "candidate " << c.candidate;
+    }
+}
+
 }  // namespace
 }  // namespace vantrell

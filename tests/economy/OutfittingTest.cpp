@@ -10,13 +10,6 @@ namespace {
 
 class OutfittingTest : public FlightFixture {
 protected:
-    int upgradeIndex(const std::string& name) const {
-        for (int i = 0; i < game->upgrades->count(); ++i) {
-            if (game->upgrades->upgrade(i).name == name) return i;
-        }
-        ADD_FAILURE() << "no upgrade " << name;
-        return 0;
-    }
     bool mayBuy(const std::string& name) {
         return outfitting::mayBuyUpgrade(player(), *game->upgrades, upgradeIndex(name), game->pilot->credits);
     }

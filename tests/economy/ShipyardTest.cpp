@@ -124,10 +124,9 @@ TEST_F(ShipyardTest, EnterAcceptsTheNameAndCancelPaysNothing) {
     game->pilot->credits = 1e6;
     buy(12);
     type("Abcdefghijklmnopq");
-    const int enter = game->input->kitKeyFor(kKeyEnter);
-    kit.setKey(enter, true);
+    holdKey(kKeyEnter, true);
     game->runFrame();
-    kit.setKey(enter, false);
+    holdKey(kKeyEnter, false);
     game->runFrame();
     ASSERT_EQ(game->gameState(), kStateWeapons);
     EXPECT_EQ(player().name, "Abcdefghijklmno") << "names stop at fifteen characters";

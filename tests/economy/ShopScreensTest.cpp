@@ -62,9 +62,9 @@ TEST_F(ShopScreensTest, WeaponsOnOfferFollowTheTechLevelAndNeverIncludeMonsterSh
 TEST_F(ShopScreensTest, TheBKeyBuysTheSelectedWeaponAndANoTechSystemSellsNothing) {
     open(kStateWeapons, 1);
     const double credits = game->pilot->credits;
-    kit.setKey(game->input->kitKeyFor(kBKey), true);
+    holdKey(kBKey, true);
     game->runFrame();
-    kit.setKey(game->input->kitKeyFor(kBKey), false);
+    holdKey(kBKey, false);
     game->runFrame();
     game->runFrame();
     // One on the frame it went down and one on the frame it came up.
@@ -75,7 +75,7 @@ TEST_F(ShopScreensTest, TheBKeyBuysTheSelectedWeaponAndANoTechSystemSellsNothing
 
     open(kStateWeapons, 0);
     EXPECT_EQ(weapons->list().rowCount(), 0);
-    kit.setKey(game->input->kitKeyFor(kBKey), true);
+    holdKey(kBKey, true);
     game->runFrame();
     EXPECT_DOUBLE_EQ(game->pilot->credits, credits - 2 * 75.0);
 }
@@ -91,13 +91,7 @@ TEST_F(ShopScreensTest, UpgradesArePricedForTheShipAndBuyIsOfferedOnlyWhenAllowe
     }
     EXPECT_TRUE(upgrades->buyEnabled());
 
-    kit.setMousePosition(kUpgradeBuyX, kUpgradeBuyY);
-    game->runFrame();
-    kit.setMouseButton(0, true);
-    game->runFrame();
-    kit.setMouseButton(0, false);
-    game->runFrame();
-    game->runFrame();
+    click(kUpgradeBuyX, kUpgradeBuyY);
     EXPECT_EQ(player().installedUpgrades, std::vector<int>{0});
     game->runFrame();  // "Buy" follows the selection at the start of a frame
     EXPECT_FALSE(upgrades->buyEnabled()) << "installed already";

@@ -34,17 +34,7 @@ protected:
         game->runFrame();
     }
     Stock& stock(int slot) { return game->stockMarket->stocks[static_cast<size_t>(slot)]; }
-    void click(int x, int y) {
-        kit.setMousePosition(x, y);
-        game->runFrame();
-        kit.setMouseButton(0, true);
-        game->runFrame();
-        kit.setMouseButton(0, false);
-        game->runFrame();
-        game->runFrame();
-    }
     void selectRow(int row) { click(kRowX, kFirstRowY + row * kRowStep); }
-    void holdKey(int code, bool down) { kit.setKey(game->input->kitKeyFor(code), down); }
 
     StockScreen* screen = nullptr;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../flight/FlightFixture.h"
+#include "LandedFixture.h"
 #include "economy/TradeScreen.h"
 #include "galaxy/Galaxy.h"
 #include "media/InputManager.h"
@@ -16,25 +16,12 @@ constexpr int kBuyX = 509, kBuyY = 465;
 constexpr int kDoneX = 587, kDoneY = 515;
 
 // The trade screen on the real game, landed at the start system's first port.
-class TradeScreenTest : public FlightFixture {
+class TradeScreenTest : public LandedFixture {
 protected:
     void SetUp() override {
-        FlightFixture::SetUp();
+        LandedFixture::SetUp();
         if (HasFatalFailure()) return;
-        game->galaxy->enterSystem(*game, 23);
-        game->space->landingCandidate = 0;
-        game->setGameState(kStateTrade);
-        game->runFrame();
-    }
-    Planet& port() { return *game->galaxy->current().planets.front(); }
-    void click(int x, int y) {
-        kit.setMousePosition(x, y);
-        game->runFrame();
-        kit.setMouseButton(0, true);
-        game->runFrame();
-        kit.setMouseButton(0, false);
-        game->runFrame();
-        game->runFrame();
+        open(kStateTrade);
     }
     void selectRow(int row) { click(kRowX, kFirstRowY + row * kRowStep); }
 };
@@ -47,9 +34,9 @@ TEST_F(TradeScreenTest, ClicksAndTheBKeyBuyAtTheLandedPlanet) {
     EXPECT_EQ(game->pilot->cargo[kSaxophones], 1);
 
     // Ten a frame while the key is down, and ten more in the frame it is released.
-    kit.setKey(game->input->kitKeyFor(kBKey), true);
+    holdKey(kBKey, true);
     game->runFrame();
-    kit.setKey(game->input->kitKeyFor(kBKey), false);
+    holdKey(kBKey, false);
     game->runFrame();
     game->runFrame();
     EXPECT_EQ(game->pilot->cargo[kSaxophones], 21);
@@ -68,7 +55,7 @@ TEST_F(TradeScreenTest, WithoutAPortNothingIsTraded) {
     game->space->landingCandidate = -1;
     game->setGameState(kStateTrade);
     game->runFrame();
-    kit.setKey(game->input->kitKeyFor(kBKey), true);
+    holdKey(kBKey, true);
     game->runFrame();
     click(kBuyX, kBuyY);
     EXPECT_EQ(game->pilot->cargoTotal(), 0);

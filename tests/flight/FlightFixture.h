@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/ShipCatalog.h"
+#include "catalog/UpgradeCatalog.h"
 #include "catalog/WeaponCatalog.h"
 #include "flight/SpaceScene.h"
 #include "pilot/Pilot.h"
@@ -30,6 +31,13 @@ protected:
             if (game->weapons->weapon(i).name == name) return i;
         }
         ADD_FAILURE() << "no weapon " << name;
+        return 0;
+    }
+    int upgradeIndex(const std::string& name) const {
+        for (int i = 0; i < game->upgrades->count(); ++i) {
+            if (game->upgrades->upgrade(i).name == name) return i;
+        }
+        ADD_FAILURE() << "no upgrade " << name;
         return 0;
     }
     int classIndex(const std::string& name) const {

@@ -31,15 +31,6 @@ protected:
         ship.cargo = cargo;
         return ship;
     }
-    void click(int x, int y) {
-        kit.setMousePosition(x, y);
-        game->runFrame();
-        kit.setMouseButton(0, true);
-        game->runFrame();
-        kit.setMouseButton(0, false);
-        game->runFrame();
-        game->runFrame();
-    }
     std::string name(int k) const { return game->commodities->name(k); }
     std::vector<GameEventKind> eventKinds() {
         std::vector<GameEventKind> kinds;

@@ -6,13 +6,6 @@ namespace {
 
 class UpgradeTest : public FlightFixture {
 protected:
-    int upgradeIndex(const std::string& name) const {
-        for (int i = 0; i < game->upgrades->count(); ++i) {
-            if (game->upgrades->upgrade(i).name == name) return i;
-        }
-        ADD_FAILURE() << "no upgrade " << name;
-        return 0;
-    }
     ShipClass pricedAt(double price) const {
         ShipClass c;
         c.price = price;

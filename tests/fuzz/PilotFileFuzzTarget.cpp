@@ -17,7 +17,8 @@ PilotFileLimits fuzzLimits() {
     l.commodities = 10;
     l.companies = 20;
     l.sectors = 4;
-    l.planetsPerSystem = {2, 2, 2, 2};
+    // As large as the game's galaxy, so that real saves are read whole and mutated from there.
+    l.planetsPerSystem.assign(100, 3);
     l.plotMissions = 8;
     l.civilianMissions = 4;
     l.pirateFleets = 11;

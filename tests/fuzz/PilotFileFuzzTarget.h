@@ -7,7 +7,7 @@
 
 namespace vantrell {
 
-// A small world: the real catalogue sizes and a galaxy of four systems with two ports each.
+// The real catalogue sizes and a galaxy of a hundred systems with up to three ports each.
 PilotFileLimits fuzzLimits();
 
 // One input for the pilot file reader: it must either refuse the bytes with a reason or

@@ -15,18 +15,7 @@ namespace {
 constexpr int kLoadX = 325, kButtonY = 412;
 constexpr int kBackupX = 400, kBackupY = 452;
 
-class LoadPilotScreenTest : public GameFixture {
-protected:
-    void click(int x, int y) {
-        kit.setMousePosition(x, y);
-        game->runFrame();
-        kit.setMouseButton(0, true);
-        game->runFrame();
-        kit.setMouseButton(0, false);
-        game->runFrame();
-        game->runFrame();
-    }
-};
+class LoadPilotScreenTest : public GameFixture {};
 
 TEST_F(LoadPilotScreenTest, BrokenSaveIsExplainedAndItsBackupLoads) {
     PilotFiles& files = *game->pilotFiles;

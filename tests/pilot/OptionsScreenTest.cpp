@@ -32,22 +32,6 @@ protected:
         game->setGameState(kStateOptions);
         game->runFrame();
     }
-    void click(int x, int y) {
-        kit.setMousePosition(x, y);
-        game->runFrame();
-        kit.setMouseButton(0, true);
-        game->runFrame();
-        kit.setMouseButton(0, false);
-        game->runFrame();
-        game->runFrame();
-    }
-    void tap(int code) {
-        kit.setKey(game->input->kitKeyFor(code), true);
-        game->runFrame();
-        kit.setKey(game->input->kitKeyFor(code), false);
-        game->runFrame();
-        game->runFrame();
-    }
     void clickField(int row) { click(kFieldX, kFirstFieldY + kRowStep * row); }
     // A click on a slider at a fraction of its width.
     void slide(int y, double fraction) { click(kSliderLeft + static_cast<int>(fraction * 250), y); }

@@ -73,15 +73,6 @@ TEST(PilotInfoTextsTest, CargoAndStocksCountInTonsAndSharesOrSayNone) {
 // Screens and the texts that need the catalogues run on a started game.
 class PilotInfoScreenTest : public GameFixture {
 protected:
-    void click(int x, int y) {
-        kit.setMousePosition(x, y);
-        game->runFrame();
-        kit.setMouseButton(0, true);
-        game->runFrame();
-        kit.setMouseButton(0, false);
-        game->runFrame();
-        game->runFrame();
-    }
     PilotInfoScreen& info() { return dynamic_cast<PilotInfoScreen&>(*game->screens.screen(kStatePilotInfo)); }
     AwardsScreen& awards() { return dynamic_cast<AwardsScreen&>(*game->screens.screen(kStateAwards)); }
     void giveAward(const std::string& name, const std::string& description, const std::string& picture) {
@@ -147,9 +138,9 @@ TEST_F(PilotInfoScreenTest, AwardsScreenOpensOnTheFirstAwardWithItsDescriptionAn
     EXPECT_EQ(awards().description(), "Free to roam.");
     EXPECT_EQ(awards().pictureFile(), game->paths.artFolder + "scroll.jpg");
 
-    kit.setKey(game->input->kitKeyFor(kKeyDownArrow), true);
+    holdKey(kKeyDownArrow, true);
     game->runFrame();
-    kit.setKey(game->input->kitKeyFor(kKeyDownArrow), false);
+    holdKey(kKeyDownArrow, false);
     game->runFrame();
     EXPECT_EQ(awards().description(), "From the application folder.");
     EXPECT_EQ(awards().pictureFile(), game->paths.appFolder + "data/graphics/standard/card.jpg");

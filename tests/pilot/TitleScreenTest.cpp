@@ -8,17 +8,7 @@ namespace vantrell {
 namespace {
 
 // The title on a started game: 60 frames a second on the headless clock.
-class TitleScreenTest : public GameFixture {
-protected:
-    void key(int code, bool down) { kit.setKey(game->input->kitKeyFor(code), down); }
-    int plays(const std::string& name) const {
-        int total = 0;
-        for (const SampleRecord* record : kit.samples()) {
-            if (record->path.ends_with("/" + name)) total += record->plays;
-        }
-        return total;
-    }
-};
+class TitleScreenTest : public GameFixture {};
 
 TEST_F(TitleScreenTest, LettersAndEnterSkipToTheMenuButSpaceAndOtherKeysDoNot) {
     struct Case {
@@ -38,10 +28,10 @@ TEST_F(TitleScreenTest, LettersAndEnterSkipToTheMenuButSpaceAndOtherKeysDoNot) {
     game->runFrame();
     for (const Case& c : cases) {
         game->setGameState(kStateTitle);
-        key(c.code, true);
+        holdKey(c.code, true);
         game->runFrame();
         EXPECT_EQ(game->gameState(), c.skips ? kStateMainMenu : kStateTitle) << c.name;
-        key(c.code, false);
+        holdKey(c.code, false);
         game->runFrame();
         game->runFrame();
     }

@@ -3,17 +3,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "media/HeadlessKit.h"
+#include "media/InputManager.h"
 #include "shell/Game.h"
 
 namespace vantrell {
 
 // A whole game started on the headless kit with the built app's data and a user folder of
-// its own for each test, removed afterwards.
+// its own for each test, removed afterwards; with the mouse and keys a player would use.
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,6 +34,48 @@ protected:
     void TearDown() override {
         game.reset();
         std::filesystem::remove_all(folder);
+    }
+
+    void holdKey(int code, bool down) { kit.setKey(game->input->kitKeyFor(code), down); }
+    // The frame the kit reports the release still counts as held; a push button acts on the
+    // frame after it, which ends the click.
+    void click(int x, int y) {
+        kit.setMousePosition(x, y);
+        game->runFrame();
+        kit.setMouseButton(0, true);
+        game->runFrame();
+        kit.setMouseButton(0, false);
+        game->runFrame();
+        game->runFrame();
+    }
+    // A key pressed on one frame and let go on the next, with one more frame to act on it.
+    void tap(int code) {
+        holdKey(code, true);
+        game->runFrame();
+        holdKey(code, false);
+        game->runFrame();
+        game->runFrame();
+    }
+    // How often a sample whose path ends with this name has been started.
+    int plays(const std::string& name) const {
+        int total = 0;
+        for (const SampleRecord* record : kit.samples()) {
+            if (record->path.ends_with("/" + name)) total += record->plays;
+        }
+        return total;
+    }
+    // One key press and release per character; capitals with Shift.
+    void type(const std::string& text) {
+        for (char c : text) {
+            const bool capital = std::isupper(static_cast<unsigned char>(c)) != 0;
+            const int key = std::tolower(static_cast<unsigned char>(c));
+            if (capital) holdKey(kKeyShiftLeft, true);
+            holdKey(key, true);
+            game->runFrame();
+            holdKey(key, false);
+            holdKey(kKeyShiftLeft, false);
+            game->runFrame();
+        }
     }
 
     uint32_t seed = 12345;

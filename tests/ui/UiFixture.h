@@ -27,21 +27,12 @@ protected:
         game->setGameState(kNoScreenState);
     }
 
-    void holdKey(int code, bool down) { kit.setKey(game->input->kitKeyFor(code), down); }
     void mouse(int x, int y, bool down) {
         kit.setMousePosition(x, y);
         kit.setMouseButton(0, down);
     }
     void frame() { game->runFrame(); }
     double clock() const { return game->timing.gameClock; }
-    // How often a sample whose path ends with this name has been started.
-    int plays(const std::string& name) const {
-        int total = 0;
-        for (const SampleRecord* record : kit.samples()) {
-            if (record->path.ends_with("/" + name)) total += record->plays;
-        }
-        return total;
-    }
 };
 
 }  // namespace vantrell
