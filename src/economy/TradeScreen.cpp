@@ -13,6 +13,7 @@
 #include "media/InputManager.h"
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
+#include "missions/HoldSpace.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
@@ -117,7 +118,7 @@ void TradeScreen::refreshRow(Game& game, int row) {
 
 void TradeScreen::refreshCaptions(Game& game) {
     panel_->label(creditsLabel_).setText(formatMoney(game.pilot->credits, false, true));
-    panel_->label(totalCargoLabel_).setNumber(game.pilot->cargoTotal());
+    panel_->label(totalCargoLabel_).setNumber(hold_space::totalCargo(game));
 }
 
 void TradeScreen::showSelection(Game& game) {

@@ -17,6 +17,7 @@ protected:
         game->galaxy->enterSystem(*game, game->galaxy->currentSystem);
         game->setGameState(kStateSpace);
         game->runFrame();
+        setAsideTheWelcome();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) game->runFrame();

@@ -17,6 +17,7 @@ protected:
         game->galaxy->enterSystem(*game, 23);
         game->setGameState(kStateSpace);
         game->runFrame();
+        setAsideTheWelcome();
     }
     // M tapped, then the frames that see it pressed and released.
     void tapM() {

@@ -57,11 +57,15 @@ std::vector<std::string> savedDigests(const fs::path& trace) {
 }
 
 // Flies with the engine on, so that every save holds a different distance, and saves once
-// a frame.
+// a frame once the welcome message is closed (flight stands still while it shows).
 std::string saveLoopScript() {
-    std::string script = "1 set-state 0\n1 key-down Up Arrow\n";
-    for (int frame = 2; frame < 2 + kSavesPerRun; ++frame) script += std::to_string(frame) + " save\n";
-    return script + std::to_string(1 + kSavesPerRun) + " quit\n";
+    std::string script =
+        "1 set-state 0\n1 key-down Up Arrow\n3 mouse-move 400 376\n4 button-down left\n5 button-up left\n";
+    constexpr int kFirstSave = 7;
+    for (int frame = kFirstSave; frame < kFirstSave + kSavesPerRun; ++frame) {
+        script += std::to_string(frame) + " save\n";
+    }
+    return script + std::to_string(kFirstSave + kSavesPerRun) + " quit\n";
 }
 
 // What became of one run of the game.

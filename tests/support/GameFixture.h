@@ -10,6 +10,7 @@
 
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
+#include "missions/DialogueManager.h"
 #include "shell/Game.h"
 
 namespace vantrell {
@@ -35,6 +36,10 @@ protected:
         game.reset();
         std::filesystem::remove_all(folder);
     }
+
+    // A new game's first flight frame finishes the opening story mission, whose welcome
+    // message would then hold the screen; tests of flight itself set it aside unread.
+    void setAsideTheWelcome() { game->dialogues->reset(); }
 
     void holdKey(int code, bool down) { kit.setKey(game->input->kitKeyFor(code), down); }
     // The frame the kit reports the release still counts as held; a push button acts on the
