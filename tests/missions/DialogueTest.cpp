@@ -63,16 +63,7 @@ protected:
         Panel* panel = game->dialogues->current()->panel();
         ASSERT_NE(panel, nullptr);
         const Button& b = panel->pushButton(button);
-        const int x = (b.left() + b.right()) / 2;
-        const int y = (b.top() + b.bottom()) / 2;
-        kit.setMousePosition(x, y);
-        kit.setMouseButton(0, false);
-        game->runFrame();
-        kit.setMouseButton(0, true);
-        game->runFrame();
-        kit.setMouseButton(0, false);
-        game->runFrame();
-        game->runFrame();
+        GameFixture::click((b.left() + b.right()) / 2, (b.top() + b.bottom()) / 2);
     }
     std::string caption() const {
         const Dialogue* d = game->dialogues->current();

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "missions/DeliveryRecord.h"
 #include "missions/HoldSpace.h"
 #include "missions/MissionsFixture.h"
 
@@ -11,17 +12,7 @@ class MissionManagerTest : public MissionsFixture {
 protected:
     // A civilian delivery of the tons to planet 0 of the system.
     std::unique_ptr<CivilianMission> delivery(int tons, int toSystem) {
-        auto record = std::make_unique<CivilianMission>();
-        record->kind = CivilianMission::kDelivery;
-        record->fromSystem = kHome;
-        record->fromPlanet = 0;
-        record->toSystem = toSystem;
-        record->toPlanet = 0;
-        record->cargoText = std::to_string(tons) + " tons of Tiny Mugs";
-        record->cargoTons = tons;
-        record->payment = 1000;
-        record->title = "Deliver " + std::to_string(tons);
-        return record;
+        return deliveryRecord(tons, kHome, toSystem, "Deliver " + std::to_string(tons));
     }
 };
 
@@ -86,7 +77,7 @@ TEST_F(MissionManagerTest, CivilianCargoFillsTheHoldAndLeavesItWhenCancelled) {
     EXPECT_EQ(manager().cargoTons(), 22);
     EXPECT_EQ(hold_space::totalCargo(*game), 24);
     EXPECT_EQ(hold_space::freeCargo(*game), player().cargoCapacity - 24);
-    EXPECT_EQ(manager().cargoText(), "\n12 tons of Tiny Mugs\n7 tons of Tiny Mugs\n3 tons of Tiny Mugs");
+    EXPECT_EQ(manager().cargoText(), "\n12 tons of Tiny Hats\n7 tons of Tiny Hats\n3 tons of Tiny Hats");
     EXPECT_EQ(manager().destinationSystems(), (std::vector<int>{5, 6}));
     const Planet& destination = *game->galaxy->system(6).planets[0];
     EXPECT_TRUE(manager().isMissionDestination(destination));

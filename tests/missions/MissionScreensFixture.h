@@ -5,6 +5,7 @@
 
 #include "../economy/LandedFixture.h"
 #include "missions/CivilianMission.h"
+#include "missions/DeliveryRecord.h"
 #include "missions/HoldSpace.h"
 #include "missions/Mission.h"
 #include "missions/MissionBoard.h"
@@ -47,20 +48,7 @@ protected:
     }
 
     static std::unique_ptr<CivilianMission> delivery(int tons, const std::string& title) {
-        auto m = std::make_unique<CivilianMission>();
-        m->kind = CivilianMission::kDelivery;
-        m->fromSystem = kStartSystem;
-        m->fromPlanet = 0;
-        m->toSystem = kNeighbour;
-        m->toPlanet = 0;
-        m->cargoTons = tons;
-        m->cargoText = std::to_string(tons) + " tons of Tiny Hats";
-        m->payment = tons * 100 + 1500;
-        m->jumps = 1;
-        m->title = title;
-        m->briefing = "Take the hats.";
-        m->completionText = "Thanks for the hats.";
-        return m;
+        return deliveryRecord(tons, kStartSystem, kNeighbour, title);
     }
     static std::unique_ptr<CivilianMission> bounty(const std::string& title) {
         auto m = delivery(0, title);
