@@ -43,14 +43,34 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(file_); }
 
-    // Game frames at the pace of the game, so the mixer hears them as a player would.
+    // Game frames at the pace of the game, so the mixer hears them as a player would. On a
+    // busy machine the mixer's thread may fall behind the frames; each frame then also waits
+    // until the mix has caught up with it, so the sound is never squeezed or cut short.
     void frames(
         int count, const std::function<void()>& each = [] {}) {
         for (int i = 0; i < count; ++i) {
             each();
             sound_->updateEffects();
             std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6)));
+            ++framesRun_;
+            waitForTheMix();
         }
+    }
+
+    // Bounded so a stalled mixer ends in a failed check rather than a hung test.
+    void waitForTheMix() const {
+        constexpr std::uintmax_t kBytesPerSecond = kRate * 2 * sizeof(float);
+        constexpr std::uintmax_t kOneBuffer = 1024 * 2 * sizeof(float);
+        const auto due = static_cast<std::uintmax_t>(framesRun_ * kFrameSeconds * kBytesPerSecond);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (mixWritten() + kOneBuffer < due && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::uintmax_t mixWritten() const {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file_, error);
+        return error ? 0 : size;
     }
 
     // Closes the device (which finishes the file) and reads the mix back, one channel.
@@ -71,6 +91,7 @@ protected:
     }
 
     std::filesystem::path file_;
+    int framesRun_ = 0;
     GameRandom random_{11};
     std::unique_ptr<SdlKit> kit_;
     std::unique_ptr<SoundSystem> sound_;
