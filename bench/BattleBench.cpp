@@ -1,87 +1,51 @@
 // A busy battle in the start system: its own traffic plus waves of pirate fleet 10 and
 // fixed fleet 19 around the player, fighting. Measures the whole simulation frame (computer
-// pilots, arrivals, collisions, steps, explosions) and the drawn frame with HUD and radar.
+// pilots, arrivals, collisions, steps, explosions) and the whole drawn frame of the game
+// loop, which steps the same simulation with HUD and radar.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
-#include "BenchGame.h"
 #include "BenchReport.h"
-#include "flight/ComputerPilots.h"
-#include "flight/Fleet.h"
-#include "flight/PilotRoster.h"
+#include "FleetBattle.h"
 #include "flight/SpaceScene.h"
-#include "flight/Traffic.h"
-#include "flight/WeaponsFire.h"
-#include "galaxy/Galaxy.h"
 #include "shell/Game.h"
-#include "shell/ScreenTable.h"
 
 namespace vantrell {
 namespace {
 
 constexpr size_t kWantedShips = 200;
 constexpr size_t kFewestShips = 150;
-constexpr int kPirateFleet = 10;
-constexpr int kFixedFleet = 19;
+constexpr size_t kNoLimit = SIZE_MAX;
+constexpr double kWaveTurn = 0.7;
+constexpr bench::FleetRing kRing{300.0, 40.0, 0.3};
 
 class Battle {
-    bench::BenchGame bench_{4242};
-
 public:
-    Battle() : game(bench_.game()) { setUp(); }
+    Battle() { setUp(); }
 
     // Once the fighting has thinned the field, start the battle again.
     void refill() {
-        if (game.space->ships().size() < kFewestShips) setUp();
-        game.setGameState(kStateSpace);
+        if (battle_.ships() < kFewestShips) setUp();
     }
 
-    void simulate() {
-        computer_pilots::driveAll(game);
-        weapons_fire::resolveHits(game);
-        weapons_fire::expireShots(game);
-        game.deliverEvents();
-        game.space->stepAndDraw(false);
-        traffic::arrivalsStep(game);
-        bench_.tick();
-    }
-
-    // A whole flying frame as the space screen runs it, HUD and radar included.
-    void simulateAndDraw() {
-        game.screens.runFrame(game);
-        bench_.tick();
-    }
-
-    size_t ships() const { return game.space->ships().size(); }
-    size_t shots() const { return game.space->shots().size(); }
-
-    Game& game;
+    void simulate() { battle_.simulate(); }
+    void playFrame() { battle_.playFrame(); }
+    bool flying() { return battle_.game().gameState() == kStateSpace; }
+    bench::Census census() { return battle_.census(); }
 
 private:
-    void placeFleet(const Fleet& fleet, double angle) {
-        const Ship& player = *game.space->playerShip();
-        for (size_t i = 0; i < fleet.members.size(); ++i) {
-            Ship& ship = traffic::spawnFromTemplate(game, fleet.members[i]);
-            const double a = angle + static_cast<double>(i) * 0.3;
-            ship.x = player.x + std::cos(a) * (300 + 40 * static_cast<double>(i));
-            ship.y = player.y + std::sin(a) * (300 + 40 * static_cast<double>(i));
-        }
+    void setUp() {
+        battle_.clear();
+        const Ship& player = *battle_.game().space->playerShip();
+        for (double angle = 0; battle_.ships() < kWantedShips; angle += kWaveTurn)
+            battle_.placePair(player.x, player.y, angle, kNoLimit);
+        battle_.warmUp();
     }
 
-    void setUp() {
-        game.galaxy->enterSystem(game, 23);
-        // The player watches: a lost ship would end the flight and the measurement.
-        game.space->playerShip()->vulnerable = false;
-        double angle = 0;
-        while (game.space->ships().size() < kWantedShips) {
-            placeFleet(game.roster->pirateFleet(kPirateFleet), angle);
-            placeFleet(game.roster->fleet(kFixedFleet), angle + 3.14);
-            angle += 0.7;
-        }
-        // Let the fight get going before anything is measured.
-        for (int i = 0; i < 120; ++i) simulate();
-    }
+    bench::FleetBattle battle_{4242, kRing};
 };
 
 Battle& battle() {
@@ -89,37 +53,40 @@ Battle& battle() {
     return instance;
 }
 
-void BattleSimulationFrame(benchmark::State& state) {
+template <bool Drawn>
+void Frame(benchmark::State& state) {
     Battle& b = battle();
     for (auto _ : state) {
         state.PauseTiming();
         b.refill();
         state.ResumeTiming();
-        b.simulate();
+        if (Drawn) {
+            b.playFrame();
+        } else {
+            b.simulate();
+        }
     }
-    state.counters["ships"] = static_cast<double>(b.ships());
-    state.counters["shots"] = static_cast<double>(b.shots());
+    if (!b.flying()) state.SkipWithError("the game left flight, so the frames measured something else");
+    const bench::Census c = b.census();
+    state.counters["ships"] = c.ships;
+    state.counters["shots"] = c.shots;
+    state.counters["explosions"] = c.explosions;
 }
-BENCHMARK(BattleSimulationFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame<false>)->Name("BattleSimulationFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame<true>)->Name("BattleDrawnFrame")->Unit(benchmark::kMillisecond);
 
-void BattleDrawnFrame(benchmark::State& state) {
-    Battle& b = battle();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.refill();
-        state.ResumeTiming();
-        b.simulateAndDraw();
-    }
+std::string census(const bench::Medians&) {
+    const bench::Census c = battle().census();
+    char text[128];
+    std::snprintf(text, sizeof text, "ships=%.0f shots=%.0f explosions=%.0f", c.ships, c.shots, c.explosions);
+    return text;
 }
-BENCHMARK(BattleDrawnFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrell
 
 int main(int argc, char** argv) {
     return vantrell::bench::runAndReport(
-        argc, argv, {{"BattleSimulationFrame", "battle_sim_ms"}, {"BattleDrawnFrame", "battle_draw_ms"}}, [] {
-            return "ships=" + std::to_string(vantrell::battle().ships()) +
-                   " shots=" + std::to_string(vantrell::battle().shots());
-        });
+        argc, argv, {{"BattleSimulationFrame", "battle_sim_ms"}, {"BattleDrawnFrame", "battle_draw_ms"}},
+        vantrell::census);
 }

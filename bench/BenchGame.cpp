@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "missions/DialogueManager.h"
+
 namespace vantrell::bench {
 
 BenchGame::BenchGame(uint32_t seed)
@@ -20,6 +22,16 @@ BenchGame::BenchGame(uint32_t seed)
     }
     game_->timing.gameFrameSeconds = game_->timing.frameSeconds = 1.0 / 60.0;
     game_->setGameState(kStateSpace);
+}
+
+void BenchGame::playFrame() {
+    game_->dialogues->reset();
+    game_->setGameState(kStateSpace);
+    game_->runFrame();
+}
+
+bool BenchGame::flying() const {
+    return game_->gameState() == kStateSpace;
 }
 
 BenchGame::~BenchGame() {

@@ -20,6 +20,13 @@ public:
     Game& game() { return *game_; }
     // Advances the game clock by one frame, as the frame loop would.
     void tick() { game_->timing.gameClock += 1000.0 / 60.0; }
+    // One whole frame of the game loop (timing, input, the screen, the overlay, the cursor,
+    // the present) on the kit's fixed clock, in flight. A message the story puts up would
+    // hold flight still, so it is set aside first, as a player closes it at once.
+    void playFrame();
+    // Whether the last frames stayed in flight: a frame on another screen measures nothing
+    // of flight.
+    bool flying() const;
 
 private:
     HeadlessKit kit_;

@@ -20,16 +20,18 @@ public:
         for (const Run& run : runs) {
             if (run.aggregate_name != "median") continue;
             const std::string& args = run.run_name.args;
-            medians[run.run_name.function_name + (args.empty() ? "" : "/" + args)] = run.GetAdjustedRealTime();
+            medians[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
+                run.GetAdjustedRealTime();
         }
     }
-    std::map<std::string, double> medians;
+    Medians medians;
 };
 
 }  // namespace
 
-int runAndReport(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& figureForBenchmark,
-                 const std::function<std::string()>& more) {
+int runAndReport(int argc, char** argv,
+                 const std::vector<std::pair<std::string, std::string>>& figureForBenchmark,
+                 const std::function<std::string(const Medians&)>& more) {
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=7";
     args.push_back(repetitions.data());
@@ -48,7 +50,7 @@ int runAndReport(int argc, char** argv, const std::vector<std::pair<std::string,
     }
     if (more) {
         line += ' ';
-        line += more();
+        line += more(reporter.medians);
     }
     std::printf("%s\n", line.c_str());
     benchmark::Shutdown();

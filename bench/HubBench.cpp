@@ -107,7 +107,7 @@ BENCHMARK(HubTourFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 }  // namespace vantrell
 
 int main(int argc, char** argv) {
-    return vantrell::bench::runAndReport(argc, argv, {{"HubTourFrame", "hub_frame_ms"}}, [] {
+    return vantrell::bench::runAndReport(argc, argv, {{"HubTourFrame", "hub_frame_ms"}}, [](const auto&) {
         char text[160];
         std::snprintf(text, sizeof text, "hub_worst_frame_ms=%.4f hub_worst_frame=%ld hub_worst_state=%d",
                       vantrell::worst.ms, vantrell::worst.frame, vantrell::worst.state);

@@ -31,7 +31,7 @@ void BM_PointerToFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerToFrame);
 
-std::string mappingErrors() {
+std::string mappingErrors(const bench::Medians&) {
     std::string text;
     for (const WindowSize& size : kSizes) {
         char figure[96];

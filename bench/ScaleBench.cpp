@@ -1,96 +1,66 @@
 // The battle at growing sizes: 150, 300, 600 and 1000 ships fighting over an area that grows
 // with their number, so each ship meets about as many others at every size. Measures the
-// simulation frame (computer pilots, hits, expiry, steps, arrivals) and the whole drawn
-// frame; their difference is the drawing. A cost that grows no faster than the ships shows
-// as a flat cost per ship across the sizes.
+// simulation frame (computer pilots, hits, expiry, steps, arrivals) and the whole drawn frame
+// of the game loop, which steps the same simulation. Beside each figure it reports the ships,
+// shots and explosions the frames held on average and the cost per ship; a cost that grows no
+// faster than the ships shows as a flat cost per ship and a growth near 1.
+//
+// The measured frames run out of line, so a profiler can count them alone:
+//   valgrind --tool=callgrind --toggle-collect='vantrell::(anonymous namespace)::Battle::simulate()'
+//   bench_scale
+//     --benchmark_filter=ScaleSimulation/1000 --benchmark_min_time=0.05
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
-#include "BenchGame.h"
 #include "BenchReport.h"
-#include "flight/ComputerPilots.h"
-#include "flight/Fleet.h"
-#include "flight/PilotRoster.h"
+#include "FleetBattle.h"
 #include "flight/SpaceScene.h"
-#include "flight/Traffic.h"
-#include "flight/WeaponsFire.h"
-#include "galaxy/Galaxy.h"
 #include "shell/Game.h"
-#include "shell/ScreenTable.h"
 
 namespace vantrell {
 namespace {
 
 constexpr int kSizes[] = {150, 300, 600, 1000};
-constexpr int kPirateFleet = 10;
-constexpr int kFixedFleet = 19;
 // Each pair of opposed fleets gets about this much room: fleet centres lie on a sunflower
 // spiral, so the battle's area grows in step with its ships.
 constexpr double kSpiralStep = 450.0;
 constexpr double kGoldenAngle = 2.39996;
+constexpr bench::FleetRing kRing{150.0, 25.0, 0.5};
 
 class Battle {
-    bench::BenchGame bench_{4242};
-
 public:
-    explicit Battle(size_t ships) : game(bench_.game()), wanted_(ships) { setUp(); }
+    explicit Battle(size_t ships) : wanted_(ships) { setUp(); }
 
     // Once the fighting has thinned the field by a quarter, start the battle again.
     void refill() {
-        if (game.space->ships().size() < wanted_ * 3 / 4) setUp();
-        game.setGameState(kStateSpace);
+        if (battle_.ships() < wanted_ * 3 / 4) setUp();
     }
 
-    void simulate() {
-        computer_pilots::driveAll(game);
-        weapons_fire::resolveHits(game);
-        weapons_fire::expireShots(game);
-        game.space->stepAndDraw(false);
-        traffic::arrivalsStep(game);
-        bench_.tick();
-    }
-
-    void simulateAndDraw() {
-        game.screens.runFrame(game);
-        bench_.tick();
-    }
+    [[gnu::noinline]] void simulate() { battle_.simulate(); }
+    [[gnu::noinline]] void playFrame() { battle_.playFrame(); }
+    bool flying() { return battle_.game().gameState() == kStateSpace; }
 
     size_t wanted() const { return wanted_; }
-    size_t ships() const { return game.space->ships().size(); }
-    size_t shots() const { return game.space->shots().size(); }
-
-    Game& game;
+    bench::Census census() { return battle_.census(); }
 
 private:
-    void placeFleet(const Fleet& fleet, double cx, double cy, double angle) {
-        for (size_t i = 0; i < fleet.members.size() && ships() < wanted_; ++i) {
-            Ship& ship = traffic::spawnFromTemplate(game, fleet.members[i]);
-            const double a = angle + static_cast<double>(i) * 0.5;
-            ship.x = cx + std::cos(a) * (150 + 25 * static_cast<double>(i));
-            ship.y = cy + std::sin(a) * (150 + 25 * static_cast<double>(i));
-        }
-    }
-
     void setUp() {
-        game.galaxy->enterSystem(game, 23);
-        Ship& player = *game.space->playerShip();
-        // The player watches: a lost ship would end the flight and the measurement.
-        player.vulnerable = false;
-        for (int k = 0; ships() < wanted_; ++k) {
+        battle_.clear();
+        const Ship& player = *battle_.game().space->playerShip();
+        for (int k = 0; battle_.ships() < wanted_; ++k) {
             const double d = kSpiralStep * std::sqrt(static_cast<double>(k));
-            const double cx = player.x + d * std::cos(k * kGoldenAngle);
-            const double cy = player.y + d * std::sin(k * kGoldenAngle);
-            placeFleet(game.roster->pirateFleet(kPirateFleet), cx, cy, 0.0);
-            placeFleet(game.roster->fleet(kFixedFleet), cx, cy, 3.14);
+            battle_.placePair(player.x + d * std::cos(k * kGoldenAngle),
+                              player.y + d * std::sin(k * kGoldenAngle), 0.0, wanted_);
         }
-        // Let the fight get going before anything is measured.
-        for (int i = 0; i < 120; ++i) simulate();
+        battle_.warmUp();
     }
 
+    bench::FleetBattle battle_{4242, kRing};
     size_t wanted_;
 };
 
@@ -104,24 +74,77 @@ Battle& battle(size_t ships) {
     return *current;
 }
 
-template <bool Draw>
+// What the frames of each benchmark held on average, by its name; the last repetition's.
+std::map<std::string, bench::Census>& censuses() {
+    static std::map<std::string, bench::Census> held;
+    return held;
+}
+
+std::string figureName(bool drawn, int size) {
+    return std::string(drawn ? "ScaleDrawnFrame/" : "ScaleSimulation/") + std::to_string(size);
+}
+
+template <bool Drawn>
 void Frame(benchmark::State& state) {
     Battle& b = battle(static_cast<size_t>(state.range(0)));
-    double ships = 0, shots = 0;
+    bench::Census sum;
     for (auto _ : state) {
         state.PauseTiming();
         b.refill();
-        ships += static_cast<double>(b.ships());
-        shots += static_cast<double>(b.shots());
+        const bench::Census now = b.census();
+        sum.ships += now.ships;
+        sum.shots += now.shots;
+        sum.explosions += now.explosions;
         state.ResumeTiming();
-        if (Draw) {
-            b.simulateAndDraw();
+        if (Drawn) {
+            b.playFrame();
         } else {
             b.simulate();
         }
     }
-    state.counters["ships"] = benchmark::Counter(ships, benchmark::Counter::kAvgIterations);
-    state.counters["shots"] = benchmark::Counter(shots, benchmark::Counter::kAvgIterations);
+    if (!b.flying()) state.SkipWithError("the game left flight, so the frames measured something else");
+    const double frames = static_cast<double>(state.iterations());
+    const bench::Census average{sum.ships / frames, sum.shots / frames, sum.explosions / frames};
+    state.counters["ships"] = average.ships;
+    state.counters["shots"] = average.shots;
+    state.counters["explosions"] = average.explosions;
+    censuses()[figureName(Drawn, static_cast<int>(state.range(0)))] = average;
+}
+
+std::string prefix(bool drawn) {
+    return drawn ? "frame" : "sim";
+}
+
+// Beside each figure: what its frames held and the cost per ship; then how the simulation's
+// cost grows with the ships between the smallest and the largest battle (1 is linear).
+std::string perShipFigures(const bench::Medians& medians) {
+    std::string text;
+    char figure[160];
+    for (bool drawn : {false, true}) {
+        for (int size : kSizes) {
+            const std::string name = figureName(drawn, size);
+            const auto median = medians.find(name);
+            const auto held = censuses().find(name);
+            if (median == medians.end() || held == censuses().end()) continue;
+            const bench::Census& c = held->second;
+            std::snprintf(figure, sizeof figure,
+                          "%s%s_us_per_ship_%d=%.4f %s_ships_%d=%.0f %s_shots_%d=%.0f %s_explosions_%d=%.0f",
+                          text.empty() ? "" : " ", prefix(drawn).c_str(), size,
+                          median->second * 1000.0 / c.ships, prefix(drawn).c_str(), size, c.ships,
+                          prefix(drawn).c_str(), size, c.shots, prefix(drawn).c_str(), size, c.explosions);
+            text += figure;
+        }
+    }
+    const std::string smallest = figureName(false, kSizes[0]);
+    const std::string largest = figureName(false, kSizes[std::size(kSizes) - 1]);
+    if (medians.count(smallest) && medians.count(largest) && censuses().count(smallest) &&
+        censuses().count(largest)) {
+        const double growth = std::log(medians.at(largest) / medians.at(smallest)) /
+                              std::log(censuses()[largest].ships / censuses()[smallest].ships);
+        std::snprintf(figure, sizeof figure, " sim_growth=%.3f", growth);
+        text += figure;
+    }
+    return text;
 }
 
 }  // namespace
@@ -133,8 +156,8 @@ int main(int argc, char** argv) {
     for (int n : kSizes) {
         benchmark::RegisterBenchmark("ScaleSimulation", Frame<false>)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("ScaleDrawnFrame", Frame<true>)->Arg(n)->Unit(benchmark::kMillisecond);
-        figures.emplace_back("ScaleSimulation/" + std::to_string(n), "sim_ms_" + std::to_string(n));
-        figures.emplace_back("ScaleDrawnFrame/" + std::to_string(n), "frame_ms_" + std::to_string(n));
+        figures.emplace_back(figureName(false, n), "sim_ms_" + std::to_string(n));
+        figures.emplace_back(figureName(true, n), "frame_ms_" + std::to_string(n));
     }
-    return bench::runAndReport(argc, argv, figures);
+    return bench::runAndReport(argc, argv, figures, perShipFigures);
 }
