@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "economy/CommodityTable.h"
 #include "flight/CurrentSystem.h"
 #include "flight/PilotBehaviours.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
+#include "flight/ShipGrid.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Governments.h"
 #include "galaxy/Relations.h"
@@ -51,11 +53,13 @@ bool belowFleeThreshold(const Game& game, const Ship& ship) {
     return recipe->fleeThreshold > integrity;
 }
 
-// Targets first, then missiles, then nerve: a ship that runs stays running.
-void reconsider(Game& game, Ship& ship) {
+// Targets first, then missiles, then nerve: a ship that runs stays running. The first ship
+// of the pass that looks for a target builds the grid the others share.
+void reconsider(Game& game, Ship& ship, std::optional<ShipGrid>& grid) {
     bool targeted = game.space->resolve(ship.target) != nullptr;
     if (!targeted) {
-        acquireTarget(game, ship);
+        if (!grid) grid.emplace(game.space->ships());
+        acquireTarget(game, ship, *grid);
         targeted = game.space->resolve(ship.target) != nullptr;
     }
     if (targeted) ship.pilot.behaviour = kBehaviourAttack;
@@ -116,12 +120,15 @@ bool pirateDecides(Game& game, Ship& ship) {
 
 }  // namespace
 
+// Nothing moves, joins or leaves the list while the pilots think, so one grid of where the
+// ships are serves every search for a target in the pass.
 void driveAll(Game& game) {
     const auto& ships = game.space->ships();
+    std::optional<ShipGrid> grid;
     for (size_t i = 1; i < ships.size(); ++i) {
         Ship& ship = *ships[i];
         if (ship.destroyed || ship.disabled) continue;
-        if (overridable(ship.pilot)) reconsider(game, ship);
+        if (overridable(ship.pilot)) reconsider(game, ship, grid);
         pilot_behaviours::run(game, ship);
     }
 }
@@ -151,7 +158,7 @@ void setBehaviour(Game&, Ship& ship, int behaviour) {
     p.phase = 0;
 }
 
-void acquireTarget(Game& game, Ship& ship) {
+void acquireTarget(Game& game, Ship& ship, const ShipGrid& grid) {
     const SpaceScene& scene = *game.space;
     if (const Ship* attacker = scene.resolve(ship.pilot.attacker);
         attacker && canTarget(game, ship, *attacker)) {
@@ -160,21 +167,16 @@ void acquireTarget(Game& game, Ship& ship) {
     }
     const PilotTemplate* recipe = templateOf(game, ship);
     if (recipe && recipe->role == kRolePassive) return;
-    const auto& ships = scene.ships();
     const Ship* best = nullptr;
     double bestDistance = std::numeric_limits<float>::max();
     if (hostileToPlayer(game, ship)) {
-        best = ships.front().get();
+        best = scene.playerShip();
         bestDistance = squaredDistance(ship, *best);
     }
-    for (size_t i = 1; i < ships.size(); ++i) {
-        Ship& other = *ships[i];
-        if (&other == &ship || !qualifiesAsTarget(game, ship, other)) continue;
-        const double d = squaredDistance(ship, other);
-        if (d < bestDistance && !other.destroyed && canTarget(game, ship, other)) {
-            best = &other;
-            bestDistance = d;
-        }
+    if (const Ship* nearer = grid.nearest(ship, bestDistance, [&](const Ship& other) {
+            return qualifiesAsTarget(game, ship, other) && !other.destroyed && canTarget(game, ship, other);
+        })) {
+        best = nearer;
     }
     ship.setTarget(best);
 }

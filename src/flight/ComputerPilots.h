@@ -4,6 +4,7 @@ namespace vantrell {
 
 class Game;
 class Ship;
+class ShipGrid;
 
 inline constexpr int kBehaviourChoose = 0;
 inline constexpr int kBehaviourFlee = 1;
@@ -25,8 +26,8 @@ void chooseBehaviour(Game& game, Ship& ship);
 // The new behaviour starts with its counters and phase at 0.
 void setBehaviour(Game& game, Ship& ship, int behaviour);
 // The attacker first, unless the ship is passive; else the nearest enemy, the player included
-// when the ship is hostile to the player.
-void acquireTarget(Game& game, Ship& ship);
+// when the ship is hostile to the player, looked up in a grid of the system's ships.
+void acquireTarget(Game& game, Ship& ship, const ShipGrid& grid);
 // Whether the mission settings of both ships let the ship choose the other as its target.
 bool canTarget(const Game& game, const Ship& ship, const Ship& other);
 // Whether the ship means to attack the player. An undecided pirate decides here, by the

@@ -60,18 +60,21 @@ void Explosions::spawnBursts(const Ship& ship, int count, int positionRange, int
 
 void Explosions::step(SpaceScene& scene) {
     const double dt = game_->timing.gameFrameSeconds;
+    // Removed together after the pass: one sweep of the ship list however many die.
+    std::vector<Ship*> wrecks;
     for (size_t i = 0; i < list_.size();) {
         Explosion& e = list_[i];
         e.elapsed += dt * 1000.0;
         if (Ship* ship = scene.resolve(e.dyingShip)) {
             scene.detach(*ship);
+            e.dyingShip = ship->handle;
             e.vx = ship->vx;
             e.vy = ship->vy;
             e.x = ship->x;
             e.y = ship->y;
             // The player's wreck stays in the list; the flight returns to the menu later.
             if (!scene.isPlayer(ship)) {
-                scene.removeShip(ship);
+                wrecks.push_back(ship);
                 e.dyingShip = ShipHandle{};
             }
         }
@@ -91,6 +94,7 @@ void Explosions::step(SpaceScene& scene) {
         ++i;
     }
     std::erase_if(list_, [](const Explosion& e) { return e.elapsed > e.duration; });
+    scene.removeShips(wrecks);
 }
 
 void Explosions::draw(double viewX, double viewY) {

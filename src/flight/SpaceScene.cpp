@@ -15,7 +15,6 @@ namespace vantrell {
 
 Ship& SpaceScene::replacePlayerShip(std::unique_ptr<Ship> ship) {
     if (!ships_.empty()) {
-        detach(*ships_.front());
         releaseShip(*ships_.front());
         ships_.front() = std::move(ship);
     } else {
@@ -80,35 +79,30 @@ int SpaceScene::indexOf(const Ship* ship) const {
 
 void SpaceScene::destroyShip(Ship& ship) {
     if (ship.destroyed) return;
+    ship.destroyed = true;
+    // Told under the handle the ship flew by, before detaching moves it to the next one.
+    reportAbout(GameEventKind::ShipDestroyed, ship);
     detach(ship);
     explosions_.spawnShipDeath(ship);
-    ship.destroyed = true;
-    reportAbout(GameEventKind::ShipDestroyed, ship);
 }
 
-void SpaceScene::detach(const Ship& ship) {
-    const ShipHandle gone = ship.handle;
-    if (gone.empty()) return;
-    for (auto& shot : shots_) {
-        if (shot->owner == gone) shot->owner = ShipHandle{};
-        if (shot->target == gone) shot->target = ShipHandle{};
-    }
-    for (auto& other : ships_) {
-        if (other->target == gone) other->target = ShipHandle{};
-        if (other->pilot.attacker == gone) other->pilot.attacker = ShipHandle{};
-    }
+void SpaceScene::detach(Ship& ship) {
+    if (resolve(ship.handle) != &ship) return;
+    ShipSlot& entry = slots_[static_cast<size_t>(ship.handle.slot)];
+    ++entry.generation;
+    ship.handle.generation = entry.generation;
 }
 
-void SpaceScene::removeShip(const Ship* ship) {
-    if (ship == playerShip()) return;
-    const auto owned =
-        std::find_if(ships_.begin(), ships_.end(), [ship](const auto& s) { return s.get() == ship; });
-    if (owned == ships_.end()) return;
-    detach(*ship);
-    releaseShip(**owned);
-    ships_.erase(
-        std::remove_if(ships_.begin(), ships_.end(), [ship](const auto& s) { return s.get() == ship; }),
-        ships_.end());
+// Freeing a ship moves its slot to the next generation, which detaches it too. Freed ships
+// are the only ones in the list without a handle.
+void SpaceScene::removeShips(const std::vector<Ship*>& leaving) {
+    bool freed = false;
+    for (Ship* ship : leaving) {
+        if (ship == playerShip() || resolve(ship->handle) != ship) continue;
+        releaseShip(*ship);
+        freed = true;
+    }
+    if (freed) std::erase_if(ships_, [](const auto& s) { return s->handle.empty(); });
 }
 
 void SpaceScene::clearSystem() {

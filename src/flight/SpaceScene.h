@@ -56,10 +56,13 @@ public:
     // Marks the ship destroyed, detaches it and starts its death explosion; nothing when
     // it is already destroyed.
     void destroyShip(Ship& ship);
-    // Makes every shot and ship forget the ship.
-    void detach(const Ship& ship);
-    // Frees a ship and drops it from the list (never the player's).
-    void removeShip(const Ship* ship);
+    // Makes every shot and ship forget the ship, all at once: the ship takes the next
+    // generation of its slot, so every target, attacker and owner that named it resolves to
+    // nothing from now on, as if each had been cleared, however many there are.
+    void detach(Ship& ship);
+    // Frees ships and drops them from the list (never the player's), in one pass over it.
+    void removeShips(const std::vector<Ship*>& leaving);
+    void removeShip(Ship* ship) { removeShips({ship}); }
     // Removes every ship but the player's, every shot and every explosion.
     void clearSystem();
 

@@ -1,11 +1,16 @@
 #include "flight/WeaponsFire.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "catalog/WeaponCatalog.h"
 #include "flight/PilotRoster.h"
 #include "flight/Ship.h"
+#include "flight/ShipGrid.h"
 #include "flight/SpaceScene.h"
 #include "flight/SpentShots.h"
 #include "media/SoundSystem.h"
+#include "media/Sprite.h"
 #include "shell/Game.h"
 
 namespace vantrell::weapons_fire {
@@ -82,18 +87,35 @@ void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
     scene.destroyShip(struck);
 }
 
+// How far from its centre a shot's frame reaches along either axis, with room for rounding.
+double shotReach(const Game& game, const Shot& shot) {
+    const WeaponType& w = game.weapons->weapon(shot.weapon);
+    const KitRect rect =
+        w.sprite ? w.sprite->frameRect(shot.frame) : KitRect{0, 0, w.frameWidth, w.frameHeight};
+    return std::max({w.frameWidth, w.frameHeight, rect.w, rect.h}) + 2.0;
+}
+
+// The first ship in list order that a player's shot strikes. Only ships whose frames can
+// reach the shot are tested; the others could not be struck.
+Ship* playerShotStrikes(Game& game, const Shot& shot, const ShipGrid& grid) {
+    const auto& ships = game.space->ships();
+    for (int i : grid.near(shot.x, shot.y, shotReach(game, shot))) {
+        Ship& ship = *ships[static_cast<size_t>(i)];
+        if (strikes(game, shot, ship)) return &ship;
+    }
+    return nullptr;
+}
+
 // The ship a shot strikes this frame, or nullptr; during the leap's streaks the player's
-// ship is still tested but takes nothing.
-Ship* resolveShot(Game& game, const Shot& shot, bool& effects) {
+// ship is still tested but takes nothing. The grid of the ships is built for the first of
+// the player's shots; nothing moves while the hits are resolved.
+Ship* resolveShot(Game& game, const Shot& shot, bool& effects, std::optional<ShipGrid>& grid) {
     SpaceScene& scene = *game.space;
     effects = true;
     // Most shots strike nothing, so the owner is resolved only once one does.
     if (scene.isPlayer(shot.owner)) {
-        const auto& ships = scene.ships();
-        for (size_t i = 1; i < ships.size(); ++i) {
-            if (strikes(game, shot, *ships[i])) return ships[i].get();
-        }
-        return nullptr;
+        if (!grid) grid.emplace(scene.ships());
+        return playerShotStrikes(game, shot, *grid);
     }
     Ship* target = scene.resolve(shot.target);
     if (!target || !strikes(game, shot, *target)) return nullptr;
@@ -131,9 +153,10 @@ void fireMissile(Game& game, Ship& ship) {
 void resolveHits(Game& game) {
     auto& shots = game.space->shots();
     SpentShots spent(shots.size());
+    std::optional<ShipGrid> grid;
     for (size_t i = 0; i < shots.size(); ++i) {
         bool effects = true;
-        Ship* struck = resolveShot(game, *shots[i], effects);
+        Ship* struck = resolveShot(game, *shots[i], effects, grid);
         if (!struck || !effects) continue;
         spent.mark(i);
         applyHitEffects(game, *shots[i], *struck);
@@ -149,7 +172,8 @@ void expireShots(Game& game) {
         const Shot& shot = *shots[i];
         if (shot.expiry >= now) continue;
         const WeaponType& w = game.weapons->weapon(shot.weapon);
-        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy, WeaponType::blastSet(w.endBlast, game.random));
+        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy,
+                                       WeaponType::blastSet(w.endBlast, game.random));
         spent.mark(i);
     }
     spent.sweep(shots);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "PilotsFixture.h"
+#include "flight/ShipGrid.h"
 #include "flight/Steering.h"
 #include "galaxy/Governments.h"
 
@@ -45,7 +46,7 @@ TEST_F(ComputerPilotsTest, NearestEnemyIsChosenAndFriendsAreLeftAlone) {
     Ship& far = shipAt(kWeakPirate, 900.0);
     Ship& near = shipAt(kWeakPirate, -400.0);
     far.pilot.attitude = near.pilot.attitude = 0;
-    computer_pilots::acquireTarget(*game, hunter);
+    computer_pilots::acquireTarget(*game, hunter, ShipGrid(game->space->ships()));
     EXPECT_EQ(hunter.target, near.handle);
 }
 

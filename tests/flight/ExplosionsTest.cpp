@@ -50,12 +50,16 @@ TEST_F(ExplosionsTest, DestroyedComputerShipLeavesAtTheFirstStepAndOnlyOnce) {
     game->space->destroyShip(ship);
     const size_t explosions = game->space->explosions().list().size();
     EXPECT_TRUE(ship.destroyed);
-    EXPECT_TRUE(player().target.empty());
-    EXPECT_TRUE(hunter.target.empty());
-    EXPECT_TRUE(hunter.pilot.attacker.empty());
+    const SpaceScene& scene = *game->space;
+    EXPECT_EQ(scene.resolve(player().target), nullptr);
+    EXPECT_EQ(scene.resolve(hunter.target), nullptr);
+    EXPECT_EQ(scene.resolve(hunter.pilot.attacker), nullptr);
     const auto& shots = game->space->shots();
-    EXPECT_TRUE(shots[shots.size() - 2]->target.empty()) << "the shot flies on without a target";
-    EXPECT_TRUE(shots.back()->owner.empty()) << "the dead ship's shot credits nobody";
+    EXPECT_EQ(scene.resolve(shots[shots.size() - 2]->target), nullptr)
+        << "the shot flies on without a target";
+    EXPECT_EQ(scene.resolve(shots.back()->owner), nullptr) << "the dead ship's shot credits nobody";
+    EXPECT_EQ(scene.resolve(game->space->explosions().list().front().dyingShip), &ship)
+        << "only its explosion still follows it";
     game->space->destroyShip(ship);
     EXPECT_EQ(game->space->explosions().list().size(), explosions) << "no second explosion";
     game->space->explosions().step(*game->space);
@@ -66,6 +70,31 @@ TEST_F(ExplosionsTest, DestroyedComputerShipLeavesAtTheFirstStepAndOnlyOnce) {
     EXPECT_EQ(successor.handle.slot, handle.slot) << "the slot is reused";
     EXPECT_EQ(game->space->resolve(handle), nullptr) << "an old handle never reaches the slot's new ship";
     EXPECT_EQ(game->space->resolve(successor.handle), &successor);
+}
+
+// Wrecks leave the list together at the end of the explosions' step; the ships that fly on
+// keep their order, and every dead ship, however many shots named it, is out of reach.
+TEST_F(ExplosionsTest, ShipsDyingTogetherLeaveTogetherAndTheRestKeepTheirOrder) {
+    std::vector<Ship*> ships;
+    for (int i = 0; i < 8; ++i) ships.push_back(&addShip(4, i % 5, 3000.0 + 100 * i, 0));
+    std::vector<ShipHandle> dead;
+    for (int i : {1, 2, 5, 7}) {
+        for (Ship* hunter : ships) hunter->setTarget(ships[static_cast<size_t>(i)]);
+        game->space->addShot(Shot::fire(*game, 6, 0, 0, 0, 0, 0, 0, ships[static_cast<size_t>(i)]->handle,
+                                        ships[static_cast<size_t>(i)]->handle));
+        dead.push_back(ships[static_cast<size_t>(i)]->handle);
+        game->space->destroyShip(*ships[static_cast<size_t>(i)]);
+    }
+    game->space->explosions().step(*game->space);
+    std::vector<Ship*> left;
+    for (const auto& ship : game->space->ships()) left.push_back(ship.get());
+    EXPECT_EQ(left, (std::vector<Ship*>{&player(), ships[0], ships[3], ships[4], ships[6]}));
+    for (const ShipHandle handle : dead) EXPECT_EQ(game->space->resolve(handle), nullptr);
+    for (const auto& shot : game->space->shots()) {
+        EXPECT_EQ(game->space->resolve(shot->owner), nullptr);
+        EXPECT_EQ(game->space->resolve(shot->target), nullptr);
+    }
+    for (const auto& ship : game->space->ships()) EXPECT_EQ(game->space->resolve(ship->target), nullptr);
 }
 
 TEST_F(ExplosionsTest, ThePlayersWreckStaysAndIsFollowed) {

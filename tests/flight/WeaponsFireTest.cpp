@@ -138,6 +138,7 @@ TEST_F(WeaponsFireTest, AKillingShotReportsFireHitKillAndDeathInOrder) {
     Ship& target = addShip(classIndex("Achilles"), kGovernmentMuterran, 0, 0);
     target.shields = 0.0;
     target.hull = 0.001;
+    const ShipHandle flownBy = target.handle;
     game->space->takeEvents();
     game->space->addShot(
         Shot::fire(*game, weaponIndex("Standard Laser"), 0, 0, 0, 0, 0, 0, ShipHandle{}, player().handle));
@@ -151,7 +152,7 @@ TEST_F(WeaponsFireTest, AKillingShotReportsFireHitKillAndDeathInOrder) {
                                                  GameEventKind::ShipKilled, GameEventKind::ShipDestroyed}));
     for (const GameEvent& e : events) {
         if (e.kind == GameEventKind::ShotFired) continue;
-        EXPECT_EQ(e.ship, target.handle);
+        EXPECT_EQ(e.ship, flownBy) << "every event names the ship by the handle it flew by";
         EXPECT_EQ(e.government, kGovernmentMuterran);
     }
 }
