@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "media/Bindings.h"
+#include "media/InputManager.h"
 #include "missions/DialogueManager.h"
 
 namespace vantrell::bench {
@@ -28,6 +30,10 @@ void BenchGame::playFrame() {
     game_->dialogues->reset();
     game_->setGameState(kStateSpace);
     game_->runFrame();
+}
+
+void BenchGame::holdControl(int action) {
+    kit_.setKey(game_->input->kitKeyFor((*game_->bindings)[action].keyCode()), true);
 }
 
 bool BenchGame::flying() const {

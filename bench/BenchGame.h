@@ -24,6 +24,8 @@ public:
     // the present) on the kit's fixed clock, in flight. A message the story puts up would
     // hold flight still, so it is set aside first, as a player closes it at once.
     void playFrame();
+    // Holds the key of a control (a Bindings action) down for every frame from now on.
+    void holdControl(int action);
     // Whether the last frames stayed in flight: a frame on another screen measures nothing
     // of flight.
     bool flying() const;

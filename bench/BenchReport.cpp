@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace vantrell::bench {
@@ -33,8 +35,13 @@ int runAndReport(int argc, char** argv,
                  const std::vector<std::pair<std::string, std::string>>& figureForBenchmark,
                  const std::function<std::string(const Medians&)>& more) {
     std::vector<char*> args(argv, argv + argc);
+    // Seven unless asked otherwise: a profiler counting a fixed number of frames asks for
+    // one frame a repetition.
     std::string repetitions = "--benchmark_repetitions=7";
-    args.push_back(repetitions.data());
+    const bool asked = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::string(a).starts_with("--benchmark_repetitions");
+    });
+    if (!asked) args.push_back(repetitions.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     MedianReporter reporter;

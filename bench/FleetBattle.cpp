@@ -9,6 +9,7 @@
 #include "flight/Traffic.h"
 #include "flight/WeaponsFire.h"
 #include "galaxy/Galaxy.h"
+#include "media/Bindings.h"
 #include "shell/Game.h"
 
 namespace vantrell::bench {
@@ -23,7 +24,10 @@ constexpr double kFacing = 3.14;
 
 }  // namespace
 
-FleetBattle::FleetBattle(uint32_t seed, FleetRing ring) : bench_(seed), ring_(ring) {}
+FleetBattle::FleetBattle(uint32_t seed, FleetRing ring) : bench_(seed), ring_(ring) {
+    bench_.holdControl(Bindings::TurnLeft);
+    bench_.holdControl(Bindings::FirePrimary);
+}
 
 void FleetBattle::clear() {
     Game& g = game();
@@ -50,8 +54,16 @@ void FleetBattle::warmUp() {
     for (int i = 0; i < kWarmUpFrames; ++i) simulate();
 }
 
+void FleetBattle::playerFights() {
+    Ship& player = *game().space->playerShip();
+    player.turn(360);
+    weapons_fire::fireTurrets(game(), player, player.heading);
+    weapons_fire::fireGuns(game(), player, player.heading);
+}
+
 void FleetBattle::simulate() {
     Game& g = game();
+    playerFights();
     computer_pilots::driveAll(g);
     weapons_fire::resolveHits(g);
     weapons_fire::expireShots(g);

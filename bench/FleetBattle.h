@@ -29,7 +29,8 @@ struct FleetRing {
 
 // Pirates against a fixed fleet in the start system: pairs of opposed fleets, each pair round
 // a centre the benchmark picks, for the benchmarks that measure flight under load. The player
-// watches, unharmed: a lost ship would end the flight and the measurement.
+// turns on the spot with the trigger held, unharmed: a lost ship would end the flight and the
+// measurement.
 class FleetBattle {
 public:
     FleetBattle(uint32_t seed, FleetRing ring);
@@ -52,6 +53,8 @@ public:
     Census census();
 
 private:
+    // What the held keys make the player do in a drawn frame: turn and fire.
+    void playerFights();
     void placeFleet(const Fleet& fleet, double cx, double cy, double angle, size_t limit);
 
     BenchGame bench_;

@@ -5,10 +5,12 @@
 // shots and explosions the frames held on average and the cost per ship; a cost that grows no
 // faster than the ships shows as a flat cost per ship and a growth near 1.
 //
-// The measured frames run out of line, so a profiler can count them alone:
-//   valgrind --tool=callgrind --toggle-collect='vantrell::(anonymous namespace)::Battle::simulate()'
-//   bench_scale
-//     --benchmark_filter=ScaleSimulation/1000 --benchmark_min_time=0.05
+// The player turns on the spot with the trigger held, so the player's shots are tested too.
+// The measured frames run out of line, so a profiler can count them alone, here the same 100
+// frames (one a repetition) of the simulation at 1000 ships:
+//   valgrind --tool=callgrind
+//     --toggle-collect='vantrell::(anonymous namespace)::Battle::simulate()' bench_scale
+//     --benchmark_filter='ScaleSimulation/1000$' --benchmark_min_time=0 --benchmark_repetitions=100
 #include <benchmark/benchmark.h>
 
 #include <cmath>
