@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace vantrell {
@@ -17,13 +19,15 @@ std::string describe(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-bool writeAll(int fd, const std::string& contents) {
+bool writeAll(int fd, const std::string& contents, WritePace pace = {}) {
+    const size_t piece = pace.pause.count() > 0 ? WritePace::kPieceBytes : contents.size();
     size_t done = 0;
     while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        const ssize_t n = ::write(fd, contents.data() + done, std::min(piece, contents.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
+        if (pace.pause.count() > 0) std::this_thread::sleep_for(pace.pause);
     }
     return true;
 }
@@ -45,7 +49,8 @@ bool fail(std::string* error, const std::string& message) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
+bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error,
+                         WritePace pace) {
     if (path.empty() || nameOf(path).empty()) return fail(error, "no file name to write");
     const std::string pattern = folderOf(path) + "." + nameOf(path) + ".XXXXXX";
     std::vector<char> temporary(pattern.begin(), pattern.end());
@@ -55,7 +60,7 @@ bool writeFileAtomically(const std::string& path, const std::string& contents, s
     if (fd < 0) return fail(error, describe("cannot create a temporary file for", path));
     const std::string temporaryPath = temporary.data();
     std::string problem;
-    if (!writeAll(fd, contents)) problem = describe("cannot write", temporaryPath);
+    if (!writeAll(fd, contents, pace)) problem = describe("cannot write", temporaryPath);
     // mkstemp makes the file private; saves and forged data are as readable as any new file.
     if (problem.empty() && ::fchmod(fd, 0644) != 0)
         problem = describe("cannot set the mode of", temporaryPath);

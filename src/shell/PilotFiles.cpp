@@ -72,7 +72,7 @@ void PilotFiles::tell(const std::string& text) {
 
 // Saves happen on the way back into flight, so the flight's message log tells the player too.
 bool PilotFiles::writeAtomically(const std::string& path, const std::string& bytes, const std::string& what) {
-    if (writeFileAtomically(path, bytes)) return true;
+    if (writeFileAtomically(path, bytes, nullptr, writePace)) return true;
     tell("Could not save " + what + ": the pilots folder cannot be written; the old save is kept.");
     if (game_->messages) game_->messages->addMessage(message_);
     return false;
@@ -100,7 +100,7 @@ void PilotFiles::keepBackup(const std::string& name) {
     PilotFile old;
     if (!old.read(reader, savedworld::limits(*game_))) return;
     // A backup that cannot be written leaves the last good one in place.
-    writeFileAtomically(backupPath(name), bytes);
+    writeFileAtomically(backupPath(name), bytes, nullptr, writePace);
 }
 
 bool PilotFiles::savePilot() {

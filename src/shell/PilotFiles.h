@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "events/GameEventConsumer.h"
+#include "media/AtomicFile.h"
 
 namespace vantrell {
 
@@ -65,6 +66,8 @@ public:
     bool noLastPilot = false;
     bool died = false;
     bool needsSystemEntry = true;
+    // How the pilot file and its backup are written: at once, unless a test asks for pauses.
+    WritePace writePace;
 
 private:
     // Reads and checks a file against this world; false with message() set.

@@ -194,6 +194,9 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
         ok = needArgument(a, problem) && typeable(a, problem);
     } else if (n == "screenshot" || n == "dump" || n == "expect-trace") {
         ok = needArgument(a, problem);
+    } else if (n == "slow-saves") {
+        ok = parseInt(a, command.value) && command.value >= 1 && command.value <= Script::kMaxSavePauseMs;
+        if (!ok) problem = "expected a pause of 1 to 1000 milliseconds, got '" + a + "'";
     } else if (n == "quit" || n == "save" || n == "pad-plug" || n == "pad-unplug") {
         ok = a.empty();
         if (!ok) problem = n + " takes no argument";

@@ -39,6 +39,8 @@ public:
     const std::vector<ScriptCommand>& commands() const { return commands_; }
 
     static constexpr size_t kMaxFileBytes = 4u << 20;
+    // The longest pause slow-saves takes between the pieces of a save.
+    static constexpr int kMaxSavePauseMs = 1000;
 
 private:
     bool parseLine(const std::string& text, int lineNumber, const InputManager& input, std::string& problem);

@@ -171,10 +171,12 @@ void ScriptRunner::actOnTarget(Game& game, const ScriptCommand& c) {
     putAtRest(*player, target->x + c.x, target->y + c.y, c.heading);
 }
 
-// Saves the pilot as leaving a planet does, and traces what reached the disk, so that a test
-// that stops the game at any moment can tell every whole save from a torn one.
+// Saves the pilot as leaving a planet does, and traces when the save begins and what reached
+// the disk, so that a test that stops the game at any moment can tell every whole save from a
+// torn one, and whether it stopped the game in the middle of one.
 void ScriptRunner::save(Game& game) {
     PilotFiles& files = *game.pilotFiles;
+    game.trace.line("Saving " + game.pilot->name + ".plt");
     if (!files.savePilot()) {
         failure_ = "cannot save the pilot: " + files.message();
         return;
@@ -226,6 +228,8 @@ void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {
         }
     } else if (c.name == "save") {
         save(game);
+    } else if (c.name == "slow-saves") {
+        game.pilotFiles->writePace.pause = std::chrono::milliseconds(c.value);
     } else if (c.name == "quit") {
         quit_ = true;
     }

@@ -30,10 +30,15 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Two hundred saves in all, in runs of ten, each run killed at a random moment.
+// Two hundred saves in all, in runs of ten, each run killed at a random moment of one of its
+// saves.
 constexpr int kSavesPerRun = 10;
 constexpr int kRounds = 20;
 constexpr std::mt19937::result_type kDelaySeed = 20261213;
+// The game writes its saves in pieces with this pause after each (a 24 KB pilot file and its
+// backup take about a tenth of a second), so that a kill timed from a save's trace line lands
+// in the middle of the writing even when this machine is busy.
+constexpr int kSavePauseMs = 2;
 // How long a round waits for the game before giving up: it bounds the test's time on a
 // stalled machine and never decides a pass.
 constexpr auto kPatience = std::chrono::seconds(300);
@@ -42,6 +47,14 @@ const std::string kPilot = "Ace";
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// How many saves the trace says have begun ("Saving" lines).
+int savesBegun(const fs::path& trace) {
+    std::ifstream in(trace);
+    int begun = 0;
+    for (std::string line; std::getline(in, line);) begun += line.ends_with(" Saving " + kPilot + ".plt");
+    return begun;
 }
 
 // The digests the trace's "Saved" lines give, in save order.
@@ -57,10 +70,12 @@ std::vector<std::string> savedDigests(const fs::path& trace) {
 }
 
 // Flies with the engine on, so that every save holds a different distance, and saves once
-// a frame once the welcome message is closed (flight stands still while it shows).
+// a frame once the welcome message is closed (flight stands still while it shows), slowly.
 std::string saveLoopScript() {
     std::string script =
-        "1 set-state 0\n1 key-down Up Arrow\n3 mouse-move 400 376\n4 button-down left\n5 button-up left\n";
+        "1 set-state 0\n1 key-down Up Arrow\n3 mouse-move 400 376\n4 button-down left\n5 button-up left\n"
+        "6 slow-saves " +
+        std::to_string(kSavePauseMs) + "\n";
     constexpr int kFirstSave = 7;
     for (int frame = kFirstSave; frame < kFirstSave + kSavesPerRun; ++frame) {
         script += std::to_string(frame) + " save\n";
@@ -100,8 +115,10 @@ protected:
         fs::copy(pristine, user, fs::copy_options::recursive);
     }
 
-    // The game on the save loop, its output in game.log and its trace in trace.txt.
+    // The game on the save loop, its output in game.log and its trace in trace.txt. The last
+    // run's trace goes first: its lines would be taken for this run's saves.
     pid_t launch() {
+        fs::remove(folder / "trace.txt");
         const std::vector<std::string> args = {VANTRELL_GAME_PATH, "--headless",
                                                "--seed",           "1",
                                                "--user-dir",       user.string(),
@@ -129,15 +146,13 @@ protected:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? RunEnd::Finished : RunEnd::Failed;
     }
 
-    // Until the first save has begun (it keeps the old file as the backup first), or the run
-    // has ended, when a fast disk let it finish between two looks.
-    RunEnd waitForFirstSave(pid_t pid) {
+    // Until the trace says the given save has begun, or the run has ended, when a fast disk
+    // let it finish between two looks.
+    RunEnd waitForSave(pid_t pid, int save) {
         const auto deadline = Clock::now() + kPatience;
-        while (!fs::exists(backupFile())) {
+        while (savesBegun(folder / "trace.txt") < save) {
             int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                return fs::exists(backupFile()) ? endOf(status) : RunEnd::Failed;
-            }
+            if (::waitpid(pid, &status, WNOHANG) == pid) return endOf(status);
             if (Clock::now() > deadline) {
                 ::kill(pid, SIGKILL);
                 ::waitpid(pid, &status, 0);
@@ -213,35 +228,40 @@ protected:
 };
 
 TEST_F(SaveKillTest, EveryKillLeavesAWholeSaveAndAnOlderBackup) {
-    // An uninterrupted run first: the states a killed run may leave, and how long the saving lasts.
+    // An uninterrupted run first: the states a killed run may leave, and how long a save lasts.
     restorePristineFolder();
     const pid_t first = launch();
-    RunEnd end = waitForFirstSave(first);
+    RunEnd end = waitForSave(first, 1);
     const auto savingStarted = Clock::now();
     if (end == RunEnd::Saving) {
         int status = 0;
         ::waitpid(first, &status, 0);
         end = endOf(status);
     }
-    const auto saving = Clock::now() - savingStarted;
+    const auto oneSave = (Clock::now() - savingStarted) / kSavesPerRun;
     ASSERT_EQ(end, RunEnd::Finished) << readBytes(folder / "game.log");
     reference = savedDigests(folder / "trace.txt");
     ASSERT_EQ(reference.size(), static_cast<size_t>(kSavesPerRun));
+    ASSERT_EQ(savesBegun(folder / "trace.txt"), kSavesPerRun);
     checkWhatWasLeft(kSavesPerRun);
 
-    // Kills spread over the whole saving time and a little past it.
+    // Each round picks a save and kills the game a random while after the trace says it began:
+    // mostly in the middle of it, now and then just after.
     std::mt19937 random(kDelaySeed);
-    std::uniform_real_distribution<double> share(0.0, 1.1);
+    std::uniform_int_distribution<int> whichSave(1, kSavesPerRun);
+    std::uniform_real_distribution<double> share(0.0, 1.2);
     int killed = 0;
     int midSave = 0;
+    int midWrite = 0;
     int afterLastSave = 0;
     size_t savesDone = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         restorePristineFolder();
         const pid_t pid = launch();
-        const auto delay = std::chrono::duration_cast<Clock::duration>(saving * share(random));
-        end = waitForFirstSave(pid);
+        const int save = whichSave(random);
+        const auto delay = std::chrono::duration_cast<Clock::duration>(oneSave * share(random));
+        end = waitForSave(pid, save);
         if (end == RunEnd::Saving) end = killAfter(pid, delay);
         ASSERT_NE(end, RunEnd::Failed) << readBytes(folder / "game.log");
         const std::vector<std::string> done = savedDigests(folder / "trace.txt");
@@ -251,16 +271,22 @@ TEST_F(SaveKillTest, EveryKillLeavesAWholeSaveAndAnOlderBackup) {
         savesDone += done.size();
         killed += end == RunEnd::Killed;
         afterLastSave += end == RunEnd::Finished;
-        midSave += end == RunEnd::Killed && temporaryLeft();
+        // The save's own trace lines tell a kill during a save: begun and never finished.
+        midSave += end == RunEnd::Killed && savesBegun(folder / "trace.txt") > static_cast<int>(done.size());
+        midWrite += end == RunEnd::Killed && temporaryLeft();
         checkWhatWasLeft(static_cast<int>(done.size()));
     }
     std::printf(
-        "%d runs of %d saves, %zu saves finished: %d runs killed (%d of them mid-save, a temporary "
-        "file left), %d finished first\n",
-        kRounds, kSavesPerRun, savesDone, killed, midSave, afterLastSave);
+        "%d runs of %d saves, %zu saves finished: %d runs killed (%d of them mid-save, %d cutting a write "
+        "short, a temporary file left), %d finished first\n",
+        kRounds, kSavesPerRun, savesDone, killed, midSave, midWrite, afterLastSave);
     RecordProperty("killed", killed);
     RecordProperty("midSave", midSave);
+    RecordProperty("midWrite", midWrite);
     RecordProperty("finishedFirst", afterLastSave);
+    // A kill test proves nothing unless its kills land during saves, and during writes.
+    EXPECT_GE(midSave, kRounds / 2) << "too few kills landed in the middle of a save";
+    EXPECT_GE(midWrite, kRounds / 4) << "too few kills cut a write short";
 }
 
 }  // namespace

@@ -45,10 +45,11 @@ TEST_F(ScriptTest, ReadsEveryCommandForm) {
                      "65 damage-target 0.05\n"
                      "90 screenshot out/frame90.png\n"
                      "91 expect-trace Too far away to land.\n"
+                     "119 slow-saves 4\n"
                      "120 quit\n"))
         << error;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 14u);
     EXPECT_EQ(c[0].code, 136);
     EXPECT_EQ(c[1].code, 136);
     EXPECT_EQ(c[2].x, 420);
@@ -64,6 +65,7 @@ TEST_F(ScriptTest, ReadsEveryCommandForm) {
     EXPECT_EQ(c[9].fraction, 0.05);
     EXPECT_EQ(c[10].argument, "out/frame90.png");
     EXPECT_EQ(c[11].argument, "Too far away to land.");
+    EXPECT_EQ(c[12].value, 4);
 }
 
 TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
@@ -83,6 +85,9 @@ TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 damage-target -0.1\n", "share of the hull from 0 to 1"},
         {"1 type Rock&Roll\n", "letters, digits and spaces"},
         {"1 type\n", "missing argument"},
+        {"1 slow-saves 0\n", "pause of 1 to 1000 milliseconds"},
+        {"1 slow-saves 1001\n", "pause of 1 to 1000 milliseconds"},
+        {"1 slow-saves\n", "pause of 1 to 1000 milliseconds"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_FALSE(load(text)) << text;
