@@ -14,8 +14,10 @@ namespace vantrell {
 
 // The real kit: an OpenGL-backed resizable window or desktop full screen (Alt+Enter
 // switches) that shows the 800 x 600 frame letterboxed, SDL_mixer sound with one channel per sample (mixed in
-// floating point and limited below full scale), keyboard, mouse and the first connected
-// game controller.
+// floating point and limited below full scale, true peaks included, as the last stage before
+// the device: the mixer runs at the device's rate and channels, so nothing after the limiter
+// but a change of sample format, which only clamps, touches the sound), keyboard, mouse and
+// the first connected game controller.
 class SdlKit : public RendererKit {
 public:
     SdlKit();

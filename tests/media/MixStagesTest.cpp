@@ -6,6 +6,7 @@
 
 #include "media/MixLimiter.h"
 #include "media/VoiceGain.h"
+#include "support/TruePeak.h"
 
 namespace vantrell {
 namespace {
@@ -48,7 +49,36 @@ TEST(MixLimiter, PassesAQuietMixUnchangedOnlyDelayed) {
     std::vector<float> out = in;
     limiter.process(out.data(), 1000);  // in blocks, as the mixer hands them over
     limiter.process(out.data() + 2000, 3000);
-    for (size_t i = kLookAhead * 2; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], in[i - kLookAhead * 2]) << i;
+    const size_t delay = static_cast<size_t>(limiter.delayFrames()) * 2;
+    for (size_t i = delay; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], in[i - delay]) << i;
+}
+
+// Tones whose samples all stay under the ceiling while the wave between them rises over it:
+// a quarter of the sample rate with its crests halfway between samples, a third of it with
+// one crest between two. Whatever rebuilds the wave later, it stays under the ceiling; a
+// limiter that looked at the samples alone would let both pass untouched.
+TEST(MixLimiter, HoldsTheWaveBetweenTheSamplesUnderTheCeilingToo) {
+    const struct {
+        double cycleFrames, phase, amplitude;
+    } cases[] = {{4.0, 0.25 * 3.14159265, 1.2}, {3.0, 0.0, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cycleFrames);
+        std::vector<float> s(static_cast<size_t>(kRate) * 2);
+        for (size_t f = 0; f < s.size() / 2; ++f) {
+            const float v =
+                static_cast<float>(c.amplitude * std::sin(2 * 3.14159265 * f / c.cycleFrames + c.phase));
+            s[f * 2] = v;
+            s[f * 2 + 1] = -v;
+        }
+        ASSERT_LT(peak(s), MixLimiter::kCeiling) << "every sample is under the ceiling";
+        ASSERT_GT(test_support::truePeak(s, 2, 0), MixLimiter::kCeiling * 1.1f) << "the wave is not";
+        MixLimiter limiter(2, kLookAhead, kRate / 10);
+        limiter.process(s.data(), kRate);
+        const std::vector<float> settled(s.begin() + kRate / 10 * 2, s.end());
+        EXPECT_LE(test_support::truePeak(settled, 2, 0), MixLimiter::kCeiling * 1.005f);
+        EXPECT_GT(test_support::truePeak(settled, 2, 0), MixLimiter::kCeiling * 0.95f)
+            << "limited, not silenced";
+    }
 }
 
 // Voices summed past full scale come out under the ceiling, smoothly, and loud; once the
