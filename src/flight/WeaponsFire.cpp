@@ -172,8 +172,7 @@ void expireShots(Game& game) {
         const Shot& shot = *shots[i];
         if (shot.expiry >= now) continue;
         const WeaponType& w = game.weapons->weapon(shot.weapon);
-        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy,
-                                       WeaponType::blastSet(w.endBlast, game.random));
+        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy, WeaponType::blastSet(w.endBlast, game.random));
         spent.mark(i);
     }
     spent.sweep(shots);
