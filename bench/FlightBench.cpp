@@ -80,8 +80,8 @@ private:
             const int shipClass = kShipClasses[i % std::size(kShipClasses)];
             Ship& ship =
                 scene.addShip(std::make_unique<Ship>(*game, shipClass, i % 5, "Traffic", spread(), spread()));
-            ship.vx = game->random.plusMinus(ship.maxSpeed);
-            ship.vy = game->random.plusMinus(ship.maxSpeed);
+            ship.vx = game->random.plusMinus(ship.stats.maxSpeed);
+            ship.vy = game->random.plusMinus(ship.stats.maxSpeed);
         }
         const auto& ships = scene.ships();
         for (int i = 0; i < kComputerShots; ++i) {

@@ -22,6 +22,21 @@ std::unique_ptr<Sprite> loadSprite(Kit& kit, const std::string& path, int width,
 
 }  // namespace
 
+ShipStats ShipClass::stats() const {
+    return ShipStats{.mass = mass,
+                     .energyRecharge = energyRecharge,
+                     .repair = repair,
+                     .turningForce = turningForce,
+                     .maxSpeed = maxSpeed,
+                     .thrustForce = thrust,
+                     .maxHull = hull,
+                     .maxShields = shields,
+                     .cargoCapacity = cargoCapacity,
+                     .evade = evade,
+                     .maxCannons = maxCannons,
+                     .maxTurrets = maxTurrets};
+}
+
 double ShipClass::recovery() const {
     const double pool = 2.0 * hull + shields;
     return pool > 0.0 ? repair / pool : 0.0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalog/ShipPartTemplate.h"
+#include "catalog/ShipStats.h"
 #include "media/Colour.h"
 #include "media/Sprite.h"
 
@@ -65,6 +66,8 @@ public:
     std::unique_ptr<Sprite> targetSprite;
     std::vector<ShipPartTemplate> parts;
 
+    // The figures a new ship starts from and its upgrades multiply.
+    ShipStats stats() const;
     // Figures the shipyard shows beside a class.
     double acceleration() const { return mass > 0.0 ? thrust / mass : 0.0; }
     double turnSpeed() const { return mass > 0.0 ? turningForce / mass : 0.0; }

@@ -4,13 +4,13 @@
 
 namespace vantrell {
 
-// The twelve upgrade families. Each family's first class sets its one ship figure; the higher
-// levels are the same operation with bigger factors, so they only pass their figures on.
+// The upgrades by name, family by family: each family's first class and the higher levels
+// derived from it. What a family does is the same for every level and lives in Upgrade's
+// family table, so the classes only pass their catalogue figures on.
 
 class UpgradeLightWeight : public Upgrade {
 public:
     explicit UpgradeLightWeight(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeLightWeight2 : public UpgradeLightWeight {
 public:
@@ -24,7 +24,6 @@ public:
 class UpgradeGenerator : public Upgrade {
 public:
     explicit UpgradeGenerator(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeGenerator2 : public UpgradeGenerator {
 public:
@@ -38,7 +37,6 @@ public:
 class UpgradeRepairRate : public Upgrade {
 public:
     explicit UpgradeRepairRate(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeRepairRate2 : public UpgradeRepairRate {
 public:
@@ -52,7 +50,6 @@ public:
 class UpgradeTurnRate : public Upgrade {
 public:
     explicit UpgradeTurnRate(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeTurnRate2 : public UpgradeTurnRate {
 public:
@@ -66,7 +63,6 @@ public:
 class UpgradeMaxSpeed : public Upgrade {
 public:
     explicit UpgradeMaxSpeed(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeMaxSpeed2 : public UpgradeMaxSpeed {
 public:
@@ -84,7 +80,6 @@ public:
 class UpgradeAcceleration : public Upgrade {
 public:
     explicit UpgradeAcceleration(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeAcceleration2 : public UpgradeAcceleration {
 public:
@@ -102,7 +97,6 @@ public:
 class UpgradeMaxHull : public Upgrade {
 public:
     explicit UpgradeMaxHull(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeMaxHull2 : public UpgradeMaxHull {
 public:
@@ -116,7 +110,6 @@ public:
 class UpgradeMaxShields : public Upgrade {
 public:
     explicit UpgradeMaxShields(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeMaxShields2 : public UpgradeMaxShields {
 public:
@@ -130,7 +123,6 @@ public:
 class UpgradeMaxCargo : public Upgrade {
 public:
     explicit UpgradeMaxCargo(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeMaxCargo2 : public UpgradeMaxCargo {
 public:
@@ -148,7 +140,6 @@ public:
 class UpgradeEvasion : public Upgrade {
 public:
     explicit UpgradeEvasion(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 class UpgradeEvasion2 : public UpgradeEvasion {
 public:
@@ -162,13 +153,11 @@ public:
 class UpgradeCannons : public Upgrade {
 public:
     explicit UpgradeCannons(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 
 class UpgradeTurrets : public Upgrade {
 public:
     explicit UpgradeTurrets(const UpgradeSpec& figures) : Upgrade(figures) {}
-    void applyToShip(Ship& ship) const override;
 };
 
 }  // namespace vantrell

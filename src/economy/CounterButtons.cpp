@@ -1,5 +1,6 @@
 #include "economy/CounterButtons.h"
 
+#include "media/InputManager.h"
 #include "shell/Game.h"
 #include "ui/Panel.h"
 
@@ -12,6 +13,10 @@ int runCounter(Panel& panel, int buyButton, int sellButton, double heldRate, int
           panel.pushButton(sellButton).holdRepeat(heldRate) * heldMultiplier);
     trade(clicked == buyButton ? 1 : 0, clicked == sellButton ? 1 : 0);
     return clicked;
+}
+
+void tradeOnKeys(const InputManager& input, int units, const std::function<void(int, int)>& trade) {
+    trade(input.keyDown(kKeyB) ? units : 0, input.keyDown(kKeyS) ? units : 0);
 }
 
 bool runCounterButtons(Game& game, Panel& panel, int buyButton, int sellButton, int doneButton,

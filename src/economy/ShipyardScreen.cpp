@@ -13,8 +13,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kCaptionWidth = 150;
-
 std::string moneyText(double amount) {
     return formatMoney(amount, false, true);
 }
@@ -25,11 +23,10 @@ void ShipyardScreen::build(Game& game) {
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 550, 550, 125, 25, true, "Shipyard");
     Panel& panel = *panel_;
-    creditsLabel_ = panel.addCaptionField(75, 350, "Credits:", "None", kCaptionWidth);
+    creditsLabel_ = panel.addCaptionField(75, 350, "Credits:", "None");
     const Ship* ship = game.space->playerShip();
-    panel.addCaptionField(75, 400, "Your Ship's Value:", ship ? moneyText(ship->tradeInValue()) : "",
-                          kCaptionWidth);
-    finalPriceLabel_ = panel.addCaptionField(75, 450, "Final Price:", "", kCaptionWidth);
+    panel.addCaptionField(75, 400, "Your Ship's Value:", ship ? moneyText(ship->tradeInValue()) : "");
+    finalPriceLabel_ = panel.addCaptionField(75, 450, "Final Price:", "");
     description_ = &panel.addTextPanel(240, 305, 295, 180, "", fonts.mediumFont);
     picture_ = &panel.addPictureBox(128, 128, 350, 42, true, game.paths.genericShipPicture);
     panel.addPushButton(50, 0, 75, 510, Button::TextKind, "Buy");

@@ -17,19 +17,11 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kBuyKey = 98;       // B
-constexpr int kSellKey = 115;     // S
-constexpr int kHistoryKey = 104;  // H
 constexpr int kKeyShares = 10;
 constexpr int kShiftFactor = 100;
 constexpr double kHeldButtonRate = 400.0;
 // "Buy All" and "Sell All" ask for more than any purse or holding; the trade stops early.
 constexpr int kAllShares = 1000000000;
-constexpr int kCaptionWidth = 150;
-
-bool keyDown(const Game& game, int key) {
-    return game.input->keyState(key) != kKeyUp;
-}
 
 std::string priceText(const Stock& stock) {
     return stock.bankrupt() ? "Bankrupt" : formatMoney(stock.price, true, true);
@@ -46,9 +38,9 @@ void StockScreen::build(Game& game) {
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 500, 500, 150, 50, true, "Stock Market");
     Panel& panel = *panel_;
-    boughtAtLabel_ = panel.addCaptionField(30, 270, "Bought At:", "Not Owned", kCaptionWidth);
-    creditsLabel_ = panel.addCaptionField(30, 320, "Credits:", "", kCaptionWidth);
-    conditionsLabel_ = panel.addCaptionField(30, 370, "Economic Conditions:", "", kCaptionWidth);
+    boughtAtLabel_ = panel.addCaptionField(30, 270, "Bought At:", "Not Owned");
+    creditsLabel_ = panel.addCaptionField(30, 320, "Credits:", "");
+    conditionsLabel_ = panel.addCaptionField(30, 370, "Economic Conditions:", "");
     addBankruptNotice(game);
     panel.addPushButton(50, 0, 325, 310, Button::TextKind, "Buy");
     panel.addPushButton(50, 0, 325, 350, Button::TextKind, "Sell");
@@ -59,11 +51,8 @@ void StockScreen::build(Game& game) {
     panel.addLabel(20, 44, fonts.smallBlueFont, "Name", false);
     panel.addLabel(300, 44, fonts.smallBlueFont, "Shares", true);
     panel.addLabel(467, 44, fonts.smallBlueFont, "Price", true);
-    list_ = &panel.addListBox(450, 192, 18, 55, fonts.mediumFont, 280);
-    for (int slot = 0; slot < StockMarket::kStocks; ++slot) {
-        list_->addRow("", "", "");
-        refreshRow(game, slot);
-    }
+    rows_.attach(panel.addListBox(450, 192, 18, 55, fonts.mediumFont, 280));
+    for (int slot = 0; slot < StockMarket::kStocks; ++slot) refreshRow(game, rows_.addRow(slot));
     refreshCaptions(game);
 }
 
@@ -83,7 +72,7 @@ void StockScreen::tearDown(Game& game) {
 }
 
 void StockScreen::release() {
-    list_ = nullptr;
+    rows_.release();
     worthless_ = nullptr;
     panel_.reset();
 }
@@ -104,20 +93,16 @@ std::string StockScreen::worthlessText() const {
     return worthless_ ? worthless_->text() : "";
 }
 
-int StockScreen::selectedSlot() const {
-    const int row = list_->selectedRow();
-    return row >= 0 && row < StockMarket::kStocks ? row : -1;
-}
-
 void StockScreen::frame(Game& game) {
     refreshCaptions(game);
-    const int q = keyDown(game, kKeyShiftLeft) || keyDown(game, kKeyShiftRight) ? kShiftFactor : 1;
-    trade(game, keyDown(game, kBuyKey) ? kKeyShares * q : 0, keyDown(game, kSellKey) ? kKeyShares * q : 0);
-    const int clicked =
-        runCounter(*panel_, kBuy, kSell, kHeldButtonRate, q,
-                   [&](int buyShares, int sellShares) { trade(game, buyShares, sellShares); });
-    if ((keyDown(game, kHistoryKey) || clicked == kHistory) && selectedSlot() >= 0) {
-        historySlot_ = selectedSlot();
+    const InputManager& input = *game.input;
+    const int q = input.keyDown(kKeyShiftLeft) || input.keyDown(kKeyShiftRight) ? kShiftFactor : 1;
+    const auto tradeShares = [&](int buyShares, int sellShares) { trade(game, buyShares, sellShares); };
+    tradeOnKeys(input, kKeyShares * q, tradeShares);
+    const int clicked = runCounter(*panel_, kBuy, kSell, kHeldButtonRate, q, tradeShares);
+    const int slot = rows_.selectedItem();
+    if ((input.keyDown(kKeyH) || clicked == kHistory) && slot != CounterList::kNoItem) {
+        historySlot_ = slot;
         game.canvas->clearScreen(colourBlack);
         panel_->draw(true);
         game.setGameState(kStateStockHistory);
@@ -133,8 +118,8 @@ void StockScreen::frame(Game& game) {
 }
 
 void StockScreen::trade(Game& game, int buyShares, int sellShares) {
-    const int slot = selectedSlot();
-    if (slot < 0 || (buyShares == 0 && sellShares == 0)) return;
+    const int slot = rows_.selectedItem();
+    if (slot == CounterList::kNoItem || (buyShares == 0 && sellShares == 0)) return;
     ShareTrade desk(game.stockMarket->stocks[static_cast<size_t>(slot)], slot, *game.pilot);
     desk.buy(buyShares);
     desk.sell(sellShares);
@@ -143,14 +128,14 @@ void StockScreen::trade(Game& game, int buyShares, int sellShares) {
 
 void StockScreen::refreshRow(Game& game, int slot) {
     const Stock& stock = game.stockMarket->stocks[static_cast<size_t>(slot)];
-    list_->setRow(slot, stock.name, std::to_string(game.pilot->shares[static_cast<size_t>(slot)]),
-                  priceText(stock));
+    rows_.box().setRow(slot, stock.name, std::to_string(game.pilot->shares[static_cast<size_t>(slot)]),
+                       priceText(stock));
 }
 
 void StockScreen::refreshCaptions(Game& game) {
     const Pilot& pilot = *game.pilot;
-    const int slot = selectedSlot();
-    const bool owned = slot >= 0 && pilot.shares[static_cast<size_t>(slot)] >= 1;
+    const int slot = rows_.selectedItem();
+    const bool owned = slot != CounterList::kNoItem && pilot.shares[static_cast<size_t>(slot)] >= 1;
     panel_->label(boughtAtLabel_)
         .setText(owned ? formatMoney(pilot.shareCost[static_cast<size_t>(slot)], true, true) : "Not Owned");
     panel_->label(creditsLabel_).setText(formatMoney(pilot.credits, false, true));

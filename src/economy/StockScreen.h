@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/CounterList.h"
 #include "shell/Screen.h"
 #include "ui/Panel.h"
 
@@ -28,22 +29,20 @@ public:
     void release();
 
     // What the built screen shows.
-    const ListBox& list() const { return *list_; }
+    const ListBox& list() const { return rows_.box(); }
     std::string boughtAtText() const;
     std::string conditionsText() const;
     // The collapsed companies named on this visit; empty when none were.
     std::string worthlessText() const;
 
 private:
-    // The company of the selected row, or -1.
-    int selectedSlot() const;
     void addBankruptNotice(Game& game);
     void trade(Game& game, int buyShares, int sellShares);
     void refreshRow(Game& game, int slot);
     void refreshCaptions(Game& game);
 
     std::unique_ptr<Panel> panel_;
-    ListBox* list_ = nullptr;
+    CounterList rows_;  // a company a row, in market order
     TextPanel* worthless_ = nullptr;
     int boughtAtLabel_ = -1;
     int creditsLabel_ = -1;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "economy/CounterList.h"
 #include "shell/Screen.h"
 #include "ui/Panel.h"
 
@@ -22,21 +22,17 @@ public:
     void tearDown(Game& game) override;
 
 private:
-    // The commodity of the selected row, or -1.
-    int selectedCommodity() const;
     void trade(Game& game, int buyUnits, int sellUnits);
     void refreshRow(Game& game, int row);
     void refreshCaptions(Game& game);
     void showSelection(Game& game);
 
     std::unique_ptr<Panel> panel_;
-    ListBox* list_ = nullptr;
+    CounterList rows_;  // a commodity a row
     PictureBox* picture_ = nullptr;
     int totalCargoLabel_ = -1;
     int creditsLabel_ = -1;
     int relativePriceLabel_ = -1;
-    // The commodity shown on each list row.
-    std::vector<int> rowCommodities_;
 };
 
 }  // namespace vantrell

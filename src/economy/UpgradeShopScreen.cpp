@@ -12,17 +12,11 @@
 
 namespace vantrell {
 
-namespace {
-
-constexpr int kCaptionWidth = 150;
-
-}  // namespace
-
 void UpgradeShopScreen::build(Game& game) {
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 650, 450, 75, 75, true, "Ship Upgrades");
     Panel& panel = *panel_;
-    creditsLabel_ = panel.addCaptionField(477, 350, "Credits", "", kCaptionWidth);
+    creditsLabel_ = panel.addCaptionField(477, 350, "Credits", "");
     description_ = &panel.addTextPanel(227, 275, 400, 55, " ", fonts.mediumFont);
     panel.addPushButton(50, 0, 477, 410, Button::TextKind, "Buy");
     panel.addPushButton(75, 0, 560, 410, Button::TextKind, "Done");

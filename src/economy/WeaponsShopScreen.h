@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "economy/CounterList.h"
 #include "shell/Screen.h"
 #include "ui/Panel.h"
 
@@ -22,25 +22,21 @@ public:
     void tearDown(Game& game) override;
 
     // What the built screen shows.
-    const ListBox& list() const { return *list_; }
+    const ListBox& list() const { return rows_.box(); }
 
 private:
-    // The weapon of the selected row, or -1.
-    int selectedWeapon() const;
     void trade(Game& game, int buy, int sell);
     void refreshRow(Game& game, int row);
     void refreshCaptions(Game& game);
     void showSelection(Game& game);
 
     std::unique_ptr<Panel> panel_;
-    ListBox* list_ = nullptr;
+    CounterList rows_;  // a weapon a row
     PictureBox* picture_ = nullptr;
     TextPanel* description_ = nullptr;
     int creditsLabel_ = -1;
     int countLabel_ = -1;
     int allowedLabel_ = -1;
-    // The weapon shown on each list row.
-    std::vector<int> rowWeapons_;
 };
 
 }  // namespace vantrell

@@ -49,7 +49,8 @@ bool overridable(const ComputerPilotState& p) {
 bool belowFleeThreshold(const Game& game, const Ship& ship) {
     const PilotTemplate* recipe = templateOf(game, ship);
     if (!recipe) return false;
-    const double integrity = (ship.shields + ship.hull) / (ship.maxShields + ship.maxHull) * 100.0;
+    const double integrity =
+        (ship.shields + ship.hull) / (ship.stats.maxShields + ship.stats.maxHull) * 100.0;
     return recipe->fleeThreshold > integrity;
 }
 

@@ -6,6 +6,7 @@
 #include "catalog/ShipClass.h"
 #include "flight/ExplosionSets.h"
 #include "flight/Ship.h"
+#include "media/Angles.h"
 #include "shell/Game.h"
 
 namespace vantrell {
@@ -40,7 +41,7 @@ void EngineGlow::draw(const Ship& ship, double viewX, double viewY) const {
     if (!image) return;
     const KitRect source = strip.frameRect(kFlameFrame);
     // Headings point along (cos h, -sin h); the tail is the other way.
-    const double h = ship.heading * 0.0175;  // the flight's degrees-to-radians factor
+    const double h = ship.heading * kFlightRadiansPerDegree;
     const double backX = -std::cos(h), backY = std::sin(h);
     const double tail = ship.width * 0.42;
     // A quick flicker, different for every ship.

@@ -163,7 +163,7 @@ void Hud::showHullAndShields(Gauge& bar, const Ship* ship, Colour hull, Colour s
         bar.fraction = bar.secondFraction = 0.0;
         return;
     }
-    const double total = ship->maxHull + ship->maxShields;
+    const double total = ship->stats.maxHull + ship->stats.maxShields;
     bar.fraction = total > 0 ? std::max(ship->hull, 0.0) / total : 0.0;
     bar.secondFraction = total > 0 ? ship->shields / total : 0.0;
 }

@@ -10,6 +10,10 @@ class StarField;
 // the next system after the galaxy map.
 namespace leap {
 
+// Ships arriving from a leap come in this far from the system centre: the leap's reach, 2000
+// units of departure times 2.5.
+inline constexpr double kArrivalDistance = 5000.0;
+
 void tryLand(Game& game);
 // Whether the player's ship is far enough from the system centre for a leap.
 bool farEnoughToLeap(const Game& game);

@@ -20,7 +20,6 @@ namespace {
 constexpr double kAttackerPatienceMs = 4000.0;
 constexpr double kGunRange = 400.0;
 constexpr double kFiringCone = 20.0;
-constexpr double kPointedWithin = 20.0;
 constexpr double kCloseIn = 70.0;
 constexpr double kStandOff = 250.0;
 constexpr double kRelativeRest = 5.0;
@@ -74,7 +73,8 @@ void closeIn(Ship& ship, const Ship& target, double distance, double off) {
         return;
     }
     const double rel = std::hypot(ship.vx - target.vx, ship.vy - target.vy);
-    if (distance <= kStandOff && rel > kRelativeRest && ship.maxSpeed <= kBrakingShipsUpTo) ship.brake();
+    if (distance <= kStandOff && rel > kRelativeRest && ship.stats.maxSpeed <= kBrakingShipsUpTo)
+        ship.brake();
 }
 
 void attack(Game& game, Ship& ship) {
@@ -149,7 +149,7 @@ void wander(Game& game, Ship& ship) {
         p.waypointX = pilot_dice::coinSigned(game.random, kWaypointRange);
         p.waypointY = pilot_dice::coinSigned(game.random, kWaypointRange);
     }
-    if (std::fabs(steering::turnTowardsPoint(ship, p.waypointX, p.waypointY)) < kPointedWithin)
+    if (std::fabs(steering::turnTowardsPoint(ship, p.waypointX, p.waypointY)) < steering::kPointedWithin)
         ship.thrust(1.0);
     if (std::fabs(ship.x - p.waypointX) < kWaypointReached &&
         std::fabs(ship.y - p.waypointY) < kWaypointReached) {

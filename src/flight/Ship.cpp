@@ -44,24 +44,15 @@ Ship::Ship(Game& game, int index, int governmentIndex, const std::string& shipNa
       game_(&game),
       class_(&game.shipClasses->shipClass(index)) {
     const ShipClass& c = *class_;
-    mass = c.mass;
-    maxCannons = c.maxCannons;
-    cargoCapacity = c.cargoCapacity;
+    stats = c.stats();
     missileLaunchers = c.missileLaunchers;
-    maxSpeed = c.maxSpeed;
-    maxTurrets = c.maxTurrets;
-    thrustForce = c.thrust;
-    turningForce = c.turningForce;
     gunOffset = c.gunOffset;
     width = c.frameWidth;
     height = c.frameHeight;
-    maxShields = shields = c.shields;
-    maxHull = hull = c.hull;
+    shields = stats.maxShields;
+    hull = stats.maxHull;
     maxEnergy = energy = c.energy;
     maxMissiles = c.maxMissiles;
-    energyRecharge = c.energyRecharge;
-    repair = c.repair;
-    evade = c.evade;
     missileRateFactor = c.missileLaunchers;
 
     // A new ship faces the system centre.
@@ -81,7 +72,7 @@ Ship::Ship(Game& game, int index, int governmentIndex, const std::string& shipNa
     // draws, so the random sequence does not depend on it, but carries nothing.
     const int amount = game.random.draw();
     const int commodity = game.random.draw() % kCommodityCount;
-    cargo[static_cast<size_t>(commodity)] = cargoCapacity > 0 ? amount % cargoCapacity : 0;
+    cargo[static_cast<size_t>(commodity)] = stats.cargoCapacity > 0 ? amount % stats.cargoCapacity : 0;
 
     parts.resize(c.parts.size());
     for (size_t i = 0; i < parts.size(); ++i) parts[i].shape = &c.parts[i];
@@ -174,16 +165,16 @@ void Ship::step(Game& game) {
     const double t = game.timing.gameFrameSeconds;
     stepRegeneration(t);
     const bool wasDisabled = disabled;
-    disabled = hull / maxHull < 0.2;
+    disabled = hull / stats.maxHull < 0.2;
     if (disabled && !wasDisabled && game.space) game.space->reportAbout(GameEventKind::ShipDisabled, *this);
     if (disabled) {
         vx -= vx * 0.15 * t;
         vy -= vy * 0.15 * t;
     }
     const double s = speed();
-    if (speedLimited() && s > maxSpeed) {
-        vx *= maxSpeed / s;
-        vy *= maxSpeed / s;
+    if (speedLimited() && s > stats.maxSpeed) {
+        vx *= stats.maxSpeed / s;
+        vy *= stats.maxSpeed / s;
     }
     y += vy * t;
     x += vx * t;
@@ -197,18 +188,18 @@ void Ship::step(Game& game) {
 
 // Hull mends first at half rate; shields only once the hull is full.
 void Ship::stepRegeneration(double t) {
-    if (energy < maxEnergy) energy += energyRecharge * t;
-    if (repairsWhileDisabled || hull / maxHull > 0.2) {
-        if (hull < maxHull) {
-            hull += repair * t / 2.0;
-        } else if (shields < maxShields) {
-            shields += repair * t;
+    if (energy < maxEnergy) energy += stats.energyRecharge * t;
+    if (repairsWhileDisabled || hull / stats.maxHull > 0.2) {
+        if (hull < stats.maxHull) {
+            hull += stats.repair * t / 2.0;
+        } else if (shields < stats.maxShields) {
+            shields += stats.repair * t;
         }
     }
     energy = std::clamp(energy, 0.0, maxEnergy);
-    if (hull > maxHull) hull = maxHull;
+    if (hull > stats.maxHull) hull = stats.maxHull;
     if (hull < 0) hull = -1;
-    shields = std::clamp(shields, 0.0, maxShields);
+    shields = std::clamp(shields, 0.0, stats.maxShields);
 }
 
 void Ship::stepFrame(double t) {
@@ -278,11 +269,11 @@ void Ship::breakPart(const ShipPart& part) {
             set = random.draw() % 2 + 1;
             break;
         case 2:
-            if (game_->sound) game_->sound->playEffect(11, px, py);
+            if (game_->sound) game_->sound->playEffect(EffectSounds::kHeavyHullImpactGroup, px, py);
             set = random.draw() % 3 + 3;
             break;
         case 3:
-            if (game_->sound) game_->sound->playEffect(0, px, py);
+            if (game_->sound) game_->sound->playEffect(EffectSounds::kExplosionGroup, px, py);
             set = random.draw() % 2 + 6;
             break;
         default:
@@ -314,18 +305,18 @@ bool Ship::addWeapon(int weapon, bool force) {
     const WeaponType& w = game_->weapons->weapon(weapon);
     const size_t i = static_cast<size_t>(weapon);
     if (w.kind == kWeaponCannon) {
-        if (cannonsFitted >= maxCannons && !force) return false;
+        if (cannonsFitted >= stats.maxCannons && !force) return false;
         ++gunCounts[i];
         ++cannonsFitted;
     } else if (w.kind == kWeaponTurret) {
-        if (turretsFitted >= maxTurrets && !force) return false;
+        if (turretsFitted >= stats.maxTurrets && !force) return false;
         ++gunCounts[i];
         ++turretsFitted;
     } else {
         if (missileTotal() >= maxMissiles && !force) return false;
         ++missileCounts[i];
     }
-    mass += w.mass;
+    stats.mass += w.mass;
     recomputeAgility();
     return true;
 }
@@ -338,7 +329,7 @@ bool Ship::removeWeapon(int weapon) {
     --counts[i];
     if (w.kind == kWeaponCannon) --cannonsFitted;
     if (w.kind == kWeaponTurret) --turretsFitted;
-    mass -= w.mass;
+    stats.mass -= w.mass;
     recomputeAgility();
     return true;
 }
@@ -364,38 +355,39 @@ void Ship::selectNextMissile() {
 }
 
 double Ship::integrity() const {
-    const double total = maxHull + maxShields;
+    const double total = stats.maxHull + stats.maxShields;
     return total > 0 ? std::clamp((hull + shields) / total, 0.0, 1.0) : 0.0;
 }
 
 void Ship::setIntegrity(double fraction) {
-    const double c = fraction * (maxHull + maxShields);
-    if (maxHull > c) {
+    const double c = fraction * (stats.maxHull + stats.maxShields);
+    if (stats.maxHull > c) {
         hull = c;
         shields = 0;
     } else {
-        hull = maxHull;
-        shields = c - maxHull;
+        hull = stats.maxHull;
+        shields = c - stats.maxHull;
     }
 }
 
 void Ship::restoreAll() {
-    shields = maxShields;
-    hull = maxHull;
+    shields = stats.maxShields;
+    hull = stats.maxHull;
     energy = maxEnergy;
 }
 
 void Ship::recomputeAgility() {
-    acceleration = thrustForce / mass;
-    turnRate = turningForce / mass;
+    acceleration = stats.thrustForce / stats.mass;
+    turnRate = stats.turningForce / stats.mass;
 }
 
 void Ship::recomputeMass() {
-    mass = class_->mass;
-    for (int upgrade : installedUpgrades) game_->upgrades->upgrade(upgrade).applyToShip(*this);
+    const ShipStats classStats = class_->stats();
+    stats.mass = classStats.mass;
+    for (int upgrade : installedUpgrades) game_->upgrades->upgrade(upgrade).applyToShip(stats, classStats);
     for (int i = 0; i < game_->weapons->count(); ++i) {
         const size_t k = static_cast<size_t>(i);
-        mass += (gunCounts[k] + missileCounts[k]) * game_->weapons->weapon(i).mass;
+        stats.mass += (gunCounts[k] + missileCounts[k]) * game_->weapons->weapon(i).mass;
     }
     recomputeAgility();
 }
@@ -431,7 +423,7 @@ bool Ship::applyHit(const WeaponType& weapon) {
             hull -= d;
         }
     }
-    if (!destructible && hull / maxHull < 0.1) hull = 0.1 * maxHull;
+    if (!destructible && hull / stats.maxHull < 0.1) hull = 0.1 * stats.maxHull;
     return hull < 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ShipStats.h"
 #include "economy/CommodityCount.h"
 #include "events/ShipHandle.h"
 #include "flight/MissionShipSettings.h"
@@ -93,15 +94,10 @@ public:
     double vy = 0.0;
     double heading = 0.0;
     double acceleration = 0.0;
-    double turningForce;
-    double thrustForce;
-    double maxSpeed;
     double turnRate = 0.0;
     double lastThrustClock = -1.0e9;  // gameClock of the last forward thrust (engine glow)
-    double mass;
-    int cargoCapacity;
-    int maxCannons;
-    int maxTurrets;
+    // The class's figures as the installed upgrades and the fitted weapons' mass leave them.
+    ShipStats stats;
     int missileLaunchers;
     int frame = 0;
     double frameResidual = 0.0;
@@ -120,16 +116,11 @@ public:
     ShipHandle handle;
     ShipHandle target;
     std::string name;
-    double maxShields;
-    double maxHull;
     double maxEnergy;
     int maxMissiles;
     double shields;
     double hull;
     double energy;
-    double energyRecharge;
-    double repair;
-    double evade;
     std::vector<ShipPart> parts;
     bool destroyed = false;
     bool disabled = false;

@@ -62,7 +62,7 @@ std::unique_ptr<Shot> Shot::fire(Game& game, int w, double sx, double sy, double
     shot->owner = owner;
     const Ship* aimedAt = game.space->resolve(target);
     if (aimedAt && type.tracking > 0) {
-        shot->guided = game.random.upTo(1.0) < guidanceChance(type.tracking, aimedAt->evade);
+        shot->guided = game.random.upTo(1.0) < guidanceChance(type.tracking, aimedAt->stats.evade);
     }
     if (game.sound) game.sound->playEffect(type.sound, shot->x, shot->y);
     if (game.space->isPlayer(owner)) {

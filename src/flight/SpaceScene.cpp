@@ -242,7 +242,7 @@ void SpaceScene::dump(std::ostream& out) const {
         out << "player.hull=" << p->hull << '\n';
         out << "player.shields=" << p->shields << '\n';
         out << "player.energy=" << p->energy << '\n';
-        out << "player.mass=" << p->mass << '\n';
+        out << "player.mass=" << p->stats.mass << '\n';
         out << "player.destroyed=" << p->destroyed << '\n';
         out << "player.target=" << indexOf(resolve(p->target)) << '\n';
         dumpEquipment(*p, out);

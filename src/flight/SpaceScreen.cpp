@@ -35,9 +35,6 @@ constexpr int kHudWidth = 200;
 constexpr int kViewWidth = 600;
 // "PAUSED" sits a little above the player's ship, which stays in sight.
 constexpr int kPausedY = 250;
-constexpr int kKeyP = 'p';
-// M opens the galaxy map to plan, unless the player has bound M to an action.
-constexpr int kPlanKey = 109;
 
 }  // namespace
 
@@ -254,11 +251,12 @@ void SpaceScreen::markLandingCandidate(Game& game) {
     candidate.blinkLabel = game.missions->isMissionDestination(candidate);
 }
 
-// Opening on the release lets the map's own M start from up, so it does not close at once.
+// M opens the galaxy map to plan, unless the player has bound M to an action. Opening on the
+// release lets the map's own M start from up, so it does not close at once.
 bool SpaceScreen::planKeyReleased(const Game& game) const {
     if (!game.galaxy || !game.galaxy->systemEntered()) return false;
     if (game.input->padState(kPadBack) == kKeyReleased) return true;
-    return game.input->keyState(kPlanKey) == kKeyReleased && !game.bindings->uses(kPlanKey);
+    return game.input->keyState(kKeyM) == kKeyReleased && !game.bindings->uses(kKeyM);
 }
 
 void SpaceScreen::useTransporter(Game& game, const Ship* ship) {

@@ -11,7 +11,6 @@ namespace vantrell::steering {
 namespace {
 
 constexpr double kLeadSpeed = 500.0;
-constexpr double kPointedWithin = 20.0;
 
 double bearing(double dx, double dy) {
     const double a = std::atan2(-dy, dx) * kFlightDegreesPerRadian;

@@ -21,7 +21,10 @@ double leadBearing(const Ship& ship, const Ship& target, double maxLeadSeconds);
 // Where a computer ship points to meet its target: led by up to one second, truncated to
 // whole degrees.
 double leadAngle(const Ship& ship, const Ship& target);
-// Closes on a point and comes to rest stopDistance short of it, once pointed within 20 degrees.
+// A computer ship counts as pointed at a point once it is this many degrees off or fewer.
+inline constexpr double kPointedWithin = 20.0;
+
+// Closes on a point and comes to rest stopDistance short of it, once pointed within kPointedWithin.
 void approach(Ship& ship, double x, double y, double stopDistance);
 double distanceFromCentre(const Ship& ship);
 

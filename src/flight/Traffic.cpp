@@ -5,10 +5,11 @@
 #include "catalog/ShipCatalog.h"
 #include "flight/ComputerPilots.h"
 #include "flight/CurrentSystem.h"
-#include "galaxy/StarSystem.h"
+#include "flight/Leap.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
 #include "flight/SpaceScene.h"
+#include "galaxy/StarSystem.h"
 #include "media/Angles.h"
 #include "missions/MissionRules.h"
 #include "shell/Game.h"
@@ -18,7 +19,6 @@ namespace vantrell::traffic {
 namespace {
 
 constexpr int kSpawnRange = 2000;
-constexpr double kArrivalDistance = 5000.0;
 constexpr double kArrivalSpeed = 5000.0;
 
 void fitWeapons(Ship& ship, const PilotTemplate& recipe) {
@@ -70,8 +70,8 @@ void placeAsArrival(Game& game, Ship& ship, double a1, double a2) {
     }
     const double c = std::cos(e * kTrafficRadiansPerDegree);
     const double s = std::sin(e * kTrafficRadiansPerDegree);
-    ship.x = -kArrivalDistance * c;
-    ship.y = kArrivalDistance * s;
+    ship.x = -leap::kArrivalDistance * c;
+    ship.y = leap::kArrivalDistance * s;
     ship.vx = kArrivalSpeed * c;
     ship.vy = -kArrivalSpeed * s;
     ship.setHeading(e);

@@ -74,10 +74,12 @@ void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
     SpaceScene& scene = *game.space;
     scene.explosions().spawn(shot.x, shot.y, struck.vx, struck.vy,
                              WeaponType::blastSet(w.hitBlast, game.random));
-    const int impact = 9 + (struck.shields > 0 ? 1 : 0) + (w.kind == kWeaponMissile ? 2 : 0);
+    const int hullImpact =
+        w.kind == kWeaponMissile ? EffectSounds::kHeavyHullImpactGroup : EffectSounds::kLightHullImpactGroup;
+    const int impact = hullImpact + (struck.shields > 0 ? 1 : 0);
     if (game.sound) game.sound->playEffect(impact, shot.x, shot.y);
     if (!struck.applyHit(w)) return;
-    if (game.sound) game.sound->playEffect(0, struck.x, struck.y);
+    if (game.sound) game.sound->playEffect(EffectSounds::kExplosionGroup, struck.x, struck.y);
     if (scene.isPlayer(shot.owner)) {
         const double value = game.roster->validTemplate(struck.pilotTemplate)
                                  ? game.roster->pilotTemplate(struck.pilotTemplate).value
@@ -142,7 +144,7 @@ void fireMissile(Game& game, Ship& ship) {
         game.space->addShot(Shot::fire(game, ship.selectedMissile, ship.x, ship.y, ship.heading, ship.vx,
                                        ship.vy, ship.gunOffset, ship.target, ship.handle));
         --ship.missileCounts[k];
-        ship.mass -= w.mass;
+        ship.stats.mass -= w.mass;
         ship.recomputeAgility();
         ship.energy -= w.energyPerShot;
     }

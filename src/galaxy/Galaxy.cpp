@@ -22,7 +22,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kGovernmentCount = kGovernmentKermodeon + 1;
 constexpr double kLabelBlinkMs = 250.0;
 constexpr double kMapMiddleX = 500.0;
 constexpr double kMapMiddleY = 300.0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "galaxy/GalaxyFile.h"
+#include "galaxy/Governments.h"
 
 namespace vantrell {
 
@@ -51,7 +52,7 @@ void checkPlanet(const std::string& where, const GalaxyPlanet& p, Problems& prob
 
 void checkSystem(size_t index, const GalaxySystem& s, Problems& problems) {
     const std::string where = "system " + std::to_string(index) + " (" + s.name.substr(0, 60) + ")";
-    problems.within(where, "government", s.government, 0, GalaxyCheck::kGovernmentCount - 1);
+    problems.within(where, "government", s.government, 0, kGovernmentCount - 1);
     problems.within(where, "x", s.x, -GalaxyCheck::kMaxMapCoordinate, GalaxyCheck::kMaxMapCoordinate);
     problems.within(where, "y", s.y, -GalaxyCheck::kMaxMapCoordinate, GalaxyCheck::kMaxMapCoordinate);
     problems.within(where, "traffic", s.traffic, 0, GalaxyCheck::kMaxTraffic);

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "galaxy/Governments.h"
-
 namespace vantrell {
 
 struct GalaxyData;
@@ -20,7 +18,6 @@ public:
     // A name with no folder part, nothing hidden and only ordinary characters.
     static bool plainFileName(const std::string& name);
 
-    static constexpr int kGovernmentCount = kGovernmentKermodeon + 1;
     static constexpr int kMaxTraffic = 100;
     // The map plane is 650 x 450; a system may sit somewhat outside it, not anywhere.
     static constexpr int kMaxMapCoordinate = 10000;

@@ -43,12 +43,6 @@ constexpr int kEdgeLow = 5;
 constexpr int kEdgeHighX = 795;
 constexpr int kEdgeHighY = 595;
 constexpr double kTooltipDelay = 0.5;
-constexpr int kMissionKey = 109;
-// The map opened from flight closes on the key that opened it.
-constexpr int kPlanKey = 109;
-
-// Arrivals come in at the leap's reach: 2000 units of departure times 2.5.
-constexpr double kArrivalDistance = 5000.0;
 
 }  // namespace
 
@@ -69,10 +63,11 @@ void GalaxyMapScreen::build(Game& game) {
 void GalaxyMapScreen::addButtons(Game& game) {
     Panel& side = *sidePanel_;
     if (game.galaxy->mapMissionMode) {
-        side.addPushButton(150, 0, 25, 25, Button::TextKind, "Back", kMissionKey)
+        side.addPushButton(150, 0, 25, 25, Button::TextKind, "Back", kKeyM)
             .setTooltip("Back to missions.", kTooltipDelay);
     } else if (game.galaxy->mapPlanMode) {
-        side.addPushButton(150, 0, 25, 25, Button::TextKind, "Back", kPlanKey)
+        // The map opened from flight closes on the key that opened it.
+        side.addPushButton(150, 0, 25, 25, Button::TextKind, "Back", kKeyM)
             .setTooltip("Back to flight.", kTooltipDelay);
     } else {
         const int leapKey = (*game.bindings)[Bindings::QuantumSpeed].keyCode();
@@ -240,8 +235,8 @@ void GalaxyMapScreen::engage(Game& game) {
         dy = 0.0;
     }
     Ship& ship = *game.space->playerShip();
-    ship.x = dx * kArrivalDistance;
-    ship.y = dy * kArrivalDistance;
+    ship.x = dx * leap::kArrivalDistance;
+    ship.y = dy * leap::kArrivalDistance;
     ship.setHeading(std::atan2(ship.x, ship.y) * kFlightDegreesPerRadian + 90.0);
     leap::arrive(game, ship.heading);
     ++galaxy.jumpCount;

@@ -11,6 +11,7 @@ inline constexpr int kGovernmentPirate = 1;
 inline constexpr int kGovernmentMuterran = 2;
 inline constexpr int kGovernmentRoboto = 3;
 inline constexpr int kGovernmentKermodeon = 4;
+inline constexpr int kGovernmentCount = kGovernmentKermodeon + 1;
 
 // The five governments in their fixed order; a government's number is its position, stored in
 // ships, systems, classes, templates and saved standings. The relations never change in play.

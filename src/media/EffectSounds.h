@@ -16,6 +16,11 @@ class GameRandom;
 class EffectSounds {
 public:
     static constexpr int kGroupCount = 13;
+    // The groups played by name rather than by a weapon's number: ship deaths and the leap's
+    // thunder, and the impacts; each hull impact's group is followed by its shield impact's.
+    static constexpr int kExplosionGroup = 0;
+    static constexpr int kLightHullImpactGroup = 9;
+    static constexpr int kHeavyHullImpactGroup = 11;
     // Sounds this far from the listener, or farther, are not started at all.
     static constexpr double kAudibleRange = 1000.0;
 

@@ -23,12 +23,19 @@ enum GameKey {
     kKeyPause = 19,
     kKeyEscape = 27,
     kKeySpace = 32,
+    kKeyB = 98,
+    kKeyH = 104,
+    kKeyM = 109,
+    kKeyP = 112,
+    kKeyS = 115,
     kKeyShiftLeft = 128,
     kKeyShiftRight = 129,
     kKeyLeftArrow = 134,
     kKeyRightArrow = 135,
     kKeyUpArrow = 136,
     kKeyDownArrow = 137,
+    kKeyF3 = 140,
+    kKeyF12 = 149,
     kKeyMouseLeft = 256,
     kKeyMouseRight = 257,
 };
@@ -60,6 +67,8 @@ public:
 
     void poll();
     int keyState(int code) const;
+    // Pressed, held or released this frame: anything but up.
+    bool keyDown(int code) const { return keyState(code) != kKeyUp; }
     std::string keyName(int code) const;
     // The game code whose name is this, or -1.
     int codeForName(const std::string& name) const;

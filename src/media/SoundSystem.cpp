@@ -92,7 +92,8 @@ void SoundSystem::playCashSound() {
 void SoundSystem::leapHum(bool rising, double t) {
     if (!settings.enabled) return;
     if (leap_.step(rising, t, settings.effectsVolume)) {
-        effects_.playEffect(0, effects_.listenerX(), effects_.listenerY(), settings.effectsVolume);
+        effects_.playEffect(EffectSounds::kExplosionGroup, effects_.listenerX(), effects_.listenerY(),
+                            settings.effectsVolume);
     }
 }
 

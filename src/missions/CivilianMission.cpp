@@ -8,15 +8,6 @@ namespace vantrell {
 
 namespace {
 
-bool isHunt(int kind) {
-    return kind == CivilianMission::kBounty || kind == CivilianMission::kPirateGroup ||
-           kind == CivilianMission::kCreature;
-}
-
-bool carriesCargo(int kind) {
-    return kind == CivilianMission::kDelivery || kind == CivilianMission::kPassengers;
-}
-
 // The hunted ships fight everyone and are marked for the player from the moment he arrives.
 SpawnSettings huntedShip() {
     return SpawnSettings{.shipId = 0,
@@ -67,7 +58,7 @@ std::unique_ptr<Mission> toMission(const CivilianMission& record, Game& game) {
     mission->payment = record.payment;
     mission->startLocation =
         std::make_unique<Location>(Location::atPlanet(record.fromSystem, record.fromPlanet));
-    if (carriesCargo(record.kind)) {
+    if (record.endsAtPort()) {
         mission->destination =
             std::make_unique<Location>(Location::atPlanet(record.toSystem, record.toPlanet));
         const int tons = record.kind == CivilianMission::kPassengers ? 1 : record.cargoTons;
@@ -76,7 +67,7 @@ std::unique_ptr<Mission> toMission(const CivilianMission& record, Game& game) {
         mission->destination = std::make_unique<Location>(Location::inSystem(record.toSystem));
     }
     mission->addSuccessCondition(std::make_unique<CondAtDestination>());
-    if (isHunt(record.kind)) {
+    if (record.isHunt()) {
         mission->shipsAtDestination = huntedGroup(record, *game.roster);
         mission->addSuccessCondition(std::make_unique<CondNoShipIDExist>(0));
     }

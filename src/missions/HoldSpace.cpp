@@ -13,7 +13,7 @@ int totalCargo(const Game& game) {
 
 int freeCargo(const Game& game) {
     const Ship* player = game.space->playerShip();
-    return (player ? player->cargoCapacity : 0) - totalCargo(game);
+    return (player ? player->stats.cargoCapacity : 0) - totalCargo(game);
 }
 
 }  // namespace vantrell::hold_space

@@ -15,7 +15,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kCaptionWidth = 150;
 constexpr const char* kDistanceCaption = "Distance To System:";
 
 }  // namespace
@@ -27,11 +26,11 @@ void MissionBoardScreen::build(Game& game) {
     panel.addLabel(22, 44, fonts.smallFont, "Name", false);
     panel.addLabel(519, 44, fonts.smallFont, "Payment", true);
     list_ = &panel.addListBox(500, 200, 20, 55, fonts.mediumFont, 0);
-    const int distance = panel.addCaptionField(50, 330, kDistanceCaption, "", kCaptionWidth);
+    const int distance = panel.addCaptionField(50, 330, kDistanceCaption, "");
     // The caption is the label just before its value; it names the offer's destination.
     distanceCaption_ = &panel.label(distance - 1);
     distanceValue_ = &panel.label(distance);
-    activeLabel_ = panel.addCaptionField(50, 400, "Active Civilian Missions:", "", kCaptionWidth);
+    activeLabel_ = panel.addCaptionField(50, 400, "Active Civilian Missions:", "");
     briefing_ = &panel.addTextPanel(300, 230, 230, 270, " ", fonts.mediumFont);
     panel.addPushButton(150, 0, 230, 510, Button::TextKind, "Accept Mission");
     panel.addPushButton(75, 0, 460, 510, Button::TextKind, "Done");
@@ -67,7 +66,7 @@ void MissionBoardScreen::frame(Game& game) {
         game.setGameState(kStatePlanet);
         return;
     }
-    if (row != ListBox::kNoRow && game.input->keyState(kMapKey) == kKeyReleased) {
+    if (row != ListBox::kNoRow && game.input->keyState(kKeyM) == kKeyReleased) {
         showOnMap(game, row);
         return;
     }

@@ -19,7 +19,6 @@ class MissionBoard;
 class MissionBoardScreen : public Screen {
 public:
     enum ButtonIndex { kAccept = 0, kDone };
-    static constexpr int kMapKey = 109;  // M
 
     explicit MissionBoardScreen(MissionBoard& board) : board_(&board) {}
 

@@ -17,12 +17,12 @@ namespace {
 
 // Relative weights in kind order: delivery, bounty hunt, pirate group, passengers, creature
 // hunt. They sum to a little over 1, so the running sum is scaled by that total.
-constexpr std::array<double, 5> kKindWeights = {0.7, 0.08, 0.02, 0.2, 0.04};
+constexpr std::array<double, CivilianMission::kKindCount> kKindWeights = {0.7, 0.08, 0.02, 0.2, 0.04};
 constexpr double kWeightTotal = 1.04;
 // The order the kinds are tried in when the draw is compared with the running sum.
-constexpr std::array<int, 5> kKindOrder = {CivilianMission::kDelivery, CivilianMission::kPassengers,
-                                           CivilianMission::kBounty, CivilianMission::kPirateGroup,
-                                           CivilianMission::kCreature};
+constexpr std::array<int, CivilianMission::kKindCount> kKindOrder = {
+    CivilianMission::kDelivery, CivilianMission::kPassengers, CivilianMission::kBounty,
+    CivilianMission::kPirateGroup, CivilianMission::kCreature};
 constexpr int kMinTons = 5;
 constexpr int kMaxTons = 30;
 
@@ -79,9 +79,7 @@ std::unique_ptr<CivilianMission> OfferGenerator::generateOffer(const OfferSource
     offer->fromPlanet = source.planet;
     offer->toSystem = pickDestination(source.system);
     if (offer->toSystem < 0) return nullptr;
-    // Cargo and passengers are set down at a port; a hunt needs none.
-    const bool toPort = kind == CivilianMission::kDelivery || kind == CivilianMission::kPassengers;
-    if (toPort && galaxy_.system(offer->toSystem).planets.empty()) return nullptr;
+    if (offer->endsAtPort() && galaxy_.system(offer->toSystem).planets.empty()) return nullptr;
     offer->jumps = jumpsBetween(offer->fromSystem, offer->toSystem);
     switch (kind) {
         case CivilianMission::kDelivery:

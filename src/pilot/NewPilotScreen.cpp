@@ -1,6 +1,7 @@
 #include "pilot/NewPilotScreen.h"
 
 #include "media/Font.h"
+#include "media/InputManager.h"
 #include "pilot/FileMessage.h"
 #include "shell/Game.h"
 #include "shell/PilotFiles.h"
@@ -9,7 +10,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kEnterKey = 13;
 constexpr int kMessageX = 250;
 constexpr int kMessageY = 410;
 
@@ -21,7 +21,7 @@ void NewPilotScreen::build(Game& game) {
     panel_ = std::make_unique<Panel>(game, 300, 200, 250, 200, true, "New Pilot");
     panel_->addLabel(26, 37, fonts.mediumFont, "Enter Your Pilot's Name:", false);
     entry_ = &panel_->addTextEntry(kMaxNameLength, 25, 53, fonts.textFont, false, true);
-    panel_->addPushButton(125, 0, 25, 150, Button::TextKind, "Create Pilot", kEnterKey);
+    panel_->addPushButton(125, 0, 25, 150, Button::TextKind, "Create Pilot", kKeyEnter);
     panel_->addPushButton(100, 0, 175, 150, Button::TextKind, "Cancel");
 }
 

@@ -7,7 +7,6 @@
 
 #include "media/BinaryReader.h"
 #include "media/BinaryWriter.h"
-#include "missions/CivilianMission.h"
 
 namespace vantrell {
 
@@ -182,7 +181,7 @@ void PilotFile::write(BinaryWriter& out) const {
     writeInts(out, activePlotMissions);
     writeInts(out, availablePlotMissions);
     out.writeInt(static_cast<int32_t>(civilianMissions.size()));
-    for (const SavedCivilianMission& m : civilianMissions) {
+    for (const CivilianMission& m : civilianMissions) {
         out.writeInt(m.cargoTons);
         out.writeText(m.cargoText);
         out.writeInt(m.payment);
@@ -288,10 +287,9 @@ struct LateFields {
 
 // Ports read before the system they belong to are checked once it is known, as are the
 // indices only some kinds need: a delivery or cruise ends at a port, a hunt names its quarry.
-void checkCivilianMission(FieldReader& r, const PilotFileLimits& limits, const SavedCivilianMission& m,
+void checkCivilianMission(FieldReader& r, const PilotFileLimits& limits, const CivilianMission& m,
                           const std::string& prefix, const LateFields& at) {
-    const bool toPort = m.kind == CivilianMission::kDelivery || m.kind == CivilianMission::kPassengers;
-    r.check(m.toPlanet, toPort ? 0 : -1, planetsOf(limits, m.toSystem) - 1, prefix + ".toPlanet",
+    r.check(m.toPlanet, m.endsAtPort() ? 0 : -1, planetsOf(limits, m.toSystem) - 1, prefix + ".toPlanet",
             at.toPlanet);
     r.check(m.fromPlanet, -1, planetsOf(limits, m.fromSystem) - 1, prefix + ".fromPlanet", at.fromPlanet);
     if (m.kind == CivilianMission::kPirateGroup)
@@ -302,11 +300,11 @@ void checkCivilianMission(FieldReader& r, const PilotFileLimits& limits, const S
         r.check(m.targetIndex, 0, limits.creatures - 1, prefix + ".targetIndex", at.target);
 }
 
-SavedCivilianMission readCivilianMission(FieldReader& r, const PilotFileLimits& limits,
-                                         const std::string& prefix) {
+CivilianMission readCivilianMission(FieldReader& r, const PilotFileLimits& limits,
+                                    const std::string& prefix) {
     const int lastSystem = static_cast<int>(limits.planetsPerSystem.size()) - 1;
     const int lastTarget = std::max(limits.bountyTargets, limits.creatures) - 1;
-    SavedCivilianMission m;
+    CivilianMission m;
     LateFields at;
     m.cargoTons = r.integerIn(-1, kLargestCount, prefix + ".cargoTons");
     m.cargoText = r.text(prefix + ".cargoText");
@@ -325,7 +323,7 @@ SavedCivilianMission readCivilianMission(FieldReader& r, const PilotFileLimits& 
     at.fromPlanet = r.offset();
     m.fromPlanet = r.integer(prefix + ".fromPlanet");
     m.fromSystem = r.integerIn(0, lastSystem, prefix + ".fromSystem");
-    m.kind = r.integerIn(0, CivilianMission::kCreature, prefix + ".kind");
+    m.kind = r.integerIn(0, CivilianMission::kKindCount - 1, prefix + ".kind");
     if (r.ok()) checkCivilianMission(r, limits, m, prefix, at);
     return m;
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/Stock.h"
+#include "missions/CivilianMission.h"
+
 namespace vantrell {
 
 class BinaryReader;
@@ -29,28 +32,8 @@ struct SavedSystem {
     friend bool operator==(const SavedSystem&, const SavedSystem&) = default;
 };
 
-// A civilian mission as the mission board keeps its record.
-struct SavedCivilianMission {
-    int cargoTons = 0;
-    std::string cargoText;
-    int payment = 0;
-    std::string completionText;
-    std::string briefing;
-    int toPlanet = 0;
-    int toSystem = 0;
-    int jumps = 0;
-    int groupIndex = 0;
-    int targetIndex = 0;
-    std::string title;
-    int fromPlanet = 0;
-    int fromSystem = 0;
-    int kind = 0;
-    friend bool operator==(const SavedCivilianMission&, const SavedCivilianMission&) = default;
-};
-
 struct SavedStock {
-    static constexpr int kHistoryDays = 50;
-    std::array<double, kHistoryDays> history{};
+    std::array<double, Stock::kHistoryDays> history{};
     double trendLimit = 0.0;
     std::string name;
     double price = 0.0;
@@ -139,7 +122,7 @@ public:
     // Mission section.
     std::vector<int> activePlotMissions;
     std::vector<int> availablePlotMissions;
-    std::vector<SavedCivilianMission> civilianMissions;
+    std::vector<CivilianMission> civilianMissions;
 
     // Stock section.
     double marketLevel = 1.0;

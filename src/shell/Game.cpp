@@ -65,10 +65,6 @@ namespace {
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
-constexpr int kKeyF3 = 140;
-constexpr int kKeyF12 = 149;
-
-constexpr int kGovernmentCount = 5;
 constexpr int kInitialShipClass = 4;
 constexpr int kInitialWeapon = 6;
 

@@ -91,54 +91,19 @@ void captureGalaxy(const Galaxy& galaxy, PilotFile& f) {
     }
 }
 
-SavedCivilianMission saved(const CivilianMission& m) {
-    return {.cargoTons = m.cargoTons,
-            .cargoText = m.cargoText,
-            .payment = m.payment,
-            .completionText = m.completionText,
-            .briefing = m.briefing,
-            .toPlanet = m.toPlanet,
-            .toSystem = m.toSystem,
-            .jumps = m.jumps,
-            .groupIndex = m.groupIndex,
-            .targetIndex = m.targetIndex,
-            .title = m.title,
-            .fromPlanet = m.fromPlanet,
-            .fromSystem = m.fromSystem,
-            .kind = m.kind};
-}
-
-std::unique_ptr<CivilianMission> record(const SavedCivilianMission& m) {
-    auto r = std::make_unique<CivilianMission>();
-    r->kind = m.kind;
-    r->fromSystem = m.fromSystem;
-    r->fromPlanet = m.fromPlanet;
-    r->toSystem = m.toSystem;
-    r->toPlanet = m.toPlanet;
-    r->cargoText = m.cargoText;
-    r->cargoTons = m.cargoTons;
-    r->completionText = m.completionText;
-    r->payment = m.payment;
-    r->title = m.title;
-    r->briefing = m.briefing;
-    r->groupIndex = m.groupIndex;
-    r->targetIndex = m.targetIndex;
-    r->jumps = m.jumps;
-    return r;
-}
-
 void captureMissions(const MissionRules& missions, PilotFile& f) {
     f.activePlotMissions = missions.activePlot();
     f.availablePlotMissions = missions.availablePlot();
     for (int k = 0; k < missions.civilianCount(); ++k)
-        f.civilianMissions.push_back(saved(missions.civilianRecord(k)));
+        f.civilianMissions.push_back(missions.civilianRecord(k));
 }
 
 // The plot's progress is replaced and every civilian mission is rebuilt from its record.
 void applyMissions(const PilotFile& f, MissionRules& missions) {
     missions.restorePlot(f.activePlotMissions, f.availablePlotMissions);
     missions.removeAllCivilian();
-    for (const SavedCivilianMission& m : f.civilianMissions) missions.addCivilian(record(m));
+    for (const CivilianMission& m : f.civilianMissions)
+        missions.addCivilian(std::make_unique<CivilianMission>(m));
 }
 
 void captureStocks(const StockMarket& market, PilotFile& f) {

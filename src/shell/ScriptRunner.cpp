@@ -165,7 +165,7 @@ void ScriptRunner::actOnTarget(Game& game, const ScriptCommand& c) {
     }
     if (c.name == "damage-target") {
         target->shields = 0;
-        target->hull = c.fraction * target->maxHull;
+        target->hull = c.fraction * target->stats.maxHull;
         return;
     }
     putAtRest(*player, target->x + c.x, target->y + c.y, c.heading);

@@ -32,6 +32,8 @@ class Font;
 class Panel {
 public:
     static constexpr int kNoClick = -1;
+    // The framed value of a caption field, as wide on every screen that shows one.
+    static constexpr int kCaptionWidth = 150;
 
     Panel(Game& game, int width, int height, int x, int y, bool hasTitle, const std::string& title);
 
@@ -48,7 +50,8 @@ public:
     Gauge& addGauge(int width, int height, int x, int y, Colour colour);
     Slider& addSlider(int width, int height, int x, int y, Colour colour);
     // A small caption over a framed value; answers the value label's index.
-    int addCaptionField(int x, int y, const std::string& caption, const std::string& value, int frameWidth);
+    int addCaptionField(int x, int y, const std::string& caption, const std::string& value,
+                        int frameWidth = kCaptionWidth);
 
     void draw(bool fillBackground);
     int update();

@@ -5,6 +5,7 @@
 #include "CatalogFixture.h"
 #include "catalog/ShipCatalog.h"
 #include "galaxy/Governments.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr int kRedSlime = 17;
 constexpr int kGiantSquid = 22;
 constexpr int kCreator = 24;
-constexpr int kShuttle = 4;
 
 using ShipCatalogTest = CatalogFixture;
 

@@ -6,12 +6,12 @@
 #include "galaxy/Governments.h"
 #include "galaxy/Planet.h"
 #include "pilot/Pilot.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 namespace {
 
 constexpr int kLatinum = 2;
-constexpr int kSaxophones = 9;
 
 class CommodityTradeTest : public ::testing::Test {
 protected:

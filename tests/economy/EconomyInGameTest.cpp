@@ -7,11 +7,11 @@
 #include "economy/Economy.h"
 #include "economy/StockMarket.h"
 #include "galaxy/Galaxy.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 namespace {
 
-constexpr int kStartSystem = 23;
 constexpr int kMainButtonX = 100, kMainButtonY = 37;
 
 // The economy inside a started game: prices at start-up, on landing, and a market day per jump.

@@ -4,14 +4,13 @@
 
 #include "../flight/FlightFixture.h"
 #include "galaxy/Galaxy.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 
 // The real game landed at the start system's first port, Cassidarius Prime.
 class LandedFixture : public FlightFixture {
 protected:
-    static constexpr int kStartSystem = 23;
-
     void SetUp() override {
         FlightFixture::SetUp();
         if (HasFatalFailure()) return;

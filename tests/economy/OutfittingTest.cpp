@@ -71,7 +71,7 @@ TEST_F(OutfittingTest, AnUpgradeNeedsTheCreditsAndChangesTheShipAtOnce) {
     game->pilot->credits = price(bay);
     const int capacity = player().shipClass().cargoCapacity;
     ASSERT_TRUE(buy(bay));
-    EXPECT_EQ(player().cargoCapacity, static_cast<int>(capacity * 1.09));
+    EXPECT_EQ(player().stats.cargoCapacity, static_cast<int>(capacity * 1.09));
     EXPECT_DOUBLE_EQ(game->pilot->credits, 0.0);
 }
 
@@ -89,7 +89,7 @@ TEST_F(OutfittingTest, UpgradePricesFollowTheShipsClass) {
 TEST_F(OutfittingTest, WeaponsNeedCreditsAndRoomAndSellBackAtFullPrice) {
     const int laser = weaponIndex("Standard Laser");
     Ship& ship = player();
-    while (ship.cannonsFitted < ship.maxCannons) ship.addWeapon(laser, false);
+    while (ship.cannonsFitted < ship.stats.maxCannons) ship.addWeapon(laser, false);
     game->pilot->credits = 1e6;
     EXPECT_FALSE(outfitting::buyWeapon(ship, *game->pilot, *game->weapons, laser)) << "no free cannon mount";
     EXPECT_DOUBLE_EQ(game->pilot->credits, 1e6);

@@ -77,8 +77,8 @@ TEST_F(PlanetHubTest, LeavingTakesOffBesideThePlanetFullyRestored) {
     EXPECT_EQ(after.y, port().y);
     EXPECT_EQ(after.vx, 0);
     EXPECT_EQ(after.vy, 0);
-    EXPECT_EQ(after.hull, after.maxHull);
-    EXPECT_EQ(after.shields, after.maxShields);
+    EXPECT_EQ(after.hull, after.stats.maxHull);
+    EXPECT_EQ(after.shields, after.stats.maxShields);
     EXPECT_EQ(after.energy, after.maxEnergy);
     EXPECT_NE(port().picture, nullptr) << "the system was entered again";
     EXPECT_EQ(game->space->resolve(oldTraffic), nullptr) << "the ships of the landing are gone";

@@ -3,6 +3,7 @@
 #include "economy/CommodityTable.h"
 #include "economy/EconomyFixture.h"
 #include "economy/PriceModel.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 namespace {
@@ -14,7 +15,6 @@ protected:
 };
 
 constexpr int kLatinum = 2;
-constexpr int kSaxophones = 9;
 
 TEST_F(PriceModelTest, LoadingTheGalaxyLaysOutEveryPlanetAlike) {
     auto galaxy = economyGalaxy(101, 2);

@@ -7,12 +7,12 @@
 #include "catalog/ShipCatalog.h"
 #include "economy/ShipSpecsScreen.h"
 #include "economy/Shipyard.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 namespace {
 
 constexpr int kGovernmentRoboto = 3;
-constexpr int kShuttle = 4;
 constexpr int kSpaceCar = 29;
 constexpr int kGun = 6;
 // Independent and Roboto classes up to tech level 9, in catalogue order.
@@ -107,7 +107,7 @@ TEST_F(ShipyardTest, ACheaperShipIsPaidForWithTheTradeIn) {
     EXPECT_EQ(bought.classIndex, kSpaceCar);
     EXPECT_EQ(bought.name, "Zip 9");
     EXPECT_EQ(std::ranges::count(bought.gunCounts, 0), static_cast<long>(bought.gunCounts.size()));
-    EXPECT_EQ(bought.hull, bought.maxHull);
+    EXPECT_EQ(bought.hull, bought.stats.maxHull);
     EXPECT_EQ(game->space->ships().front().get(), &bought);
 }
 

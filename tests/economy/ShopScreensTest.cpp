@@ -11,7 +11,6 @@
 namespace vantrell {
 namespace {
 
-constexpr int kBKey = 98;
 constexpr int kUpgradeBuyX = 577, kUpgradeBuyY = 497;
 
 // Both outfitting shops on the real game, installed afresh so that the test can read them,
@@ -21,12 +20,8 @@ protected:
     void SetUp() override {
         FlightFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto shop = std::make_unique<WeaponsShopScreen>();
-        weapons = shop.get();
-        game->screens.install(kStateWeapons, std::move(shop));
-        auto upgradeShop = std::make_unique<UpgradeShopScreen>();
-        upgrades = upgradeShop.get();
-        game->screens.install(kStateUpgrades, std::move(upgradeShop));
+        weapons = &installFreshScreen<WeaponsShopScreen>(kStateWeapons);
+        upgrades = &installFreshScreen<UpgradeShopScreen>(kStateUpgrades);
     }
     void open(int state, int techLevel, int government = 0) {
         game->galaxy->current().techLevel = techLevel;
@@ -62,9 +57,9 @@ TEST_F(ShopScreensTest, WeaponsOnOfferFollowTheTechLevelAndNeverIncludeMonsterSh
 TEST_F(ShopScreensTest, TheBKeyBuysTheSelectedWeaponAndANoTechSystemSellsNothing) {
     open(kStateWeapons, 1);
     const double credits = game->pilot->credits;
-    holdKey(kBKey, true);
+    holdKey(kKeyB, true);
     game->runFrame();
-    holdKey(kBKey, false);
+    holdKey(kKeyB, false);
     game->runFrame();
     game->runFrame();
     // One on the frame it went down and one on the frame it came up.
@@ -75,7 +70,7 @@ TEST_F(ShopScreensTest, TheBKeyBuysTheSelectedWeaponAndANoTechSystemSellsNothing
 
     open(kStateWeapons, 0);
     EXPECT_EQ(weapons->list().rowCount(), 0);
-    holdKey(kBKey, true);
+    holdKey(kKeyB, true);
     game->runFrame();
     EXPECT_DOUBLE_EQ(game->pilot->credits, credits - 2 * 75.0);
 }

@@ -9,8 +9,6 @@
 namespace vantrell {
 namespace {
 
-constexpr int kBKey = 98;
-constexpr int kHKey = 104;
 // Window middles of the list's rows and of the buttons.
 constexpr int kRowX = 250, kFirstRowY = 112, kRowStep = 15;
 constexpr int kBuyX = 500, kBuyY = 372;
@@ -24,10 +22,8 @@ protected:
     void SetUp() override {
         FlightFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto fresh = std::make_unique<StockScreen>();
-        screen = fresh.get();
-        game->screens.install(kStateStockHistory, std::make_unique<StockHistoryScreen>(*screen));
-        game->screens.install(kStateStocks, std::move(fresh));
+        screen = &installFreshScreen<StockScreen>(kStateStocks);
+        installFreshScreen<StockHistoryScreen>(kStateStockHistory, *screen);
     }
     void open() {
         game->setGameState(kStateStocks);
@@ -66,7 +62,7 @@ TEST_F(StockScreenTest, ShiftWithTheBKeyBuysAThousandAFrameWhileCreditsLast) {
     game->pilot->credits = 2500.0;
     selectRow(0);
     holdKey(kKeyShiftLeft, true);
-    holdKey(kBKey, true);
+    holdKey(kKeyB, true);
     game->runFrame();
     EXPECT_EQ(game->pilot->shares[0], 1000);
     game->runFrame();
@@ -76,11 +72,11 @@ TEST_F(StockScreenTest, ShiftWithTheBKeyBuysAThousandAFrameWhileCreditsLast) {
     EXPECT_DOUBLE_EQ(game->pilot->credits, 0.0);
 
     holdKey(kKeyShiftLeft, false);
-    holdKey(kBKey, false);
+    holdKey(kKeyB, false);
     game->runFrame();
     game->runFrame();
     game->pilot->credits = 100.0;
-    holdKey(kBKey, true);
+    holdKey(kKeyB, true);
     game->runFrame();
     EXPECT_EQ(game->pilot->shares[0], 2510) << "without Shift, ten a frame";
 }
@@ -128,15 +124,15 @@ TEST_F(StockScreenTest, EconomicConditionsFollowTheGlobalIndex) {
 
 TEST_F(StockScreenTest, TheHKeyOpensTheGraphOfTheChosenRowAndDoneComesBackToIt) {
     open();
-    holdKey(kHKey, true);
+    holdKey(kKeyH, true);
     game->runFrame();
     EXPECT_EQ(game->gameState(), kStateStocks) << "nothing is chosen yet";
-    holdKey(kHKey, false);
+    holdKey(kKeyH, false);
     game->runFrame();
     selectRow(6);
-    holdKey(kHKey, true);
+    holdKey(kKeyH, true);
     game->runFrame();
-    holdKey(kHKey, false);
+    holdKey(kKeyH, false);
     EXPECT_EQ(game->gameState(), kStateStockHistory);
     EXPECT_EQ(screen->historySlot(), 6);
     game->runFrame();

@@ -4,12 +4,11 @@
 #include "economy/TradeScreen.h"
 #include "galaxy/Galaxy.h"
 #include "media/InputManager.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 namespace {
 
-constexpr int kSaxophones = 9;
-constexpr int kBKey = 98;
 // Window positions of the list's rows and the buttons (their middles).
 constexpr int kRowX = 250, kFirstRowY = 113, kRowStep = 15;
 constexpr int kBuyX = 509, kBuyY = 465;
@@ -34,9 +33,9 @@ TEST_F(TradeScreenTest, ClicksAndTheBKeyBuyAtTheLandedPlanet) {
     EXPECT_EQ(game->pilot->cargo[kSaxophones], 1);
 
     // Ten a frame while the key is down, and ten more in the frame it is released.
-    holdKey(kBKey, true);
+    holdKey(kKeyB, true);
     game->runFrame();
-    holdKey(kBKey, false);
+    holdKey(kKeyB, false);
     game->runFrame();
     game->runFrame();
     EXPECT_EQ(game->pilot->cargo[kSaxophones], 21);
@@ -55,7 +54,7 @@ TEST_F(TradeScreenTest, WithoutAPortNothingIsTraded) {
     game->space->landingCandidate = -1;
     game->setGameState(kStateTrade);
     game->runFrame();
-    holdKey(kBKey, true);
+    holdKey(kKeyB, true);
     game->runFrame();
     click(kBuyX, kBuyY);
     EXPECT_EQ(game->pilot->cargoTotal(), 0);

@@ -220,7 +220,7 @@ TEST_F(ComputerPilotsTest, FleesBelowItsThresholdAndLeavesTheSystem) {
     ASSERT_TRUE(ship.destroyed);
     EXPECT_GT(lastDistance, 25000.0);
     EXPECT_LE(previousDistance, 25000.0) << "taken out on the first frame that finds it past 25000 px";
-    EXPECT_GT(lastSpeed, ship.maxSpeed) << "the exit run is not held to the class's top speed";
+    EXPECT_GT(lastSpeed, ship.stats.maxSpeed) << "the exit run is not held to the class's top speed";
 }
 
 TEST_F(ComputerPilotsTest, PirateAttitudeDecidesWhetherItAttacksThePlayer) {

@@ -5,6 +5,7 @@
 #include "flight/MessageLog.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 namespace {
@@ -14,7 +15,7 @@ class LeapTest : public FlightFixture {
 protected:
     void SetUp() override {
         FlightFixture::SetUp();
-        game->galaxy->enterSystem(*game, 23);
+        game->galaxy->enterSystem(*game, kStartSystem);
         auto& planets = game->galaxy->current().planets;
         planets.clear();
         auto port = std::make_unique<Planet>();

@@ -88,7 +88,6 @@ TEST_F(PauseTest, LeavingFlightOrAskingElsewhereLeavesTheGameRunning) {
 }
 
 TEST_F(PauseTest, PPausesOnlyWhileNoActionIsBoundToIt) {
-    constexpr int kKeyP = 'p';
     fly();
     tap(kKeyP);
     EXPECT_TRUE(game->pause.on());

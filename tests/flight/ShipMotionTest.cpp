@@ -59,14 +59,14 @@ TEST_F(ShipMotionTest, ThrustFromRestCountsThreeTermsAlongTheNose) {
 TEST_F(ShipMotionTest, TurningAtFullSpeedSwingsTheVelocityWithoutExceedingTheLimit) {
     Ship& ship = player();
     ship.heading = 0;
-    ship.vx = ship.maxSpeed;
+    ship.vx = ship.stats.maxSpeed;
     ship.vy = 0;
     ship.x = ship.y = 0;
     ship.heading = 90;
     runFor(3.0, 0.02, [&] {
         ship.thrust(1);
         ship.step(*game);
-        EXPECT_LE(ship.speed(), ship.maxSpeed + 1e-6);
+        EXPECT_LE(ship.speed(), ship.stats.maxSpeed + 1e-6);
     });
     EXPECT_NEAR(ship.velocityHeading(), 90, 3);
 }
@@ -74,31 +74,31 @@ TEST_F(ShipMotionTest, TurningAtFullSpeedSwingsTheVelocityWithoutExceedingTheLim
 TEST_F(ShipMotionTest, DisabledShipDriftsAndMendsOnlyWhenAllowed) {
     Ship& ship = addShip(4, 0, 1000, 0);
     ship.shields = 0;
-    ship.hull = 0.19 * ship.maxHull;
+    ship.hull = 0.19 * ship.stats.maxHull;
     ship.vx = 100;
     ship.repairsWhileDisabled = false;
     game->timing.gameFrameSeconds = 0.1;
     ship.step(*game);
     EXPECT_TRUE(ship.disabled);
     EXPECT_NEAR(ship.vx, 100 - 100 * 0.15 * 0.1, 1e-9);
-    EXPECT_NEAR(ship.hull, 0.19 * ship.maxHull, 1e-9) << "no repair below 20% without the flag";
+    EXPECT_NEAR(ship.hull, 0.19 * ship.stats.maxHull, 1e-9) << "no repair below 20% without the flag";
 
     ship.repairsWhileDisabled = true;
-    ship.repair = ship.maxHull;  // mends 5 % of the hull per 0.1 s step
+    ship.stats.repair = ship.stats.maxHull;  // mends 5 % of the hull per 0.1 s step
     ship.step(*game);
-    EXPECT_GT(ship.hull, 0.2 * ship.maxHull);
+    EXPECT_GT(ship.hull, 0.2 * ship.stats.maxHull);
     ship.step(*game);
     EXPECT_FALSE(ship.disabled);
 }
 
 TEST_F(ShipMotionTest, HullMendsFirstAndShieldsOnlyAfterTheHullIsFull) {
     Ship& ship = addShip(4, 0, 1000, 0);
-    ship.hull = ship.maxHull - 0.5;
+    ship.hull = ship.stats.maxHull - 0.5;
     ship.shields = 0;
-    ship.repair = 20;  // hull +1 per 0.1 s step, shields +2
+    ship.stats.repair = 20;  // hull +1 per 0.1 s step, shields +2
     game->timing.gameFrameSeconds = 0.1;
     ship.step(*game);
-    EXPECT_DOUBLE_EQ(ship.hull, ship.maxHull) << "clamped at the maximum";
+    EXPECT_DOUBLE_EQ(ship.hull, ship.stats.maxHull) << "clamped at the maximum";
     EXPECT_DOUBLE_EQ(ship.shields, 0);
     ship.step(*game);
     EXPECT_DOUBLE_EQ(ship.shields, 2);
@@ -110,7 +110,7 @@ TEST_F(ShipMotionTest, NonDestructibleShipKeepsTenPercentHull) {
     ship.shields = 0;
     const WeaponType& omega = game->weapons->weapon(weaponIndex("Destructonator"));
     EXPECT_FALSE(ship.applyHit(omega));
-    EXPECT_DOUBLE_EQ(ship.hull, 0.1 * ship.maxHull);
+    EXPECT_DOUBLE_EQ(ship.hull, 0.1 * ship.stats.maxHull);
     ship.destructible = true;
     EXPECT_TRUE(ship.applyHit(omega));
 }
@@ -146,12 +146,12 @@ TEST_F(ShipMotionTest, WeaponsRespectMountsAndAmmunitionUnlessForced) {
     Ship& ship = player();
     const int laser = weaponIndex("Standard Laser");
     const int missile = weaponIndex("Standard Missile");
-    while (ship.cannonsFitted < ship.maxCannons) ASSERT_TRUE(ship.addWeapon(laser, false));
-    const double mass = ship.mass;
+    while (ship.cannonsFitted < ship.stats.maxCannons) ASSERT_TRUE(ship.addWeapon(laser, false));
+    const double mass = ship.stats.mass;
     EXPECT_FALSE(ship.addWeapon(laser, false));
     EXPECT_TRUE(ship.addWeapon(laser, true));
-    EXPECT_DOUBLE_EQ(ship.mass, mass + game->weapons->weapon(laser).mass);
-    EXPECT_DOUBLE_EQ(ship.acceleration, ship.thrustForce / ship.mass);
+    EXPECT_DOUBLE_EQ(ship.stats.mass, mass + game->weapons->weapon(laser).mass);
+    EXPECT_DOUBLE_EQ(ship.acceleration, ship.stats.thrustForce / ship.stats.mass);
     while (ship.missileTotal() < ship.maxMissiles) ASSERT_TRUE(ship.addWeapon(missile, false));
     EXPECT_FALSE(ship.addWeapon(missile, false));
     EXPECT_FALSE(ship.removeWeapon(weaponIndex("Omega Missile")));

@@ -125,12 +125,12 @@ TEST_F(TrafficTest, SpawnedShipsTakeTheirTemplateAndAStartingBehaviour) {
     EXPECT_EQ(ship.name, "Bounty Hunter");
     EXPECT_EQ(ship.pilotTemplate, kBountyHunter);
     EXPECT_EQ(ship.government, kGovernmentIndependent);
-    EXPECT_LE(ship.speed(), ship.maxSpeed);
+    EXPECT_LE(ship.speed(), ship.stats.maxSpeed);
     EXPECT_EQ(ship.vx, std::trunc(ship.vx));
     EXPECT_NE(ship.pilot.behaviour, kBehaviourChoose);
     // Its recipe: 100 Standard Missiles and 10 of weapon 8, cut to what the class takes.
     const bool turret = game->weapons->weapon(8).kind == kWeaponTurret;
-    EXPECT_EQ(ship.gunCounts[8], std::min(10, turret ? ship.maxTurrets : ship.maxCannons));
+    EXPECT_EQ(ship.gunCounts[8], std::min(10, turret ? ship.stats.maxTurrets : ship.stats.maxCannons));
     EXPECT_EQ(ship.missileTotal(), ship.maxMissiles);
 
     std::ostringstream dump;

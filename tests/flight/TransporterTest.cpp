@@ -17,9 +17,7 @@ protected:
     void SetUp() override {
         FlightFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto fresh = std::make_unique<BoardingScreen>();
-        screen = fresh.get();
-        game->screens.install(kStateBoarding, std::move(fresh));
+        screen = &installFreshScreen<BoardingScreen>(kStateBoarding);
         player().x = 0;
         player().y = 0;
     }
@@ -78,7 +76,7 @@ TEST_F(TransporterTest, OnlyADisabledShipCloserThan200PixelsCanBeBoarded) {
 // The ship carries 5 tons of commodity 2 and 8 of commodity 7: only the 8 are on offer,
 // and what the player's hold can take of them depends on its free room.
 TEST_F(TransporterTest, PlunderTakesWhatFitsOfTheHighestNumberedGoods) {
-    const int capacity = player().cargoCapacity;
+    const int capacity = player().stats.cargoCapacity;
     ASSERT_GE(capacity, 8);
     const std::string scan = "Dusty Mule within transporter range.\n\nScanners indicate that 8 tons of " +
                              name(7) + " are in their cargo hold.\n\n";

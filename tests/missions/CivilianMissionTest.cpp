@@ -42,9 +42,9 @@ TEST_F(CivilianMissionTest, EachKindBecomesItsRunningMission) {
         SCOPED_TRACE(c.kind);
         CivilianMission record;
         record.kind = c.kind;
-        record.fromSystem = kHome + 1;
+        record.fromSystem = kStartSystem + 1;
         record.fromPlanet = 0;
-        record.toSystem = kHome;
+        record.toSystem = kStartSystem;
         record.toPlanet = c.toPlanet;
         record.cargoText = "cargo";
         record.cargoTons = c.kind == CivilianMission::kPassengers ? 5 : 12;
@@ -66,9 +66,9 @@ TEST_F(CivilianMissionTest, EachKindBecomesItsRunningMission) {
         EXPECT_DOUBLE_EQ(m->payment, c.payment);
         ASSERT_TRUE(m->startLocation && m->destination);
         EXPECT_EQ(m->startLocation->kind, Location::kPlanet);
-        EXPECT_EQ(m->startLocation->system, kHome + 1);
+        EXPECT_EQ(m->startLocation->system, kStartSystem + 1);
         EXPECT_EQ(m->destination->kind, c.destinationKind);
-        EXPECT_EQ(m->destination->system, kHome);
+        EXPECT_EQ(m->destination->system, kStartSystem);
         EXPECT_EQ(m->cargo ? m->cargo->tons : -1, c.cargoTons);
         ASSERT_EQ(m->successConditions.size(), c.successConditions);
         EXPECT_NE(dynamic_cast<const CondAtDestination*>(m->successConditions[0].get()), nullptr);

@@ -21,6 +21,7 @@
 #include "missions/MissionBoard.h"
 #include "missions/OfferGenerator.h"
 #include "missions/OfferTexts.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 namespace {
@@ -227,8 +228,6 @@ protected:
         std::string error;
         ASSERT_TRUE(galaxy.load(paths.galaxyFile, error)) << error;
     }
-    static constexpr int kStartSystem = 23;
-    static constexpr int kShuttle = 4;
     Galaxy galaxy;
 };
 

@@ -105,7 +105,7 @@ TEST_F(MissionBoardScreenTest, TheMapShowsTheDestinationAndBackKeepsTheRowUntilD
     const std::vector<std::string> offered = briefings();
 
     clickOffer(3);
-    pressKey(MissionBoardScreen::kMapKey);
+    pressKey(kKeyM);
     ASSERT_EQ(game->gameState(), kStateGalaxyMap);
     EXPECT_TRUE(game->galaxy->mapMissionMode);
     EXPECT_EQ(game->galaxy->mapMarkedSystem, board().offer(3).toSystem);

@@ -12,7 +12,7 @@ class MissionManagerTest : public MissionsFixture {
 protected:
     // A civilian delivery of the tons to planet 0 of the system.
     std::unique_ptr<CivilianMission> delivery(int tons, int toSystem) {
-        return deliveryRecord(tons, kHome, toSystem, "Deliver " + std::to_string(tons));
+        return deliveryRecord(tons, kStartSystem, toSystem, "Deliver " + std::to_string(tons));
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(MissionManagerTest, MissionsActivatedByAResultAreSteppedInTheSamePass) {
 
 TEST_F(MissionManagerTest, ActivationQueuesStartDialoguesAndPlacesTheMissionsShips) {
     Mission& m = plotMission(110);
-    m.destination = std::make_unique<Location>(Location::inSystem(kHome));
+    m.destination = std::make_unique<Location>(Location::inSystem(kStartSystem));
     m.shipsAtDestination = std::make_shared<ShipGroup>();
     m.shipsAtDestination->addShipSpawn(49, SpawnSettings{.shipId = 1, .marked = true});
     m.startDialogues = std::make_unique<DialogueGroup>();
@@ -51,21 +51,21 @@ TEST_F(MissionManagerTest, ActivationQueuesStartDialoguesAndPlacesTheMissionsShi
     manager().targetMarkedShip(*game);
     EXPECT_EQ(game->space->resolve(player().target), m.ships(*game, 1).front());
     // Entering the system again places the ship again, once.
-    game->galaxy->enterSystem(*game, kHome);
+    game->galaxy->enterSystem(*game, kStartSystem);
     EXPECT_EQ(m.ships(*game, 1).size(), 1u);
 }
 
 TEST_F(MissionManagerTest, LandingIsRefusedWhileOneMissionRefusesIt) {
     Mission& open = plotMission(1);
-    open.destination = std::make_unique<Location>(Location::inSystem(kHome));
+    open.destination = std::make_unique<Location>(Location::inSystem(kStartSystem));
     Mission& closed = plotMission(2);
-    closed.destination = std::make_unique<Location>(Location::inSystem(kHome));
+    closed.destination = std::make_unique<Location>(Location::inSystem(kStartSystem));
     closed.mayLandAtDestination = false;
     manager().activate(1);
     EXPECT_TRUE(manager().allowsLanding());
     manager().activate(2);
     EXPECT_FALSE(manager().allowsLanding());
-    game->galaxy->currentSystem = kHome + 1;
+    game->galaxy->currentSystem = kStartSystem + 1;
     EXPECT_TRUE(manager().allowsLanding());
 }
 
@@ -76,7 +76,7 @@ TEST_F(MissionManagerTest, CivilianCargoFillsTheHoldAndLeavesItWhenCancelled) {
     game->pilot->cargo[0] = 2;
     EXPECT_EQ(manager().cargoTons(), 22);
     EXPECT_EQ(hold_space::totalCargo(*game), 24);
-    EXPECT_EQ(hold_space::freeCargo(*game), player().cargoCapacity - 24);
+    EXPECT_EQ(hold_space::freeCargo(*game), player().stats.cargoCapacity - 24);
     EXPECT_EQ(manager().cargoText(), "\n12 tons of Tiny Hats\n7 tons of Tiny Hats\n3 tons of Tiny Hats");
     EXPECT_EQ(manager().destinationSystems(), (std::vector<int>{5, 6}));
     const Planet& destination = *game->galaxy->system(6).planets[0];

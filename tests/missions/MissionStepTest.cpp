@@ -63,9 +63,9 @@ TEST_F(MissionStepTest, SuccessIsTestedFirstAndFailureQueuesNoDialogue) {
 
 TEST_F(MissionStepTest, ConditionsReadTheWorld) {
     auto owner = mission(7);
-    owner->destination = std::make_unique<Location>(Location::inSystem(kHome));
+    owner->destination = std::make_unique<Location>(Location::inSystem(kStartSystem));
     auto toPlanet = mission(8);
-    toPlanet->destination = std::make_unique<Location>(Location::atPlanet(kHome, 0));
+    toPlanet->destination = std::make_unique<Location>(Location::atPlanet(kStartSystem, 0));
     const Planet& planet0 = *game->galaxy->current().planets[0];
     const int planetCount = static_cast<int>(game->galaxy->current().planets.size());
     struct Case {
@@ -159,8 +159,8 @@ TEST_F(MissionStepTest, GiveHealthFillsTheHullBeforeTheShields) {
         Ship& ship = addMissionShip(*m, 1, 0, 0);
         Ship& bystander = addMissionShip(*m, 2, 0, 0);
         for (Ship* s : {&ship, &bystander}) {
-            s->maxHull = s->hull = 100;
-            s->maxShields = s->shields = 100;
+            s->stats.maxHull = s->hull = 100;
+            s->stats.maxShields = s->shields = 100;
         }
         ResultGiveHealthToID(1, c.integrity).execute(*m, *game);
         EXPECT_DOUBLE_EQ(ship.hull, c.hull);
@@ -207,12 +207,12 @@ TEST_F(MissionStepTest, RankAwardAndRetreatChangeWhatTheyName) {
 // Where both ends share a system, a landing forbidden at one end is forbidden at both, for good.
 TEST_F(MissionStepTest, LandingForbiddenAtOneEndOfASharedSystemIsForbiddenAtBoth) {
     auto shared = mission(7);
-    shared->startLocation = std::make_unique<Location>(Location::inSystem(kHome));
-    shared->destination = std::make_unique<Location>(Location::inSystem(kHome));
+    shared->startLocation = std::make_unique<Location>(Location::inSystem(kStartSystem));
+    shared->destination = std::make_unique<Location>(Location::inSystem(kStartSystem));
     shared->mayLandAtDestination = false;
     auto apart = mission(8);
-    apart->startLocation = std::make_unique<Location>(Location::inSystem(kHome));
-    apart->destination = std::make_unique<Location>(Location::inSystem(kHome + 1));
+    apart->startLocation = std::make_unique<Location>(Location::inSystem(kStartSystem));
+    apart->destination = std::make_unique<Location>(Location::inSystem(kStartSystem + 1));
     apart->mayLandAtDestination = false;
     apart->mayLeapAtStart = false;
 
@@ -222,10 +222,10 @@ TEST_F(MissionStepTest, LandingForbiddenAtOneEndOfASharedSystemIsForbiddenAtBoth
     EXPECT_TRUE(apart->allowsLanding(*game));
     EXPECT_TRUE(apart->mayLandAtStart);
     EXPECT_FALSE(apart->allowsLeaping(*game));
-    game->galaxy->currentSystem = kHome + 1;
+    game->galaxy->currentSystem = kStartSystem + 1;
     EXPECT_FALSE(apart->allowsLanding(*game));
     EXPECT_TRUE(apart->allowsLeaping(*game));
-    game->galaxy->currentSystem = kHome + 2;
+    game->galaxy->currentSystem = kStartSystem + 2;
     apart->mayLandElsewhere = false;
     EXPECT_FALSE(apart->allowsLanding(*game));
     EXPECT_TRUE(apart->allowsLeaping(*game));
@@ -233,8 +233,8 @@ TEST_F(MissionStepTest, LandingForbiddenAtOneEndOfASharedSystemIsForbiddenAtBoth
 
 TEST_F(MissionStepTest, TrafficAndHostilesAnswerFromTheGroupOfTheEndThePlayerIsAt) {
     auto m = mission(7);
-    m->startLocation = std::make_unique<Location>(Location::inSystem(kHome));
-    m->destination = std::make_unique<Location>(Location::inSystem(kHome + 1));
+    m->startLocation = std::make_unique<Location>(Location::inSystem(kStartSystem));
+    m->destination = std::make_unique<Location>(Location::inSystem(kStartSystem + 1));
     m->shipsAtStart = std::make_shared<ShipGroup>();
     m->shipsAtStart->suppressArrivals = true;
     struct Case {
@@ -244,8 +244,8 @@ TEST_F(MissionStepTest, TrafficAndHostilesAnswerFromTheGroupOfTheEndThePlayerIsA
         bool hostiles;
     };
     // At the destination a missing group keeps hostiles away; elsewhere it lets them in.
-    for (const Case& c : {Case{kHome, true, false, false}, Case{kHome + 1, true, true, false},
-                          Case{kHome + 2, true, true, true}}) {
+    for (const Case& c : {Case{kStartSystem, true, false, false}, Case{kStartSystem + 1, true, true, false},
+                          Case{kStartSystem + 2, true, true, true}}) {
         SCOPED_TRACE(c.system);
         game->galaxy->currentSystem = c.system;
         EXPECT_EQ(m->allowsNormalTraffic(*game), c.normalTraffic);

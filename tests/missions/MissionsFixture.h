@@ -9,6 +9,7 @@
 #include "missions/MissionManager.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
+#include "support/GameData.h"
 #include "support/GameFixture.h"
 
 namespace vantrell {
@@ -18,12 +19,10 @@ namespace vantrell {
 // the missions it needs.
 class MissionsFixture : public GameFixture {
 protected:
-    static constexpr int kHome = 23;
-
     void SetUp() override {
         GameFixture::SetUp();
         if (HasFatalFailure()) return;
-        game->galaxy->enterSystem(*game, kHome);
+        game->galaxy->enterSystem(*game, kStartSystem);
         game->space->clearSystem();
         manager().plot.clear();  // the built plot would answer for the ids tests reuse
         manager().restorePlot({}, {});

@@ -12,7 +12,6 @@
 namespace vantrell {
 namespace {
 
-constexpr int kCassidarius = 23;
 constexpr int kAlexander = 29;
 constexpr int kRosaka = 34;
 constexpr int kAlavin = 52;
@@ -246,10 +245,10 @@ TEST_F(PlotMissionsTest, CassidariusRefusesLandingFromTheFlyersUntilThePatrolIsL
         int system;
         bool mayLand;
     } cases[] = {
-        {{120}, kCassidarius, false},
+        {{120}, kStartSystem, false},
         {{120}, kAlexander, true},
-        {{125, 121}, kCassidarius, false},
-        {{125}, kCassidarius, true},
+        {{125, 121}, kStartSystem, false},
+        {{125}, kStartSystem, true},
     };
     for (const auto& c : cases) {
         std::vector<int> indices;

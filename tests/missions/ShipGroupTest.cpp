@@ -26,7 +26,7 @@ TEST_F(ShipGroupTest, SpawnedShipsCarryTheirMissionAndSettings) {
     pair.add(43, 2);
     group->addFleetSpawn(pair, SpawnSettings{.shipId = 3, .attacksOthers = true, .followId = 1});
     m.shipsElsewhere = group;
-    game->galaxy->currentSystem = kHome;
+    game->galaxy->currentSystem = kStartSystem;
     m.start(*game);
 
     const auto robot = m.ships(*game, 1);

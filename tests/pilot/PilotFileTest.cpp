@@ -62,7 +62,7 @@ PilotFile populated() {
                  {4, {{0, std::vector<double>(10, 0.5)}, {2, {0.75}}}}};
     f.activePlotMissions = {0, 3};
     f.availablePlotMissions = {5};
-    SavedCivilianMission m;
+    CivilianMission m;
     m.cargoTons = 5;
     m.cargoText = "medicine";
     m.payment = 900;
@@ -105,6 +105,43 @@ TEST(PilotFile, PopulatedFileRoundTripsToTheSameBytes) {
     ASSERT_TRUE(back.read(reader, smallLimits())) << reader.error();
     EXPECT_EQ(back, populated());
     EXPECT_EQ(bytesOf(back), first);
+}
+
+// Every kind reads back whole; deliveries and cruises must name the port they end at, the
+// hunts may leave it out.
+TEST(PilotFile, CivilianMissionsOfEveryKindReadBackAndOnlyPortKindsNeedAPort) {
+    PilotFileLimits limits = smallLimits();
+    limits.pirateFleets = limits.bountyTargets = limits.creatures = 1;
+    struct Case {
+        int kind;
+        bool needsPort;
+    };
+    const Case cases[] = {{CivilianMission::kDelivery, true},
+                          {CivilianMission::kBounty, false},
+                          {CivilianMission::kPirateGroup, false},
+                          {CivilianMission::kPassengers, true},
+                          {CivilianMission::kCreature, false}};
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(CivilianMission::kKindCount));
+    for (const Case& c : cases) {
+        PilotFile f = populated();
+        CivilianMission& m = f.civilianMissions[0];
+        m.kind = c.kind;
+        m.groupIndex = c.kind == CivilianMission::kPirateGroup ? 0 : -1;
+        const bool namesAPilot = c.kind == CivilianMission::kBounty || c.kind == CivilianMission::kCreature;
+        m.targetIndex = namesAPilot ? 0 : -1;
+        for (const int toPlanet : {1, -1}) {
+            m.toPlanet = toPlanet;
+            const std::vector<uint8_t> bytes = bytesOf(f);
+            BinaryReader reader(bytes);
+            PilotFile back;
+            const bool readable = toPlanet >= 0 || !c.needsPort;
+            EXPECT_EQ(back.read(reader, limits), readable)
+                << "kind " << c.kind << " to planet " << toPlanet << ": " << reader.error();
+            if (readable) {
+                EXPECT_EQ(back.civilianMissions, f.civilianMissions) << "kind " << c.kind;
+            }
+        }
+    }
 }
 
 TEST(PilotFile, NameTextIsLengthPlusOneThenCharactersAndZero) {

@@ -15,6 +15,7 @@
 #include "pilot/Pilot.h"
 #include "shell/PilotFiles.h"
 #include "shell/SavedWorld.h"
+#include "support/GameData.h"
 
 namespace vantrell {
 namespace {
@@ -63,7 +64,7 @@ protected:
         StarSystem& system = game->galaxy->system(40);
         system.government = (system.government + 1) % 5;
         game->galaxy->jumpCount += 2;
-        game->galaxy->system(23).planets[0]->currentPrice[2] = 1.5 + amount / 1000;
+        game->galaxy->system(kStartSystem).planets[0]->currentPrice[2] = 1.5 + amount / 1000;
         game->stockMarket->stocks[5].price += amount;
         game->stockMarket->lastLevel = amount;
     }
@@ -188,7 +189,7 @@ TEST_F(PilotFilesTest, SecondNewPilotStartsFromTheTemplate) {
     ASSERT_TRUE(files().createPilot("Ace"));
     const int templateGovernment = game->galaxy->system(40).government;
     EXPECT_EQ(game->gameState(), kStateSpace);
-    EXPECT_EQ(game->galaxy->currentSystem, 23);
+    EXPECT_EQ(game->galaxy->currentSystem, kStartSystem);
     EXPECT_EQ(game->pilot->rankText, "Free");
     ASSERT_EQ(game->pilot->awards.size(), 1u);
     EXPECT_EQ(game->pilot->awards[0]->name, "Certificate of Freedom");
@@ -243,7 +244,7 @@ TEST_F(PilotFilesTest, StartWithoutMarkerSetsNoLastPilotAndNeedsASystemEntry) {
     EXPECT_FALSE(files().canContinue());
     EXPECT_TRUE(fs::exists(pilots() / "default"));
     EXPECT_TRUE(files().needsSystemEntry);
-    game->galaxy->enterSystem(*game, 23);
+    game->galaxy->enterSystem(*game, kStartSystem);
     game->deliverEvents();
     EXPECT_FALSE(files().needsSystemEntry) << "any entry into a system clears it";
 }

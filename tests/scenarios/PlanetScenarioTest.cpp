@@ -2,11 +2,11 @@
 #include <string>
 
 #include "ScenarioFixture.h"
+#include "support/GameData.h"
 
 namespace vantrell::scenario {
 namespace {
 
-constexpr int kSaxophones = 9;
 constexpr double kShuttleHull = 300;
 constexpr int kSpaceCar = 29;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
@@ -60,6 +61,15 @@ protected:
         holdKey(code, false);
         game->runFrame();
         game->runFrame();
+    }
+    // A new screen installed for a state in place of the game's own, so that the test holds
+    // the screen it reads.
+    template <typename S, typename... Args>
+    S& installFreshScreen(int state, Args&&... args) {
+        auto screen = std::make_unique<S>(std::forward<Args>(args)...);
+        S& installed = *screen;
+        game->screens.install(state, std::move(screen));
+        return installed;
     }
     // How often a sample whose path ends with this name has been started.
     int plays(const std::string& name) const {
