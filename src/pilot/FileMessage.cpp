@@ -8,7 +8,12 @@ namespace vantrell {
 
 void drawFileMessage(Game& game, int x, int y) {
     const std::string& message = game.pilotFiles->message();
-    if (!message.empty()) game.fonts->smallFont.drawText(x, y, message);
+    if (!message.empty() && message != game.pilotFiles->savingNotice()) game.fonts->smallFont.drawText(x, y, message);
+}
+
+void drawSavingNotice(Game& game, int x, int y) {
+    const std::string notice = game.pilotFiles->savingNotice();
+    if (!notice.empty()) game.fonts->smallFont.drawText(x, y, notice);
 }
 
 }  // namespace vantrell
