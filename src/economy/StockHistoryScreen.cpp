@@ -58,7 +58,8 @@ bool StockHistoryScreen::graphPoints(const std::array<double, Stock::kHistoryDay
     if (highest <= 0.0) return false;
     for (size_t i = 0; i < history.size(); ++i) {
         points[i].x = kGraphLeft + kDayStep * static_cast<int>(i);
-        points[i].y = static_cast<int>(std::clamp(kGraphBottom - history[i] / highest * kGraphHeight, -kFarOff, kFarOff));
+        points[i].y = static_cast<int>(
+            std::clamp(kGraphBottom - history[i] / highest * kGraphHeight, -kFarOff, kFarOff));
     }
     return true;
 }

@@ -78,9 +78,9 @@ int32_t BinaryReader::readCount(int32_t capacity, size_t entryBytes, const char*
     }
     const size_t left = bytes_.size() - offset_;
     if (entryBytes > 0 && static_cast<size_t>(n) > left / entryBytes) {
-        fail(std::string("bad ") + what + " " + std::to_string(n) + " at byte " + std::to_string(start) + ": " +
-             std::to_string(n) + " entries of at least " + std::to_string(entryBytes) + " bytes do not fit in the " +
-             std::to_string(left) + " bytes left");
+        fail(std::string("bad ") + what + " " + std::to_string(n) + " at byte " + std::to_string(start) +
+             ": " + std::to_string(n) + " entries of at least " + std::to_string(entryBytes) +
+             " bytes do not fit in the " + std::to_string(left) + " bytes left");
         return 0;
     }
     return n;

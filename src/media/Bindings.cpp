@@ -90,7 +90,8 @@ bool Bindings::readControls(const std::string& path) {
     if (!BoundedFile::read(path, kMaxFileBytes, text, error)) {
         // A missing file is the normal first start; anything else is worth a word.
         std::error_code unreachable;
-        if (std::filesystem::symlink_status(path, unreachable).type() != std::filesystem::file_type::not_found)
+        if (std::filesystem::symlink_status(path, unreachable).type() !=
+            std::filesystem::file_type::not_found)
             warnings_.push_back(path + " " + error + "; it is not read");
         return false;
     }

@@ -79,13 +79,15 @@ public:
     }
 
     std::vector<int> intList(int capacity, int low, int high, const std::string& name) {
-        std::vector<int> values(static_cast<size_t>(count(capacity, BinaryReader::kIntBytes, name + ".count")));
+        std::vector<int> values(
+            static_cast<size_t>(count(capacity, BinaryReader::kIntBytes, name + ".count")));
         for (size_t i = 0; i < values.size() && ok(); ++i) values[i] = integerIn(low, high, indexed(name, i));
         return values;
     }
 
     std::vector<double> realList(int capacity, double low, double high, const std::string& name) {
-        std::vector<double> values(static_cast<size_t>(count(capacity, BinaryReader::kRealBytes, name + ".count")));
+        std::vector<double> values(
+            static_cast<size_t>(count(capacity, BinaryReader::kRealBytes, name + ".count")));
         for (size_t i = 0; i < values.size() && ok(); ++i) values[i] = realIn(low, high, indexed(name, i));
         return values;
     }
@@ -286,8 +288,8 @@ void readGalaxy(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
         SavedSystem& system = f.systems[s];
         const std::string prefix = indexed("galaxy.system", s);
         system.government = r.integerIn(0, limits.governments - 1, prefix + ".government");
-        system.planets.resize(
-            static_cast<size_t>(r.count(limits.planetsPerSystem[s], kPlanetBytes, prefix + ".planets.count")));
+        system.planets.resize(static_cast<size_t>(
+            r.count(limits.planetsPerSystem[s], kPlanetBytes, prefix + ".planets.count")));
         for (size_t p = 0; p < system.planets.size() && r.ok(); ++p) {
             const std::string planet = indexed(prefix + ".planet", p);
             // A port's prices were last brought forward on one of the days counted so far.
@@ -366,7 +368,9 @@ void readMissions(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
 void readStocks(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
     f.stocks.resize(static_cast<size_t>(r.count(limits.companies, kStockBytes, "stocks.count")));
     // A company's value and price may dip below zero for a day before it is written off.
-    const auto amount = [&r](const std::string& name) { return r.realIn(-kLargestAmount, kLargestAmount, name); };
+    const auto amount = [&r](const std::string& name) {
+        return r.realIn(-kLargestAmount, kLargestAmount, name);
+    };
     f.marketLevel = amount("stocks.marketLevel");
     for (size_t i = 0; i < f.stocks.size() && r.ok(); ++i) {
         SavedStock& stock = f.stocks[i];

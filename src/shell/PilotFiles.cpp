@@ -11,8 +11,8 @@
 #include "galaxy/Galaxy.h"
 #include "media/AtomicFile.h"
 #include "media/BinaryReader.h"
-#include "media/BoundedFile.h"
 #include "media/BinaryWriter.h"
+#include "media/BoundedFile.h"
 #include "media/Kit.h"
 #include "media/SoundSystem.h"
 #include "missions/DialogueManager.h"
@@ -99,7 +99,8 @@ namespace {
 // The files of the pilots folder the game writes through a temporary.
 bool ownFile(const std::string& name) {
     return name == "default" || name == "lastpilot" || name == UserFolder::kWriteProbe ||
-           endsWith(name, kPilotSuffix) || endsWith(name, std::string(kPilotSuffix) + std::string(kBackupSuffix));
+           endsWith(name, kPilotSuffix) ||
+           endsWith(name, std::string(kPilotSuffix) + std::string(kBackupSuffix));
 }
 
 }  // namespace
@@ -109,14 +110,16 @@ void PilotFiles::removeStaleTemporaries() {
     namespace fs = std::filesystem;
     std::error_code error;
     int removed = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(game_->paths.pilotsFolder, error)) {
-        const std::string name = entry.path().filename().string();
-        std::error_code statusError;
-        if (!ownFile(atomicTemporaryTarget(name)) || entry.symlink_status(statusError).type() != fs::file_type::regular)
+    for (fs::directory_iterator entry(game_->paths.pilotsFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code entryError;
+        if (!ownFile(atomicTemporaryTarget(entry->path().filename().string())) ||
+            entry->symlink_status(entryError).type() != fs::file_type::regular)
             continue;
-        removed += fs::remove(entry.path(), statusError) ? 1 : 0;
+        removed += fs::remove(entry->path(), entryError) ? 1 : 0;
     }
-    if (removed > 0) game_->trace.line("Removed " + std::to_string(removed) + " temporary files left by an earlier run.");
+    if (removed > 0)
+        game_->trace.line("Removed " + std::to_string(removed) + " temporary files left by an earlier run.");
 }
 
 bool PilotFiles::writeTemplate() {
@@ -160,7 +163,8 @@ bool PilotFiles::savePilot() {
     marker.writeText(name);
     std::string error;
     if (writeFileAtomically(game_->paths.lastPilotMarker, bytesOf(marker), &error)) return true;
-    tellInFlight("The pilot " + name + " was saved, but the last pilot marker cannot be written: " + error + ".");
+    tellInFlight("The pilot " + name + " was saved, but the last pilot marker cannot be written: " + error +
+                 ".");
     return false;
 }
 
@@ -187,9 +191,11 @@ void PilotFiles::loadLastPilot() {
         lastLoadFailed_ = !loadImage(imageReader(unsavedPilot_), "The last save");
         return;
     }
+    // No marker, or a pilots folder that cannot even be looked into, means no last pilot.
     const std::string& path = game_->paths.lastPilotMarker;
-    std::error_code error;
-    if (path.empty() || std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
+    std::error_code unreachable;
+    const auto status = std::filesystem::symlink_status(path, unreachable);
+    if (path.empty() || unreachable || status.type() == std::filesystem::file_type::not_found) {
         noLastPilot = true;
         return;
     }

@@ -138,7 +138,8 @@ void ScriptRunner::spawn(Game& game, const ScriptCommand& c) {
 }
 
 ScriptRunner::Point ScriptRunner::withinLimit(Game& game, const ScriptCommand& c, double x, double y) {
-    const Point at{std::clamp(x, -kCoordinateLimit, kCoordinateLimit), std::clamp(y, -kCoordinateLimit, kCoordinateLimit)};
+    const Point at{std::clamp(x, -kCoordinateLimit, kCoordinateLimit),
+                   std::clamp(y, -kCoordinateLimit, kCoordinateLimit)};
     if (at.x != x || at.y != y)
         game.trace.warning("script line " + std::to_string(c.line) + ": " + c.name + " position clamped to " +
                            std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y)));

@@ -23,7 +23,8 @@ bool UserFolder::prepare(Kit& kit, const FileLocations& paths, std::string& prob
     std::string error;
     if (!writeFileAtomically(probe, "", &error)) {
         // The reason alone: the menu shows this in one line.
-        problem = "the user folder " + paths.userFolder + " cannot be written (" + error.substr(error.rfind(": ") + 2) + ")";
+        problem = "the user folder " + paths.userFolder + " cannot be written (" +
+                  error.substr(error.rfind(": ") + 2) + ")";
         return false;
     }
     ::unlink(probe.c_str());

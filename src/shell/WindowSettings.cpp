@@ -29,7 +29,8 @@ void WindowSettings::load() {
     if (!BoundedFile::read(path_, kMaxFileBytes, text, error)) {
         // No file yet is the first start; anything else is worth a word.
         std::error_code unreachable;
-        if (std::filesystem::symlink_status(path_, unreachable).type() != std::filesystem::file_type::not_found)
+        if (std::filesystem::symlink_status(path_, unreachable).type() !=
+            std::filesystem::file_type::not_found)
             trace_->warning(path_ + " " + error + "; the game starts in full screen");
         return;
     }

@@ -60,7 +60,8 @@ int play(const CommandLine& args) {
     options.windowed = args.windowed;
     options.seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
     Game game(*kit, options);
-    if (!args.tracePath.empty() && !game.trace.openFile(args.tracePath)) return outputFailure(game.trace.fileError());
+    if (!args.tracePath.empty() && !game.trace.openFile(args.tracePath))
+        return outputFailure(game.trace.fileError());
     if (!game.start()) return kExitStartFailed;
     game.setObserver(runner.get());
     if (!game.trace.fileError().empty()) return outputFailure(game.trace.fileError());

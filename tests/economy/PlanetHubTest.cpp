@@ -8,8 +8,8 @@
 #include "economy/PlanetScreen.h"
 #include "flight/Leap.h"
 #include "media/BinaryReader.h"
-#include "pilot/PilotFile.h"
 #include "pilot/Pilot.h"
+#include "pilot/PilotFile.h"
 #include "shell/PilotFiles.h"
 #include "shell/SavedWorld.h"
 

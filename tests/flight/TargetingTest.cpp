@@ -19,7 +19,8 @@ protected:
         player().y = 0;
         for (const auto& [government, x] : kShips) addShip(0, government, x, 0);
         for (size_t i = 1; i <= std::size(kShips); ++i)
-            ASSERT_EQ(targeting::hostileToPlayer(*game, ship(i)), kShips[i - 1].first == kGovernmentPirate) << i;
+            ASSERT_EQ(targeting::hostileToPlayer(*game, ship(i)), kShips[i - 1].first == kGovernmentPirate)
+                << i;
     }
     Ship& ship(size_t index) { return *game->space->ships()[index]; }
     int target() { return game->space->indexOf(game->space->resolve(player().target)); }

@@ -25,7 +25,8 @@ void showEveryNumber(const PilotFile& f) {
     Pilot pilot(governments);
     pilot.shotsFired = f.shotsFired;
     pilot.shotsHit = f.shotsHit;
-    for (size_t g = 0; g < f.standing.size() && g < pilot.standing.size(); ++g) pilot.standing[g] = f.standing[g];
+    for (size_t g = 0; g < f.standing.size() && g < pilot.standing.size(); ++g)
+        pilot.standing[g] = f.standing[g];
     pilotinfo::accuracyText(pilot);
     pilotinfo::relationsText(governments, Relations(governments, pilot));
     formatDecimal(f.deadliness);

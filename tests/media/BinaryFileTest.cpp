@@ -46,7 +46,9 @@ TEST(BinaryFile, BoundsAreRefusedWithTheOffset) {
         {"text cut short", {5, 0, 0, 0, 'a', 'b'}, 0, "file ends at byte 6"},
         {"count above capacity", {11, 0, 0, 0}, 1, "bad count 11 at byte 0 (allowed 0..10)"},
         {"negative count", {0xff, 0xff, 0xff, 0xff}, 1, "bad count -1"},
-        {"more entries than bytes left", {3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1,
+        {"more entries than bytes left",
+         {3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         1,
          "bad count 3 at byte 0: 3 entries of at least 4 bytes do not fit in the 11 bytes left"},
         {"short double", {1, 2, 3}, 2, "file ends at byte 3 while reading real at byte 0"},
     };

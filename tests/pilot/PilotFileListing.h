@@ -35,7 +35,8 @@ inline void putInt(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
 inline void putDouble(std::vector<uint8_t>& bytes, size_t at, double value) {
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>((bits >> (8 * i)) & 0xff);
+    for (int i = 0; i < 8; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>((bits >> (8 * i)) & 0xff);
 }
 
 }  // namespace vantrell

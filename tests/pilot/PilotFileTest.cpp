@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "PilotFileListing.h"
 #include "media/BinaryReader.h"
@@ -176,23 +177,42 @@ TEST(PilotFile, MalformedFilesAreRefusedNamingTheFieldAndOffset) {
         << reader.error();
 }
 
+// The listing keeps one line per field whatever a text holds; no byte of it reaches a
+// terminal as a control.
+TEST(PilotFile, ListingShowsControlBytesInTextsEscaped) {
+    PilotFile f = populated();
+    f.shipName = "Two\nLines\x1b[2J";
+    const std::vector<uint8_t> bytes = bytesOf(f);
+    std::ostringstream listing;
+    BinaryReader reader(bytes);
+    PilotFile back;
+    ASSERT_TRUE(back.read(reader, smallLimits(), &listing)) << reader.error();
+    EXPECT_EQ(back.shipName, f.shipName);
+    EXPECT_NE(listing.str().find(" ship.name=Two\\x0aLines\\x1b[2J\n"), std::string::npos) << listing.str();
+    EXPECT_EQ(listing.str().find('\x1b'), std::string::npos);
+}
+
 // Refused with the field's name and the offset of its value.
-void expectRefused(const std::vector<uint8_t>& bytes, const std::string& field, size_t at, const std::string& what) {
+void expectRefused(const std::vector<uint8_t>& bytes, const std::string& field, size_t at,
+                   const std::string& what) {
     BinaryReader reader(bytes);
     PilotFile f;
     EXPECT_FALSE(f.read(reader, smallLimits())) << what;
     EXPECT_NE(reader.error().find("bad " + field + " "), std::string::npos) << what << ": " << reader.error();
-    EXPECT_NE(reader.error().find("at byte " + std::to_string(at)), std::string::npos) << what << ": " << reader.error();
+    EXPECT_NE(reader.error().find("at byte " + std::to_string(at)), std::string::npos)
+        << what << ": " << reader.error();
 }
 
 // No play makes a number infinite, not-a-number or astronomically large, nor money, distance
 // or a price negative: such a file is refused at the field, never shown as "0" and saved on.
 TEST(PilotFile, ImpossibleRealsAreRefusedNamingTheFieldAndOffset) {
     const std::vector<uint8_t> good = bytesOf(populated());
-    const char* fields[] = {"pilot.distanceTraveled", "pilot.deadliness", "pilot.credits", "pilot.standing.1",
-                            "pilot.shareCost.0", "galaxy.system.1.planet.0.price.3", "stocks.marketLevel",
-                            "stock.1.history.7", "stock.1.trendLimit", "stock.1.price", "stock.1.trend",
-                            "stock.1.value", "stock.1.noise", "settings.gameSpeed", "settings.effects"};
+    const char* fields[] = {
+        "pilot.distanceTraveled", "pilot.deadliness",   "pilot.credits",
+        "pilot.standing.1",       "pilot.shareCost.0",  "galaxy.system.1.planet.0.price.3",
+        "stocks.marketLevel",     "stock.1.history.7",  "stock.1.trendLimit",
+        "stock.1.price",          "stock.1.trend",      "stock.1.value",
+        "stock.1.noise",          "settings.gameSpeed", "settings.effects"};
     const double impossible[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -1e308, 1.5e12, -1.5e12};
     for (const char* field : fields) {
         const size_t at = fieldOffset(good, smallLimits(), field);

@@ -259,12 +259,15 @@ TEST_F(PilotFilesTest, AMarkerOfAnOddShapeIsDamagedAndLoadPilotStays) {
         const char* reason;
     } cases[] = {
         {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }, "is a folder"},
-        {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         "not a regular file"},
         {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "not a regular file"},
-        {"over 16 MB", [](const fs::path& at) {
+        {"over 16 MB",
+         [](const fs::path& at) {
              std::ofstream(at) << "x";
              fs::resize_file(at, (16u << 20) + 1);
-         }, "is larger than"},
+         },
+         "is larger than"},
         {"a link to nowhere", [](const fs::path& at) { fs::create_symlink("nowhere", at); }, "cannot open"},
     };
     for (const auto& c : cases) {
@@ -298,7 +301,9 @@ TEST_F(PilotFilesTest, ASaveReplacesAnOddMarkerOnlyByTheRename) {
     game->pilot->credits = 4321;
     EXPECT_FALSE(files().savePilot());
     EXPECT_TRUE(fs::is_directory(marker / "keep"));
-    EXPECT_EQ(files().message().rfind("The pilot Ace was saved, but the last pilot marker cannot be written: ", 0), 0u)
+    EXPECT_EQ(
+        files().message().rfind("The pilot Ace was saved, but the last pilot marker cannot be written: ", 0),
+        0u)
         << files().message();
     game->pilot->credits = 1;
     ASSERT_TRUE(files().loadPilotFile((pilots() / "Ace.plt").string()));

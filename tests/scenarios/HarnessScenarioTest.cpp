@@ -6,7 +6,8 @@ namespace {
 // No file beside the ones the test made: what a failed write must never leave.
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -21,9 +22,11 @@ TEST_F(ScenarioTest, AnOutputThatCannotBeWrittenLeavesTheOldFileWhole) {
     const std::string noRoom = "trap '' XFSZ; ulimit -f 0;";
     const std::string user = "--user-dir " + (out / "user").string() + " ";
     std::ofstream(out / "dump.script") << "1 set-state 0\n2 dump " << old.string() << "\n3 quit\n";
-    std::ofstream(out / "screenshot.script") << "1 set-state 0\n2 screenshot " << old.string() << "\n3 quit\n";
+    std::ofstream(out / "screenshot.script")
+        << "1 set-state 0\n2 screenshot " << old.string() << "\n3 quit\n";
     const std::string runs[] = {"--script " + (out / "dump.script").string(),
-                                "--script " + (out / "screenshot.script").string(), "--frames 3 --trace " + old.string()};
+                                "--script " + (out / "screenshot.script").string(),
+                                "--frames 3 --trace " + old.string()};
     for (const std::string& arguments : runs) {
         SCOPED_TRACE(arguments);
         std::ofstream(old) << "the last good one";
@@ -36,12 +39,14 @@ TEST_F(ScenarioTest, AnOutputThatCannotBeWrittenLeavesTheOldFileWhole) {
 // Placing the ship or the pointer at the edge of int is brought within the world as a spawn
 // is, and the script is told; a heading of many turns is the same heading.
 TEST_F(ScenarioTest, PlacingFarOutsideTheWorldIsClamped) {
-    std::ofstream(out / "far.script") << "1 set-state 0\n2 place 2147483647 -2147483648 1e308\n"
-                                      << "3 mouse-move -2147483648 2147483647\n5 dump " << (out / "far.txt").string()
-                                      << "\n6 quit\n";
+    std::ofstream(out / "far.script")
+        << "1 set-state 0\n2 place 2147483647 -2147483648 1e308\n"
+        << "3 mouse-move -2147483648 2147483647\n5 dump " << (out / "far.txt").string() << "\n6 quit\n";
     ASSERT_EQ(run("--script " + (out / "far.script").string()), 0) << read(out / "stderr");
-    EXPECT_NE(read(out / "stderr").find("line 2: place position clamped to 1000000 -1000000"), std::string::npos);
-    EXPECT_NE(read(out / "stderr").find("line 3: mouse-move position clamped to -1000000 1000000"), std::string::npos);
+    EXPECT_NE(read(out / "stderr").find("line 2: place position clamped to 1000000 -1000000"),
+              std::string::npos);
+    EXPECT_NE(read(out / "stderr").find("line 3: mouse-move position clamped to -1000000 1000000"),
+              std::string::npos);
     const auto dump = readDump(out / "far.txt");
     EXPECT_EQ(dump.at("player.x"), "1e+06");
     EXPECT_EQ(dump.at("player.y"), "-1e+06");
@@ -65,8 +70,9 @@ TEST_F(ScenarioTest, WithoutAUserFolderASaveIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(runAfter("cd " + startedFrom.string() + " && unset HOME XDG_DATA_HOME;",
                        "--script " + (out / "save.script").string()),
               3);
-    EXPECT_NE(read(out / "stderr").find("cannot save the pilot: Nothing will be saved: no user folder is known"),
-              std::string::npos)
+    EXPECT_NE(
+        read(out / "stderr").find("cannot save the pilot: Nothing will be saved: no user folder is known"),
+        std::string::npos)
         << read(out / "stderr");
     EXPECT_TRUE(fs::is_empty(startedFrom));
 }

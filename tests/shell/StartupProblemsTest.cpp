@@ -215,7 +215,8 @@ TEST_F(StartupProblemsTest, AFolderThatCannotBeWrittenStillPlaysItsPilots) {
     EXPECT_EQ(game->pilot->credits, 777);
     EXPECT_TRUE(files.canContinue()) << files.message();
     EXPECT_FALSE(files.noLastPilot) << "Load Pilot stays offered";
-    EXPECT_EQ(files.savingNotice().rfind("Nothing will be saved: the user folder ", 0), 0u) << files.savingNotice();
+    EXPECT_EQ(files.savingNotice().rfind("Nothing will be saved: the user folder ", 0), 0u)
+        << files.savingNotice();
 
     ASSERT_TRUE(files.createPilot("Bee")) << files.message();
     EXPECT_EQ(game->pilot->name, "Bee");
@@ -258,7 +259,8 @@ TEST_F(StartupProblemsTest, NoUserFolderPlaysAndWritesNothingAnywhere) {
     EXPECT_EQ(game->gameState(), kStateSpace);
     for (int frame = 0; frame < 3; ++frame) game->runFrame();
     EXPECT_FALSE(files.savePilot());
-    EXPECT_EQ(files.message(), "Nothing will be saved: no user folder is known (neither XDG_DATA_HOME nor HOME is set).");
+    EXPECT_EQ(files.message(),
+              "Nothing will be saved: no user folder is known (neither XDG_DATA_HOME nor HOME is set).");
     EXPECT_TRUE(files.listPilots().empty());
     game.reset();
     fs::current_path(previous);
@@ -292,8 +294,8 @@ TEST_F(StartupProblemsTest, StaleTemporariesOfTheGamesOwnFilesAreRemovedAtStart)
     fs::create_directories(pilots);
     const fs::path outside = root / "outside.plt";
     std::ofstream(outside) << "not the game's";
-    const std::string stale[] = {".Ace.plt.a1B2c3", ".Ace.plt.bak.ZZ9zz9", ".lastpilot.Qw3rty", ".default.000000",
-                                 "..write-test.abcdef"};
+    const std::string stale[] = {".Ace.plt.a1B2c3", ".Ace.plt.bak.ZZ9zz9", ".lastpilot.Qw3rty",
+                                 ".default.000000", "..write-test.abcdef"};
     const std::string kept[] = {".Ace.plt.tmp", ".notes.txt.ABCDEF", ".Ace.plt.abc", "Ace.plt.a1B2c3",
                                 ".Ace.plt.a1B2c!"};
     for (const std::string& name : stale) std::ofstream(pilots / name) << "half a save";
