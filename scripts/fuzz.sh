@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer in build-fuzz/ and runs each for a given
-# number of inputs (default 100000), starting from the committed corpus. New inputs collect
-# in build-fuzz/corpus/, crashes in build-fuzz/findings/; the exit code is non-zero when any
-# target found one.
+# Builds the fuzz targets with clang and libFuzzer (under the address, undefined-behaviour and
+# float-cast-overflow sanitizers) in build-fuzz/ and runs each for a given number of inputs
+# (default 100000), starting from the committed corpus. New inputs collect in
+# build-fuzz/corpus/, crashes in build-fuzz/findings/; the exit code is non-zero when any
+# target found one. FUZZ_SEED fixes the mutations (CI sets it; 0, the default, varies them).
 #   scripts/fuzz.sh [RUNS] [TARGET...]     targets: galaxy glyphs controls script picture pilot
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-100000}
+seed=${FUZZ_SEED:-0}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(galaxy glyphs controls script picture pilot)
@@ -23,7 +25,7 @@ for t in "${targets[@]}"; do
   seeds=("fuzz/corpus/$t")
   # The pilot file's hand-made edge cases sit beside its unit test.
   [ "$t" = pilot ] && seeds+=(tests/fuzz/corpus)
-  if build-fuzz/fuzz/fuzz_"$t" -runs="$runs" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  if build-fuzz/fuzz/fuzz_"$t" -runs="$runs" -seed="$seed" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="build-fuzz/findings/$t/" "build-fuzz/corpus/$t" "${seeds[@]}" >"$log" 2>&1; then
     echo "$t: $(grep -Eo 'Done [0-9]+ runs' "$log" | tail -1), no findings"
   else

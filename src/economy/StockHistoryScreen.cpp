@@ -1,5 +1,7 @@
 #include "economy/StockHistoryScreen.h"
 
+#include <algorithm>
+
 #include "economy/StockMarket.h"
 #include "economy/StockScreen.h"
 #include "media/Font.h"
@@ -16,6 +18,9 @@ constexpr int kGraphLeft = 250;
 constexpr int kGraphBottom = 450;
 constexpr int kDayStep = 6;
 constexpr double kGraphHeight = 300.0;
+// A price far below the highest lies far off the screen, where its line is cut anyway; a
+// point beyond this could not be held in an int.
+constexpr double kFarOff = 1e6;
 
 }  // namespace
 
@@ -53,7 +58,8 @@ bool StockHistoryScreen::graphPoints(const std::array<double, Stock::kHistoryDay
     if (highest <= 0.0) return false;
     for (size_t i = 0; i < history.size(); ++i) {
         points[i].x = kGraphLeft + kDayStep * static_cast<int>(i);
-        points[i].y = static_cast<int>(kGraphBottom - history[i] / highest * kGraphHeight);
+        points[i].y = static_cast<int>(
+            std::clamp(kGraphBottom - history[i] / highest * kGraphHeight, -kFarOff, kFarOff));
     }
     return true;
 }

@@ -5,13 +5,25 @@
 
 namespace vantrell {
 
+namespace {
+
+// The fewest bytes a system (name, five ints, two shares, a planet count), a planet and a
+// link take in the file.
+constexpr size_t kSystemBytes =
+    BinaryReader::kEmptyTextBytes + 6 * BinaryReader::kIntBytes + 2 * BinaryReader::kRealBytes;
+constexpr size_t kPlanetBytes =
+    5 * BinaryReader::kIntBytes + 2 * BinaryReader::kEmptyTextBytes + BinaryReader::kRealBytes;
+constexpr size_t kLinkBytes = 2 * BinaryReader::kIntBytes;
+
+}  // namespace
+
 bool GalaxyFile::read(const std::string& path, GalaxyData& data, std::string& error) {
     return parse(BinaryReader::fromFile(path), path, data, error);
 }
 
 bool GalaxyFile::parse(BinaryReader in, const std::string& name, GalaxyData& data, std::string& error) {
     GalaxyData result;
-    const int systemCount = in.readCount(kMaxSystems, "system count");
+    const int systemCount = in.readCount(kMaxSystems, kSystemBytes, "system count");
     if (in.ok() && systemCount < kSystemCount)
         in.fail("only " + std::to_string(systemCount) + " systems, the game needs " + std::to_string(kSystemCount));
     for (int s = 0; s < systemCount && in.ok(); ++s) {
@@ -24,7 +36,7 @@ bool GalaxyFile::parse(BinaryReader in, const std::string& name, GalaxyData& dat
         sys.traffic = in.readInt("traffic");
         sys.independentShare = in.readDouble("independent share");
         sys.pirateShare = in.readDouble("pirate share");
-        const int planetCount = in.readCount(kMaxPlanets, "planet count");
+        const int planetCount = in.readCount(kMaxPlanets, kPlanetBytes, "planet count");
         for (int p = 0; p < planetCount && in.ok(); ++p) {
             GalaxyPlanet planet;
             planet.type = in.readInt("planet type");
@@ -39,7 +51,7 @@ bool GalaxyFile::parse(BinaryReader in, const std::string& name, GalaxyData& dat
         }
         result.systems.push_back(std::move(sys));
     }
-    const int linkCount = in.readCount(kMaxLinks, "link count");
+    const int linkCount = in.readCount(kMaxLinks, kLinkBytes, "link count");
     for (int l = 0; l < linkCount && in.ok(); ++l) {
         const size_t at = in.offset();
         GalaxyLink link;

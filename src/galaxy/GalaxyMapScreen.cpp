@@ -9,6 +9,7 @@
 #include "galaxy/Governments.h"
 #include "media/Angles.h"
 #include "media/Bindings.h"
+#include "media/Counter.h"
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "missions/MissionRules.h"
@@ -239,7 +240,7 @@ void GalaxyMapScreen::engage(Game& game) {
     ship.y = dy * leap::kArrivalDistance;
     ship.setHeading(std::atan2(ship.x, ship.y) * kFlightDegreesPerRadian + 90.0);
     leap::arrive(game, ship.heading);
-    ++galaxy.jumpCount;
+    countOne(galaxy.jumpCount);
     economy::advanceMarketDays(game, 1);
     game.setGameState(kStateSpace);
 }

@@ -5,15 +5,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace vantrell {
 
 namespace {
+
+constexpr std::string_view kUniqueTail = "XXXXXX";
 
 std::string describe(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
@@ -49,21 +53,38 @@ bool fail(std::string* error, const std::string& message) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error,
-                         WritePace pace) {
-    if (path.empty() || nameOf(path).empty()) return fail(error, "no file name to write");
-    const std::string pattern = folderOf(path) + "." + nameOf(path) + ".XXXXXX";
+int createTemporaryBeside(const std::string& path, std::string& temporaryPath, std::string& error) {
+    if (path.empty() || nameOf(path).empty()) {
+        error = "no file name to write";
+        return -1;
+    }
+    const std::string pattern = folderOf(path) + "." + nameOf(path) + "." + std::string(kUniqueTail);
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     // mkstemp opens with O_CREAT | O_EXCL: it never reuses or follows an existing entry.
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return fail(error, describe("cannot create a temporary file for", path));
-    const std::string temporaryPath = temporary.data();
-    std::string problem;
-    if (!writeAll(fd, contents, pace)) problem = describe("cannot write", temporaryPath);
+    if (fd < 0) {
+        error = describe("cannot create a temporary file for", path);
+        return -1;
+    }
+    temporaryPath = temporary.data();
     // mkstemp makes the file private; saves and forged data are as readable as any new file.
-    if (problem.empty() && ::fchmod(fd, 0644) != 0)
-        problem = describe("cannot set the mode of", temporaryPath);
+    if (::fchmod(fd, 0644) != 0) {
+        error = describe("cannot set the mode of", temporaryPath);
+        ::close(fd);
+        ::unlink(temporaryPath.c_str());
+        return -1;
+    }
+    return fd;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error,
+                         WritePace pace) {
+    std::string temporaryPath;
+    std::string problem;
+    const int fd = createTemporaryBeside(path, temporaryPath, problem);
+    if (fd < 0) return fail(error, problem);
+    if (!writeAll(fd, contents, pace)) problem = describe("cannot write", temporaryPath);
     if (problem.empty() && ::fsync(fd) != 0) problem = describe("cannot flush", temporaryPath);
     if (::close(fd) != 0 && problem.empty()) problem = describe("cannot close", temporaryPath);
     if (problem.empty() && std::rename(temporaryPath.c_str(), path.c_str()) != 0)
@@ -73,9 +94,23 @@ bool writeFileAtomically(const std::string& path, const std::string& contents, s
     return fail(error, problem);
 }
 
-bool writeFileChecked(const std::string& path, const std::string& contents, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd < 0) return fail(&error, describe("cannot create", path));
+std::string atomicTemporaryTarget(const std::string& name) {
+    const size_t tail = kUniqueTail.size();
+    if (name.size() < tail + 3 || name.front() != '.' || name[name.size() - tail - 1] != '.') return "";
+    const bool unique = std::all_of(name.end() - static_cast<long>(tail), name.end(),
+                                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return unique ? name.substr(1, name.size() - tail - 2) : "";
+}
+
+bool writesThrough(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+bool writeOutputFile(const std::string& path, const std::string& contents, std::string& error) {
+    if (!writesThrough(path)) return writeFileAtomically(path, contents, &error);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(&error, describe("cannot open", path));
     bool ok = writeAll(fd, contents);
     if (!ok) error = describe("cannot write", path);
     if (::close(fd) != 0 && ok) {

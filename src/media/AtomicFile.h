@@ -22,9 +22,22 @@ struct WritePace {
 bool writeFileAtomically(const std::string& path, const std::string& contents, std::string* error = nullptr,
                          WritePace pace = {});
 
-// Writes the whole contents straight to path (which may be a device or a pipe, as harness
-// outputs may be), checking every write, the flush and the close: a full disk is a failure,
-// never an empty file reported as written.
-bool writeFileChecked(const std::string& path, const std::string& contents, std::string& error);
+// A new, empty file beside path under the temporary name writeFileAtomically uses:
+// its open descriptor, or -1 with the reason in error.
+int createTemporaryBeside(const std::string& path, std::string& temporaryPath, std::string& error);
+
+// The name of the file a temporary of writeFileAtomically was meant to replace, when name
+// has the shape of one ("." + target + "." + six letters or digits); otherwise empty.
+std::string atomicTemporaryTarget(const std::string& name);
+
+// Writes an output the player or a tool asked for (a screenshot, a dump): a plain file or a
+// new name is replaced atomically as above; anything else already at path (a device, a pipe,
+// a link such as /dev/stdout) is written through, checking every write and the close. Either
+// way a full disk is a failure, never an empty file reported as written.
+bool writeOutputFile(const std::string& path, const std::string& contents, std::string& error);
+
+// Whether path names something other than a plain file (a link, a device, a pipe, a folder):
+// an output is written through it, never replaced by a rename that would take its name.
+bool writesThrough(const std::string& path);
 
 }  // namespace vantrell

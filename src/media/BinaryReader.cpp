@@ -67,13 +67,20 @@ std::string BinaryReader::readText(const char* what) {
     return std::string(chars, strnlen(chars, static_cast<size_t>(n)));
 }
 
-int32_t BinaryReader::readCount(int32_t capacity, const char* what) {
+int32_t BinaryReader::readCount(int32_t capacity, size_t entryBytes, const char* what) {
     const size_t start = offset_;
     const int32_t n = readInt(what);
     if (!ok_) return 0;
     if (n < 0 || n > capacity) {
         fail(std::string("bad ") + what + " " + std::to_string(n) + " at byte " + std::to_string(start) + " (allowed 0.." +
              std::to_string(capacity) + ")");
+        return 0;
+    }
+    const size_t left = bytes_.size() - offset_;
+    if (entryBytes > 0 && static_cast<size_t>(n) > left / entryBytes) {
+        fail(std::string("bad ") + what + " " + std::to_string(n) + " at byte " + std::to_string(start) +
+             ": " + std::to_string(n) + " entries of at least " + std::to_string(entryBytes) +
+             " bytes do not fit in the " + std::to_string(left) + " bytes left");
         return 0;
     }
     return n;

@@ -22,8 +22,10 @@ public:
     int32_t readInt(const char* what = "int");
     double readDouble(const char* what = "real");
     std::string readText(const char* what = "text");
-    // A list count: refused when negative or above capacity.
-    int32_t readCount(int32_t capacity, const char* what = "count");
+    // A list count: refused when negative, above capacity, or more entries of at least
+    // entryBytes each than the bytes left could hold, so nothing is allocated for a list the
+    // file cannot contain.
+    int32_t readCount(int32_t capacity, size_t entryBytes, const char* what = "count");
 
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
@@ -34,6 +36,10 @@ public:
     void fail(const std::string& message);
 
     static constexpr int32_t kMaxStoredText = 500;
+    // The fewest bytes each kind of value takes in a file.
+    static constexpr size_t kIntBytes = 4;
+    static constexpr size_t kRealBytes = 8;
+    static constexpr size_t kEmptyTextBytes = kIntBytes + 1;
     // Far above any galaxy or pilot file the game writes.
     static constexpr size_t kMaxFileBytes = 16u << 20;
 

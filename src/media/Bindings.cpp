@@ -66,10 +66,10 @@ bool Bindings::uses(int keyCode) const {
 }
 
 void Bindings::create(InputManager& input, const std::string& defaultControlsPath,
-                      const std::string& userControlsPath) {
+                      const std::string& userControlsPath, bool mayWrite) {
     if (!defaultControlsPath.empty()) {
         std::string error;
-        if (!writeControls(defaultControlsPath, &error)) warnings_.push_back(error);
+        if (mayWrite && !writeControls(defaultControlsPath, &error)) warnings_.push_back(error);
         if (!readControls(userControlsPath)) readControls(defaultControlsPath);
     }
     input.joystickOn = false;
@@ -89,7 +89,9 @@ bool Bindings::readControls(const std::string& path) {
     std::string text, error;
     if (!BoundedFile::read(path, kMaxFileBytes, text, error)) {
         // A missing file is the normal first start; anything else is worth a word.
-        if (std::filesystem::symlink_status(path).type() != std::filesystem::file_type::not_found)
+        std::error_code unreachable;
+        if (std::filesystem::symlink_status(path, unreachable).type() !=
+            std::filesystem::file_type::not_found)
             warnings_.push_back(path + " " + error + "; it is not read");
         return false;
     }

@@ -43,9 +43,10 @@ public:
     static int defaultCode(int index);
     static const char* label(int index);  // the options screen's label, "" for 15-18
 
-    // Writes the defaults file, then reads the user's file or, failing that, the defaults.
-    // An empty path (no user folder) is skipped.
-    void create(InputManager& input, const std::string& defaultControlsPath, const std::string& userControlsPath);
+    // Writes the defaults file (unless the user folder may not be written), then reads the
+    // user's file or, failing that, the defaults. An empty path (no user folder) is skipped.
+    void create(InputManager& input, const std::string& defaultControlsPath,
+                const std::string& userControlsPath, bool mayWrite);
     void refreshAll(const InputManager& input);
     // Written to a temporary file and renamed over the old one; false (with the reason in
     // error when given) when that failed, the old file then being untouched.

@@ -10,7 +10,10 @@ FileLocations FileLocations::build(const std::string& appFolder, const std::stri
     f.soundFolder = appFolder + "data/sounds/";
     f.galaxyFile = appFolder + "data/galaxy";
     // Without a user folder nothing is saved; the application folder is never written.
-    if (userFolder.empty()) return f;
+    if (userFolder.empty()) {
+        f.savingProblem = "no user folder is known";
+        return f;
+    }
     f.userFolder = userFolder;
     if (f.userFolder.back() != '/') f.userFolder += '/';
     f.pilotsFolder = f.userFolder + "pilots/";

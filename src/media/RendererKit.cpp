@@ -140,7 +140,7 @@ bool RendererKit::saveScreenshot(const std::string& path) {
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
         SDL_Surface* opaque = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
         std::string png, error;
-        ok = opaque && encodePng(opaque, png) && writeFileChecked(path, png, error);
+        ok = opaque && encodePng(opaque, png) && writeOutputFile(path, png, error);
         SDL_FreeSurface(opaque);
     }
     SDL_FreeSurface(shot);

@@ -1,6 +1,7 @@
 #include "pilot/FileMessage.h"
 
 #include "media/Font.h"
+#include "media/Picture.h"
 #include "shell/Game.h"
 #include "shell/PilotFiles.h"
 
@@ -8,7 +9,14 @@ namespace vantrell {
 
 void drawFileMessage(Game& game, int x, int y) {
     const std::string& message = game.pilotFiles->message();
-    if (!message.empty()) game.fonts->smallFont.drawText(x, y, message);
+    if (!message.empty() && message != game.pilotFiles->savingNotice())
+        game.fonts->smallFont.drawText(x, y, message);
+}
+
+void drawSavingNotice(Game& game, int x, int y) {
+    const std::string notice = game.pilotFiles->savingNotice();
+    // On black: the line must read over any part of the title picture.
+    if (!notice.empty()) game.fonts->smallFont.drawTextOnBlack(*game.canvas, x, y, notice);
 }
 
 }  // namespace vantrell

@@ -4,7 +4,10 @@ namespace vantrell {
 
 class Game;
 
-// Draws the pilot files' last problem, if any, as one line at a window point.
+// Draws the pilot files' last problem, if any, as one line at a window point; the saving
+// notice says it already, so it is not said twice.
 void drawFileMessage(Game& game, int x, int y);
+// Draws, when this run saves nothing, the one line that says so and why.
+void drawSavingNotice(Game& game, int x, int y);
 
 }  // namespace vantrell

@@ -36,7 +36,8 @@ bool KeyField::pointerInside(const Game& game) const {
 int KeyField::capturedKey(const Game& game, const std::vector<KeyField>& fields) {
     int captured = 0;
     // The key map is in ascending order, so the last eligible key is the highest.
-    for (const auto& [code, key] : game.input->keys()) {
+    for (const auto& entry : game.input->keys()) {
+        const int code = entry.first;
         if (code < 1 || code > kLastCapturable || code == kKeyMouseLeft) continue;
         if (game.input->keyState(code) != kKeyPressed) continue;
         const bool taken = std::any_of(fields.begin(), fields.end(),

@@ -17,6 +17,7 @@ constexpr int kButtonWidth = 150;
 constexpr int kButtonX = 50;
 constexpr int kMessageX = 20;
 constexpr int kMessageY = 575;
+constexpr int kNoticeY = 560;
 
 }  // namespace
 
@@ -83,6 +84,7 @@ void MainMenuScreen::frame(Game& game) {
     }
     backdrop_->draw();
     panel.draw(true);
+    drawSavingNotice(game, kMessageX, kNoticeY);
     drawFileMessage(game, kMessageX, kMessageY);
 }
 

@@ -147,7 +147,7 @@ void OptionsScreen::followJoystickBox(Game& game) {
 
 // The panel and fields go when the screen is torn down at the end of this frame.
 void OptionsScreen::leave(Game& game) {
-    game.bindings->writeControls(game.paths.userControls);
+    if (game.paths.saving()) game.bindings->writeControls(game.paths.userControls);
     game.setGameState(kStateMainMenu);
 }
 

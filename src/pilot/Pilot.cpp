@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "galaxy/Governments.h"
+#include "media/Counter.h"
 
 namespace vantrell {
 
@@ -17,8 +18,8 @@ Pilot::Pilot(const Governments& governments)
 void Pilot::consume(const GameEvent& e) {
     switch (e.kind) {
         case GameEventKind::ShotFired:
-            ++shotsFired;
-            if (e.missile) ++missilesFired;
+            countOne(shotsFired);
+            if (e.missile) countOne(missilesFired);
             break;
         case GameEventKind::ShipHit:
             if (e.byPlayer) recordHit(e.government, e.missionShip, e.systemGovernment);
@@ -30,7 +31,7 @@ void Pilot::consume(const GameEvent& e) {
             distanceTraveled += e.value;
             break;
         case GameEventKind::LeapStarted:
-            ++quantumLeaps;
+            countOne(quantumLeaps);
             break;
         case GameEventKind::CargoPickedUp:
             if (e.index >= 0 && e.index < kCommodityCount)
@@ -47,7 +48,7 @@ void Pilot::changeStanding(int government, double longTerm, double recent) {
 }
 
 void Pilot::recordHit(int a, bool missionShip, int g) {
-    ++shotsHit;
+    countOne(shotsHit);
     const Governments& governments = *governments_;
     if (missionShip || !governments.valid(a)) return;
     const double own = a == g ? 0.25 : 0.5;
@@ -63,7 +64,7 @@ void Pilot::recordHit(int a, bool missionShip, int g) {
 }
 
 void Pilot::recordKill(int a, bool missionShip, int g, double v) {
-    ++shipsDestroyed;
+    countOne(shipsDestroyed);
     const Governments& governments = *governments_;
     if (!missionShip && governments.valid(a)) {
         const double own = a == g ? v : v / 2.0;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 
 #include "media/BinaryReader.h"
 #include "media/BinaryWriter.h"
+#include "media/PrintableText.h"
+#include "missions/CivilianMission.h"
 
 namespace vantrell {
 
@@ -62,26 +65,30 @@ public:
     std::string text(const std::string& name) {
         const size_t at = in_.offset();
         std::string value = in_.readText(name.c_str());
-        list(at, name, value);
+        // One line per field, whatever bytes a text holds.
+        list(at, name, printableText(value));
         return value;
     }
 
-    int count(int capacity, const std::string& name) {
+    // A list's length, bounded by the bytes left before anything is made for it.
+    int count(int capacity, size_t entryBytes, const std::string& name) {
         const size_t at = in_.offset();
-        const int value = in_.readCount(capacity, name.c_str());
+        const int value = in_.readCount(capacity, entryBytes, name.c_str());
         list(at, name, std::to_string(value));
         return value;
     }
 
     std::vector<int> intList(int capacity, int low, int high, const std::string& name) {
-        std::vector<int> values(static_cast<size_t>(count(capacity, name + ".count")));
+        std::vector<int> values(
+            static_cast<size_t>(count(capacity, BinaryReader::kIntBytes, name + ".count")));
         for (size_t i = 0; i < values.size() && ok(); ++i) values[i] = integerIn(low, high, indexed(name, i));
         return values;
     }
 
-    std::vector<double> realList(int capacity, const std::string& name) {
-        std::vector<double> values(static_cast<size_t>(count(capacity, name + ".count")));
-        for (size_t i = 0; i < values.size() && ok(); ++i) values[i] = real(indexed(name, i));
+    std::vector<double> realList(int capacity, double low, double high, const std::string& name) {
+        std::vector<double> values(
+            static_cast<size_t>(count(capacity, BinaryReader::kRealBytes, name + ".count")));
+        for (size_t i = 0; i < values.size() && ok(); ++i) values[i] = realIn(low, high, indexed(name, i));
         return values;
     }
 
@@ -115,6 +122,24 @@ private:
 };
 
 constexpr int kLargestCount = 1 << 20;
+// Counters only grow, and stop at the largest int rather than wrap.
+constexpr int kLargestCounter = std::numeric_limits<int>::max();
+// Money, standings, distances, prices and market values: a thousand times what the money
+// display can show and far beyond any play, yet small enough that every sum, product and
+// whole-number conversion of them stays defined. Non-finite values are never taken.
+constexpr double kLargestAmount = 1e12;
+
+// The fewest bytes an award (three texts), a system (government and planet count), a planet
+// (price day and price count), a civilian mission (ten ints, four texts) and a company (its
+// history, six numbers, a sector and a name) take.
+constexpr size_t kInt = BinaryReader::kIntBytes;
+constexpr size_t kReal = BinaryReader::kRealBytes;
+constexpr size_t kText = BinaryReader::kEmptyTextBytes;
+constexpr size_t kAwardBytes = 3 * kText;
+constexpr size_t kSystemBytes = 2 * kInt;
+constexpr size_t kPlanetBytes = 2 * kInt;
+constexpr size_t kCivilianMissionBytes = 10 * kInt + 4 * kText;
+constexpr size_t kStockBytes = (SavedStock::kHistoryDays + 6) * kReal + kInt + kText;
 
 void writeInts(BinaryWriter& out, const std::vector<int>& values) {
     out.writeInt(static_cast<int32_t>(values.size()));
@@ -218,7 +243,7 @@ void readShip(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
     f.shipClass = r.integerIn(0, limits.shipClasses - 1, "ship.class");
     f.shipName = r.text("ship.name");
     f.shipGovernment = r.integerIn(0, limits.governments - 1, "ship.government");
-    f.missileRateFactor = r.integer("ship.missileRateFactor");
+    f.missileRateFactor = r.integerIn(0, kLargestCount, "ship.missileRateFactor");
     f.cannons = r.integerIn(0, kLargestCount, "ship.cannons");
     f.turrets = r.integerIn(0, kLargestCount, "ship.turrets");
     f.guns = r.intList(limits.weapons, 0, kLargestCount, "ship.guns");
@@ -227,14 +252,14 @@ void readShip(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
 }
 
 void readPilot(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
-    f.shotsFired = r.integer("pilot.shotsFired");
-    f.missilesFired = r.integer("pilot.missilesFired");
-    f.shipsDestroyed = r.integer("pilot.shipsDestroyed");
-    f.shotsHit = r.integer("pilot.shotsHit");
-    f.distanceTraveled = r.real("pilot.distanceTraveled");
+    f.shotsFired = r.integerIn(0, kLargestCounter, "pilot.shotsFired");
+    f.missilesFired = r.integerIn(0, kLargestCounter, "pilot.missilesFired");
+    f.shipsDestroyed = r.integerIn(0, kLargestCounter, "pilot.shipsDestroyed");
+    f.shotsHit = r.integerIn(0, kLargestCounter, "pilot.shotsHit");
+    f.distanceTraveled = r.realIn(0.0, kLargestAmount, "pilot.distanceTraveled");
     f.rankText = r.text("pilot.rankText");
-    f.quantumLeaps = r.integer("pilot.quantumLeaps");
-    f.awards.resize(static_cast<size_t>(r.count(kLargestCount, "pilot.awards.count")));
+    f.quantumLeaps = r.integerIn(0, kLargestCounter, "pilot.quantumLeaps");
+    f.awards.resize(static_cast<size_t>(r.count(kLargestCount, kAwardBytes, "pilot.awards.count")));
     for (size_t i = 0; i < f.awards.size() && r.ok(); ++i) {
         f.awards[i].description = r.text(indexed("pilot.awards", i, "description"));
         f.awards[i].picture = r.text(indexed("pilot.awards", i, "picture"));
@@ -244,31 +269,32 @@ void readPilot(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
     f.name = r.text("pilot.name");
     f.currentSystem =
         r.integerIn(0, static_cast<int>(limits.planetsPerSystem.size()) - 1, "galaxy.currentSystem");
-    f.jumpCount = r.integer("galaxy.jumpCount");
-    f.deadliness = r.real("pilot.deadliness");
-    f.credits = r.real("pilot.credits");
-    f.standing = r.realList(limits.governments, "pilot.standing");
+    f.jumpCount = r.integerIn(0, kLargestCounter, "galaxy.jumpCount");
+    f.deadliness = r.realIn(0.0, kLargestAmount, "pilot.deadliness");
+    f.credits = r.realIn(0.0, kLargestAmount, "pilot.credits");
+    f.standing = r.realList(limits.governments, -kLargestAmount, kLargestAmount, "pilot.standing");
     f.reserved = r.integer("pilot.reserved");
     f.cargo = r.intList(limits.commodities, 0, kLargestCount, "pilot.cargo");
     f.shares = r.intList(limits.companies, 0, kLargestCount, "pilot.shares");
-    f.shareCost = r.realList(limits.companies, "pilot.shareCost");
+    f.shareCost = r.realList(limits.companies, 0.0, kLargestAmount, "pilot.shareCost");
     f.ambientVolume = r.realIn(0.0, 1.0, "settings.ambient");
     f.effectsVolume = r.realIn(0.0, 1.0, "settings.effects");
 }
 
 void readGalaxy(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
     f.systems.resize(static_cast<size_t>(
-        r.count(static_cast<int>(limits.planetsPerSystem.size()), "galaxy.systems.count")));
+        r.count(static_cast<int>(limits.planetsPerSystem.size()), kSystemBytes, "galaxy.systems.count")));
     for (size_t s = 0; s < f.systems.size() && r.ok(); ++s) {
         SavedSystem& system = f.systems[s];
         const std::string prefix = indexed("galaxy.system", s);
         system.government = r.integerIn(0, limits.governments - 1, prefix + ".government");
-        system.planets.resize(
-            static_cast<size_t>(r.count(limits.planetsPerSystem[s], prefix + ".planets.count")));
+        system.planets.resize(static_cast<size_t>(
+            r.count(limits.planetsPerSystem[s], kPlanetBytes, prefix + ".planets.count")));
         for (size_t p = 0; p < system.planets.size() && r.ok(); ++p) {
             const std::string planet = indexed(prefix + ".planet", p);
-            system.planets[p].lastPriceDay = r.integer(planet + ".lastPriceDay");
-            system.planets[p].prices = r.realList(limits.commodities, planet + ".price");
+            // A port's prices were last brought forward on one of the days counted so far.
+            system.planets[p].lastPriceDay = r.integerIn(0, f.jumpCount, planet + ".lastPriceDay");
+            system.planets[p].prices = r.realList(limits.commodities, 0.0, kLargestAmount, planet + ".price");
         }
     }
 }
@@ -332,27 +358,31 @@ void readMissions(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
     const int lastPlot = limits.plotMissions - 1;
     f.activePlotMissions = r.intList(limits.plotMissions, 0, lastPlot, "missions.activePlot");
     f.availablePlotMissions = r.intList(limits.plotMissions, 0, lastPlot, "missions.availablePlot");
-    f.civilianMissions.resize(
-        static_cast<size_t>(r.count(limits.civilianMissions, "missions.civilian.count")));
+    f.civilianMissions.resize(static_cast<size_t>(
+        r.count(limits.civilianMissions, kCivilianMissionBytes, "missions.civilian.count")));
     for (size_t i = 0; i < f.civilianMissions.size() && r.ok(); ++i)
         f.civilianMissions[i] = readCivilianMission(r, limits, indexed("missions.civilian", i));
 }
 
 void readStocks(FieldReader& r, const PilotFileLimits& limits, PilotFile& f) {
-    f.stocks.resize(static_cast<size_t>(r.count(limits.companies, "stocks.count")));
-    f.marketLevel = r.real("stocks.marketLevel");
+    f.stocks.resize(static_cast<size_t>(r.count(limits.companies, kStockBytes, "stocks.count")));
+    // A company's value and price may dip below zero for a day before it is written off.
+    const auto amount = [&r](const std::string& name) {
+        return r.realIn(-kLargestAmount, kLargestAmount, name);
+    };
+    f.marketLevel = amount("stocks.marketLevel");
     for (size_t i = 0; i < f.stocks.size() && r.ok(); ++i) {
         SavedStock& stock = f.stocks[i];
         const std::string prefix = indexed("stock", i);
         for (size_t day = 0; day < stock.history.size() && r.ok(); ++day)
-            stock.history[day] = r.real(indexed(prefix + ".history", day));
-        stock.trendLimit = r.real(prefix + ".trendLimit");
+            stock.history[day] = amount(indexed(prefix + ".history", day));
+        stock.trendLimit = amount(prefix + ".trendLimit");
         stock.name = r.text(prefix + ".name");
-        stock.price = r.real(prefix + ".price");
-        stock.trend = r.real(prefix + ".trend");
+        stock.price = amount(prefix + ".price");
+        stock.trend = amount(prefix + ".trend");
         stock.sector = r.integerIn(0, limits.sectors - 1, prefix + ".sector");
-        stock.value = r.real(prefix + ".value");
-        stock.noise = r.real(prefix + ".noise");
+        stock.value = amount(prefix + ".value");
+        stock.noise = amount(prefix + ".noise");
     }
 }
 

@@ -69,8 +69,9 @@ const char* CommandLine::usage() {
 bool CommandLine::parse(int argc, const char* const* argv, CommandLine& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        // An empty value would silently mean "none" (the default folder, no script).
         auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 error = arg + " needs a value";
                 return false;
             }

@@ -134,6 +134,7 @@ void setUpPilotFiles(Game& g) {
     giveFreedom(*g.pilot);
     g.pilotFiles = std::make_unique<PilotFiles>(g);
     g.eventConsumers.push_back(g.pilotFiles.get());
+    g.pilotFiles->removeStaleTemporaries();
     g.pilotFiles->writeTemplate();
     g.pilotFiles->loadLastPilot();
     g.screens.install(kStateMainMenu, std::make_unique<MainMenuScreen>());
@@ -186,7 +187,7 @@ const WorldStep kWorldSteps[] = {
     {"key bindings",
      [](Game& g) {
          g.bindings = std::make_unique<Bindings>(g.timing.gameClock);
-         g.bindings->create(*g.input, g.paths.userDefaultControls, g.paths.userControls);
+         g.bindings->create(*g.input, g.paths.userDefaultControls, g.paths.userControls, g.paths.saving());
          for (const std::string& warning : g.bindings->warnings()) g.trace.warning(warning);
      },
      [](Game& g) { g.bindings.reset(); }},
@@ -253,7 +254,7 @@ bool Game::startGraphics() {
     }
     // The window opens as the player left it, unless the command line asks for a window.
     buildFileLocations();
-    windowSettings = std::make_unique<WindowSettings>(paths.windowSettings, trace);
+    windowSettings = std::make_unique<WindowSettings>(paths.windowSettings, trace, paths.saving());
     windowSettings->load();
     const bool windowed = options.windowed || !windowSettings->fullscreen();
     if (!kit.createWindow(kWindowWidth, kWindowHeight, 32, windowed, "Vantrell")) return false;
@@ -312,9 +313,10 @@ void Game::buildFileLocations() {
         options.appFolder.empty() ? AppFolder::find(kit.executableFolder()) : options.appFolder;
     paths = FileLocations::build(appFolder, userFolder);
     std::string problem;
+    // A folder that cannot be written may still hold pilots to play; it is only never written.
     if (!UserFolder::prepare(kit, paths, problem)) {
         trace.warning(problem + "; the game runs without saving");
-        paths = FileLocations::build(appFolder, "");
+        paths.savingProblem = problem;
     }
 }
 

@@ -30,4 +30,9 @@ enum GameStateValue : int {
     kStateCount = 25,
 };
 
+// Whether a number is one of the screens above (8 and 23 were never given one).
+constexpr bool isGameState(int value) {
+    return value >= kStateSpace && value < kStateCount && value != 8 && value != 23;
+}
+
 }  // namespace vantrell

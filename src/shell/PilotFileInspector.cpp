@@ -8,6 +8,7 @@
 #include "media/BinaryReader.h"
 #include "media/FileLocations.h"
 #include "media/HeadlessKit.h"
+#include "media/PrintableText.h"
 #include "missions/PlotMissions.h"
 #include "pilot/PilotFile.h"
 #include "shell/SavedWorld.h"
@@ -31,7 +32,7 @@ int PilotFileInspector::run(const std::string& path, const std::string& appFolde
     BinaryReader reader = BinaryReader::fromFile(path);
     PilotFile file;
     if (reader.ok() && file.read(reader, limits, &out)) return 0;
-    problems << path << ": " << reader.error() << '\n';
+    problems << printableText(path + ": " + reader.error()) << '\n';
     return 1;
 }
 

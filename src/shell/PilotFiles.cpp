@@ -11,8 +11,8 @@
 #include "galaxy/Galaxy.h"
 #include "media/AtomicFile.h"
 #include "media/BinaryReader.h"
-#include "media/BoundedFile.h"
 #include "media/BinaryWriter.h"
+#include "media/BoundedFile.h"
 #include "media/Kit.h"
 #include "media/SoundSystem.h"
 #include "missions/DialogueManager.h"
@@ -20,6 +20,7 @@
 #include "pilot/PilotFile.h"
 #include "shell/Game.h"
 #include "shell/SavedWorld.h"
+#include "shell/UserFolder.h"
 
 namespace vantrell {
 
@@ -30,6 +31,10 @@ constexpr std::string_view kBackupSuffix = ".bak";
 
 std::string bytesOf(const BinaryWriter& writer) {
     return std::string(writer.bytes().begin(), writer.bytes().end());
+}
+
+BinaryReader imageReader(const std::string& bytes) {
+    return BinaryReader(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 std::string fileName(const std::string& path) {
@@ -53,11 +58,18 @@ bool PilotFiles::usableName(const std::string& name) {
 }
 
 std::string PilotFiles::pilotPath(const std::string& name) const {
-    return game_->paths.pilotsFolder + name + std::string(kPilotSuffix);
+    const std::string& folder = game_->paths.pilotsFolder;
+    return folder.empty() ? std::string() : folder + name + std::string(kPilotSuffix);
 }
 
 std::string PilotFiles::backupPath(const std::string& name) const {
-    return pilotPath(name) + std::string(kBackupSuffix);
+    const std::string path = pilotPath(name);
+    return path.empty() ? path : path + std::string(kBackupSuffix);
+}
+
+std::string PilotFiles::savingNotice() const {
+    const FileLocations& paths = game_->paths;
+    return paths.saving() ? std::string() : "Nothing will be saved: " + paths.savingProblem + ".";
 }
 
 bool PilotFiles::hasBackup(const std::string& name) const {
@@ -71,24 +83,51 @@ void PilotFiles::tell(const std::string& text) {
 }
 
 // Saves happen on the way back into flight, so the flight's message log tells the player too.
+void PilotFiles::tellInFlight(const std::string& text) {
+    tell(text);
+    if (game_->messages) game_->messages->addMessage(message_);
+}
+
 bool PilotFiles::writeAtomically(const std::string& path, const std::string& bytes, const std::string& what) {
     if (writeFileAtomically(path, bytes, nullptr, writePace)) return true;
-    tell("Could not save " + what + ": the pilots folder cannot be written; the old save is kept.");
-    if (game_->messages) game_->messages->addMessage(message_);
+    tellInFlight("Could not save " + what + ": the pilots folder cannot be written; the old save is kept.");
     return false;
 }
 
-bool PilotFiles::readChecked(const std::string& path, PilotFile& file) {
-    BinaryReader reader = BinaryReader::fromFile(path);
-    if (reader.ok() && file.read(reader, savedworld::limits(*game_))) return true;
-    tell(fileName(path) + " cannot be loaded: " + reader.error() + ".");
-    return false;
+namespace {
+
+// The files of the pilots folder the game writes through a temporary.
+bool ownFile(const std::string& name) {
+    return name == "default" || name == "lastpilot" || name == UserFolder::kWriteProbe ||
+           endsWith(name, kPilotSuffix) ||
+           endsWith(name, std::string(kPilotSuffix) + std::string(kBackupSuffix));
+}
+
+}  // namespace
+
+void PilotFiles::removeStaleTemporaries() {
+    if (!game_->paths.saving()) return;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator entry(game_->paths.pilotsFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code entryError;
+        if (!ownFile(atomicTemporaryTarget(entry->path().filename().string())) ||
+            entry->symlink_status(entryError).type() != fs::file_type::regular)
+            continue;
+        removed += fs::remove(entry->path(), entryError) ? 1 : 0;
+    }
+    if (removed > 0)
+        game_->trace.line("Removed " + std::to_string(removed) + " temporary files left by an earlier run.");
 }
 
 bool PilotFiles::writeTemplate() {
     BinaryWriter writer;
     savedworld::capture(*game_).write(writer);
-    return writeAtomically(game_->paths.defaultPilot, bytesOf(writer), "the new game template");
+    templateImage_ = bytesOf(writer);
+    if (!game_->paths.saving()) return false;
+    return writeAtomically(game_->paths.defaultPilot, templateImage_, "the new game template");
 }
 
 void PilotFiles::keepBackup(const std::string& name) {
@@ -96,7 +135,7 @@ void PilotFiles::keepBackup(const std::string& name) {
     std::string bytes;
     std::string problem;
     if (!BoundedFile::read(pilotPath(name), BinaryReader::kMaxFileBytes, bytes, problem)) return;
-    BinaryReader reader(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    BinaryReader reader = imageReader(bytes);
     PilotFile old;
     if (!old.read(reader, savedworld::limits(*game_))) return;
     // A backup that cannot be written leaves the last good one in place.
@@ -104,24 +143,41 @@ void PilotFiles::keepBackup(const std::string& name) {
 }
 
 bool PilotFiles::savePilot() {
+    BinaryWriter writer;
+    savedworld::capture(*game_).write(writer);
+    if (!game_->paths.saving()) {
+        unsavedPilot_ = bytesOf(writer);
+        tell(savingNotice());
+        return false;
+    }
     const std::string name = game_->pilot->name;
     if (!usableName(name)) {
         tell("The pilot's name \"" + name + "\" cannot name a file; the pilot was not saved.");
         return false;
     }
-    BinaryWriter writer;
-    savedworld::capture(*game_).write(writer);
     keepBackup(name);
     if (!writeAtomically(pilotPath(name), bytesOf(writer), "the pilot " + name)) return false;
-    // The marker follows the file, so it never names a pilot whose save failed.
+    // The marker follows the file, so it never names a pilot whose save failed. A marker that
+    // is not a regular file is only ever replaced by the rename, never removed first.
     BinaryWriter marker;
     marker.writeText(name);
-    return writeAtomically(game_->paths.lastPilotMarker, bytesOf(marker), "the last pilot marker");
+    std::string error;
+    if (writeFileAtomically(game_->paths.lastPilotMarker, bytesOf(marker), &error)) return true;
+    tellInFlight("The pilot " + name + " was saved, but the last pilot marker cannot be written: " + error +
+                 ".");
+    return false;
 }
 
 bool PilotFiles::loadPilotFile(const std::string& path) {
+    return loadImage(BinaryReader::fromFile(path), fileName(path));
+}
+
+bool PilotFiles::loadImage(BinaryReader reader, const std::string& what) {
     PilotFile file;
-    if (!readChecked(path, file)) return false;
+    if (!reader.ok() || !file.read(reader, savedworld::limits(*game_))) {
+        tell(what + " cannot be loaded: " + reader.error() + ".");
+        return false;
+    }
     savedworld::apply(file, *game_);
     // Dialogues queued for the world just replaced would speak of a story the pilot is not in.
     if (game_->dialogues) game_->dialogues->reset();
@@ -131,16 +187,27 @@ bool PilotFiles::loadPilotFile(const std::string& path) {
 }
 
 void PilotFiles::loadLastPilot() {
-    BinaryReader marker = BinaryReader::fromFile(game_->paths.lastPilotMarker);
-    if (!marker.ok()) {
+    if (!unsavedPilot_.empty()) {
+        lastLoadFailed_ = !loadImage(imageReader(unsavedPilot_), "The last save");
+        return;
+    }
+    // No marker, or a pilots folder that cannot even be looked into, means no last pilot.
+    const std::string& path = game_->paths.lastPilotMarker;
+    std::error_code unreachable;
+    const auto status = std::filesystem::symlink_status(path, unreachable);
+    if (path.empty() || unreachable || status.type() == std::filesystem::file_type::not_found) {
         noLastPilot = true;
         return;
     }
+    // Anything else at the marker's name (a folder, a pipe, a huge file) is a damaged marker:
+    // the pilots stay loadable from the load screen.
+    BinaryReader marker = BinaryReader::fromFile(path);
     const std::string name = marker.readText("the pilot name");
     if (marker.ok() && !marker.atEnd()) marker.fail("trailing bytes after the pilot name");
-    if (!marker.ok() || !usableName(name)) {
+    if (marker.ok() && !usableName(name)) marker.fail("it names no pilot file");
+    if (!marker.ok()) {
         lastLoadFailed_ = true;
-        tell("The last pilot marker is damaged; load a pilot or start a new game.");
+        tell("The last pilot marker is damaged (" + marker.error() + "); load a pilot or start a new game.");
         return;
     }
     lastLoadFailed_ = !loadPilotFile(pilotPath(name));
@@ -176,7 +243,7 @@ bool PilotFiles::createPilot(const std::string& name) {
         tell("A pilot's name cannot hold \"..\", slashes or control characters.");
         return false;
     }
-    if (!loadPilotFile(game_->paths.defaultPilot)) return false;
+    if (!loadTemplate()) return false;
     game_->pilot->name = name;
     names_.push_back(name);
     noLastPilot = false;
@@ -188,8 +255,14 @@ bool PilotFiles::createPilot(const std::string& name) {
     return true;
 }
 
+bool PilotFiles::loadTemplate() {
+    if (game_->paths.saving()) return loadPilotFile(game_->paths.defaultPilot);
+    return loadImage(imageReader(templateImage_), "The new game template");
+}
+
 const std::vector<std::string>& PilotFiles::listPilots() {
     names_.clear();
+    if (game_->paths.pilotsFolder.empty()) return names_;
     for (const std::string& file : game_->kit.listFiles(game_->paths.pilotsFolder, "*.*")) {
         if (endsWith(file, kPilotSuffix)) names_.push_back(file.substr(0, file.size() - kPilotSuffix.size()));
     }

@@ -9,14 +9,17 @@
 
 namespace vantrell {
 
+class BinaryReader;
 class Game;
-class PilotFile;
 
 // The saved games in the pilots folder: the "default" template of a new game, one
 // "<name>.plt" per pilot with the previous save kept as "<name>.plt.bak", and the
 // "lastpilot" marker. Every write goes through a temporary file renamed over the old one.
 // Every read checks the whole file before the world is touched, so a bad file leaves the
 // running game as it was and message() says why. It also keeps the main menu's three flags.
+// When the user folder may not be written, nothing is: new pilots start from the template
+// kept in memory, pilots already there can still be loaded, and a save is refused with the
+// reason but kept in memory for a death to return to.
 class PilotFiles : public GameEventConsumer {
 public:
     explicit PilotFiles(Game& game) : game_(&game) {}
@@ -24,10 +27,15 @@ public:
     // Any entry into a star system means resuming from the menu need not enter one again.
     void consume(const GameEvent& event) override;
 
+    // Removes the temporary files of saves a crash or a kill interrupted: only regular files
+    // whose names are those of the game's own temporaries, never what a link points to.
+    void removeStaleTemporaries();
     // Writes the freshly built world as the template every new pilot starts from.
     bool writeTemplate();
     // Writes the pilot file of the pilot's name, then the marker naming it.
     bool savePilot();
+    // One line for the menu when this run saves nothing, saying why; empty while saving works.
+    std::string savingNotice() const;
     // Reads a whole pilot file into the world; false, with the world untouched, when the file
     // cannot be read or is malformed.
     bool loadPilotFile(const std::string& path);
@@ -56,6 +64,7 @@ public:
 
     // A pilot name is a file name inside the pilots folder and nothing else.
     static bool usableName(const std::string& name);
+    // Empty when no pilots folder is known: a pilot is never looked for beside the game.
     std::string pilotPath(const std::string& name) const;
     std::string backupPath(const std::string& name) const;
     // The last problem in one line for the player; empty after a success.
@@ -70,17 +79,24 @@ public:
     WritePace writePace;
 
 private:
-    // Reads and checks a file against this world; false with message() set.
-    bool readChecked(const std::string& path, PilotFile& file);
+    // Reads and checks a file image against this world, then puts it in place; false with
+    // message() naming what (a file's name) when it is malformed.
+    bool loadImage(BinaryReader reader, const std::string& what);
+    // The template of a new game: the file, or the image in memory when nothing is written.
+    bool loadTemplate();
     bool writeAtomically(const std::string& path, const std::string& bytes, const std::string& what);
     // Keeps the current save as the backup, unless it is itself unreadable.
     void keepBackup(const std::string& name);
     bool loadAndFly(const std::string& path);
     void tell(const std::string& text);
+    void tellInFlight(const std::string& text);
 
     Game* game_;
     std::vector<std::string> names_;
     std::string message_;
+    std::string templateImage_;
+    // The last save of a run that writes nothing.
+    std::string unsavedPilot_;
     bool lastLoadFailed_ = false;
 };
 

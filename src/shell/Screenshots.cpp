@@ -55,8 +55,8 @@ std::string save(Kit& kit, const std::string& folder, std::time_t when, std::str
 }
 
 void saveFrame(Game& game) {
-    if (game.paths.userFolder.empty()) {
-        game.trace.warning("no user folder to keep a screenshot in");
+    if (!game.paths.saving()) {
+        game.trace.warning("screenshot not saved: " + game.paths.savingProblem);
         return;
     }
     std::string error;

@@ -7,6 +7,7 @@
 #include "media/BoundedFile.h"
 #include "media/InputManager.h"
 #include "media/PadButtons.h"
+#include "shell/GameState.h"
 
 namespace vantrell {
 
@@ -167,8 +168,8 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
     } else if (n == "wheel") {
         ok = parseChoice(a, "up", "down", command.code, problem);
     } else if (n == "set-state") {
-        ok = parseInt(a, command.code) && command.code >= 0;
-        if (!ok) problem = "expected a state number, got '" + a + "'";
+        ok = parseInt(a, command.code) && isGameState(command.code);
+        if (!ok) problem = "expected the number of a screen (0 to 24, not 8 or 23), got '" + a + "'";
     } else if (n == "spawn") {
         std::istringstream args(a);
         char extra = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -25,9 +26,10 @@ namespace vantrell {
 
 namespace {
 
-// World coordinates beyond this would overflow the int arithmetic of screen, radar and
-// target positions; a spawn farther out is brought back to it.
-constexpr int kSpawnLimit = 1000000;
+// Coordinates beyond this would overflow the int arithmetic of screen, radar, target and
+// pointer positions; a spawn, a placing or a pointer farther out is brought back to it.
+constexpr double kCoordinateLimit = 1000000;
+constexpr double kFullTurn = 360.0;
 
 bool isInputCommand(const std::string& name) {
     return name == "key-down" || name == "key-up" || name == "mouse-move" || name == "button-down" ||
@@ -97,7 +99,8 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
             kit_->setKey(kitKey, down);
         }
     } else if (c.name == "mouse-move") {
-        kit_->setMousePosition(c.x, c.y);
+        const Point at = withinLimit(game, c, c.x, c.y);
+        kit_->setMousePosition(static_cast<int>(at.x), static_cast<int>(at.y));
     } else if (c.name == "button-down" || c.name == "button-up") {
         kit_->setMouseButton(c.code, c.name == "button-down");
     } else if (c.name == "wheel") {
@@ -125,33 +128,40 @@ void ScriptRunner::spawn(Game& game, const ScriptCommand& c) {
         failure_ = "line " + std::to_string(c.line) + ": there is no pilot template " + std::to_string(c.code);
         return;
     }
-    const int x = std::clamp(c.x, -kSpawnLimit, kSpawnLimit);
-    const int y = std::clamp(c.y, -kSpawnLimit, kSpawnLimit);
-    if (x != c.x || y != c.y)
-        game.trace.warning("script line " + std::to_string(c.line) + ": spawn position clamped to " +
-                           std::to_string(x) + " " + std::to_string(y));
+    const Point at = withinLimit(game, c, c.x, c.y);
     Ship& ship = traffic::spawnFromTemplate(game, c.code);
-    ship.x = x;
-    ship.y = y;
+    ship.x = at.x;
+    ship.y = at.y;
     ship.vx = 0;
     ship.vy = 0;
     computer_pilots::setBehaviour(game, ship, kBehaviourHold);
 }
 
+ScriptRunner::Point ScriptRunner::withinLimit(Game& game, const ScriptCommand& c, double x, double y) {
+    const Point at{std::clamp(x, -kCoordinateLimit, kCoordinateLimit),
+                   std::clamp(y, -kCoordinateLimit, kCoordinateLimit)};
+    if (at.x != x || at.y != y)
+        game.trace.warning("script line " + std::to_string(c.line) + ": " + c.name + " position clamped to " +
+                           std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y)));
+    return at;
+}
+
 namespace {
 
-void putAtRest(Ship& ship, double x, double y, double heading) {
-    ship.x = x;
-    ship.y = y;
+// Any number of whole turns is the same heading.
+void putAtRest(Ship& ship, ScriptRunner::Point at, double heading) {
+    ship.x = at.x;
+    ship.y = at.y;
     ship.vx = 0;
     ship.vy = 0;
-    ship.setHeading(heading);
+    const double turned = std::fmod(heading, kFullTurn);
+    ship.setHeading(turned < 0.0 ? turned + kFullTurn : turned);
 }
 
 }  // namespace
 
 void ScriptRunner::place(Game& game, const ScriptCommand& c) {
-    if (Ship* ship = game.space->playerShip()) putAtRest(*ship, c.x, c.y, c.heading);
+    if (Ship* ship = game.space->playerShip()) putAtRest(*ship, withinLimit(game, c, c.x, c.y), c.heading);
 }
 
 // Shortcuts for what a player would spend minutes flying or fighting for: reaching the
@@ -168,7 +178,7 @@ void ScriptRunner::actOnTarget(Game& game, const ScriptCommand& c) {
         target->hull = c.fraction * target->stats.maxHull;
         return;
     }
-    putAtRest(*player, target->x + c.x, target->y + c.y, c.heading);
+    putAtRest(*player, withinLimit(game, c, target->x + c.x, target->y + c.y), c.heading);
 }
 
 // Saves the pilot as leaving a planet does, and traces when the save begins and what reached
@@ -221,7 +231,7 @@ void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {
     } else if (c.name == "dump") {
         std::ostringstream out;
         game.dump(out);
-        if (!writeFileChecked(c.argument, out.str(), error)) failure_ = "cannot write dump: " + error;
+        if (!writeOutputFile(c.argument, out.str(), error)) failure_ = "cannot write dump: " + error;
     } else if (c.name == "expect-trace") {
         if (!game.trace.contains(c.argument)) {
             failure_ = "line " + std::to_string(c.line) + ": no trace line contains '" + c.argument + "'";

@@ -20,6 +20,11 @@ public:
     void beforeInput(Game& game) override;
     void beforePresent(Game& game) override;
     bool quitRequested() const { return quit_; }
+
+    struct Point {
+        double x;
+        double y;
+    };
     // Empty while every expectation held.
     const std::string& failure() const { return failure_; }
 
@@ -29,6 +34,9 @@ private:
     void runAfterDraw(Game& game, const ScriptCommand& command);
     void spawn(Game& game, const ScriptCommand& command);
     void place(Game& game, const ScriptCommand& command);
+    // The point brought within the coordinate limit, with a warning naming the line when it
+    // had to be.
+    static Point withinLimit(Game& game, const ScriptCommand& command, double x, double y);
     void actOnTarget(Game& game, const ScriptCommand& command);
     void save(Game& game);
     // One keystroke of the typed text every two frames: a key goes down, then up again, so

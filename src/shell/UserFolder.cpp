@@ -9,7 +9,7 @@ namespace vantrell {
 
 bool UserFolder::prepare(Kit& kit, const FileLocations& paths, std::string& problem) {
     if (paths.userFolder.empty()) {
-        problem = "no user folder: neither XDG_DATA_HOME nor HOME is set and --user-dir was not given";
+        problem = "no user folder is known (neither XDG_DATA_HOME nor HOME is set)";
         return false;
     }
     for (const std::string& folder : {paths.userFolder, paths.pilotsFolder}) {
@@ -19,10 +19,12 @@ bool UserFolder::prepare(Kit& kit, const FileLocations& paths, std::string& prob
         }
     }
     // A folder that exists may still refuse files (read-only, full); find out once, here.
-    const std::string probe = paths.pilotsFolder + ".write-test";
+    const std::string probe = paths.pilotsFolder + kWriteProbe;
     std::string error;
     if (!writeFileAtomically(probe, "", &error)) {
-        problem = "the user folder cannot be written: " + error;
+        // The reason alone: the menu shows this in one line.
+        problem = "the user folder " + paths.userFolder + " cannot be written (" +
+                  error.substr(error.rfind(": ") + 2) + ")";
         return false;
     }
     ::unlink(probe.c_str());

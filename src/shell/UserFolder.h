@@ -15,6 +15,9 @@ public:
     // False with one sentence saying why (no folder known, cannot be created, cannot be
     // written) when the game must run without saving.
     static bool prepare(Kit& kit, const FileLocations& paths, std::string& problem);
+
+    // The file in the pilots folder that finds out whether it takes files.
+    static constexpr const char* kWriteProbe = ".write-test";
 };
 
 }  // namespace vantrell

@@ -28,7 +28,9 @@ void WindowSettings::load() {
     std::string error;
     if (!BoundedFile::read(path_, kMaxFileBytes, text, error)) {
         // No file yet is the first start; anything else is worth a word.
-        if (std::filesystem::symlink_status(path_).type() != std::filesystem::file_type::not_found)
+        std::error_code unreachable;
+        if (std::filesystem::symlink_status(path_, unreachable).type() !=
+            std::filesystem::file_type::not_found)
             trace_->warning(path_ + " " + error + "; the game starts in full screen");
         return;
     }
@@ -48,7 +50,7 @@ void WindowSettings::follow(bool fullscreen) {
 }
 
 void WindowSettings::save() {
-    if (path_.empty()) return;
+    if (path_.empty() || !mayWrite_) return;
     std::string error;
     if (!writeFileAtomically(path_, std::string(fullscreen_ ? kFullscreenWord : kWindowedWord) + "\n",
                              &error))

@@ -14,8 +14,9 @@ class WindowSettings {
 public:
     static constexpr size_t kMaxFileBytes = 64;
 
-    // An empty path (no user folder) reads as the default and is never written.
-    WindowSettings(std::string path, Trace& trace) : path_(std::move(path)), trace_(&trace) {}
+    // An empty path (no user folder) reads as the default; nothing is written unless mayWrite.
+    WindowSettings(std::string path, Trace& trace, bool mayWrite)
+        : path_(std::move(path)), trace_(&trace), mayWrite_(mayWrite) {}
 
     void load();
     // The mode the window actually opened in (the command line may have asked for a
@@ -30,6 +31,7 @@ private:
 
     std::string path_;
     Trace* trace_;
+    bool mayWrite_;
     bool fullscreen_ = true;
 };
 

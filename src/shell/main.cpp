@@ -5,6 +5,7 @@
 
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
+#include "media/PrintableText.h"
 #include "media/SdlKit.h"
 #include "shell/AppFolder.h"
 #include "shell/CommandLine.h"
@@ -21,9 +22,14 @@ constexpr int kExitStartFailed = 1;
 constexpr int kExitBadArguments = 2;
 constexpr int kExitExpectationFailed = 3;
 
+// What goes to stderr may quote a file or a name: its control bytes are shown, not sent.
+void report(const std::string& problem) {
+    std::fprintf(stderr, "vantrell: %s\n", printableText(problem).c_str());
+}
+
 // A script or trace output that could not be written fails the run like an expectation.
 int outputFailure(const std::string& problem) {
-    std::fprintf(stderr, "vantrell: %s\n", problem.c_str());
+    report(problem);
     return kExitExpectationFailed;
 }
 
@@ -43,7 +49,7 @@ int play(const CommandLine& args) {
         Script script;
         std::string error;
         if (!script.load(args.scriptPath, InputManager(*kit), error)) {
-            std::fprintf(stderr, "vantrell: %s\n", error.c_str());
+            report(error);
             return kExitBadArguments;
         }
         runner = std::make_unique<ScriptRunner>(std::move(script), headless);
@@ -54,10 +60,8 @@ int play(const CommandLine& args) {
     options.windowed = args.windowed;
     options.seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
     Game game(*kit, options);
-    if (!args.tracePath.empty() && !game.trace.openFile(args.tracePath)) {
-        std::fprintf(stderr, "vantrell: cannot write the trace file %s\n", args.tracePath.c_str());
-        return kExitBadArguments;
-    }
+    if (!args.tracePath.empty() && !game.trace.openFile(args.tracePath))
+        return outputFailure(game.trace.fileError());
     if (!game.start()) return kExitStartFailed;
     game.setObserver(runner.get());
     if (!game.trace.fileError().empty()) return outputFailure(game.trace.fileError());
@@ -82,7 +86,8 @@ int main(int argc, char** argv) {
     CommandLine args;
     std::string error;
     if (!CommandLine::parse(argc, argv, args, error)) {
-        std::fprintf(stderr, "vantrell: %s\n%s", error.c_str(), CommandLine::usage());
+        report(error);
+        std::fputs(CommandLine::usage(), stderr);
         return kExitBadArguments;
     }
     if (args.help) {

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "LandedFixture.h"
 #include "economy/PlanetScreen.h"
 #include "flight/Leap.h"
+#include "media/BinaryReader.h"
+#include "pilot/Pilot.h"
+#include "pilot/PilotFile.h"
+#include "shell/PilotFiles.h"
+#include "shell/SavedWorld.h"
 
 namespace vantrell {
 namespace {
@@ -82,6 +91,38 @@ TEST_F(PlanetHubTest, LeavingTakesOffBesideThePlanetFullyRestored) {
     EXPECT_EQ(after.energy, after.maxEnergy);
     EXPECT_NE(port().picture, nullptr) << "the system was entered again";
     EXPECT_EQ(game->space->resolve(oldTraffic), nullptr) << "the ships of the landing are gone";
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Landing leaves the last save as it was, so a death on the planet's screens returns to the
+// last take-off; taking off saves the world as it leaves, and names the pilot as the last.
+TEST_F(PlanetHubTest, LandingDoesNotSaveAndTakingOffDoes) {
+    game->pilot->name = "Ace";
+    ASSERT_TRUE(game->pilotFiles->savePilot()) << game->pilotFiles->message();
+    const std::filesystem::path save = folder / "pilots/Ace.plt";
+    const std::string beforeLanding = fileBytes(save);
+    game->pilot->credits = 4242;
+    player().x = port().x;
+    player().y = port().y;
+    player().vx = player().vy = 0;
+
+    leap::tryLand(*game);
+    ASSERT_EQ(game->gameState(), kStatePlanet);
+    game->runFrame();
+    EXPECT_EQ(fileBytes(save), beforeLanding);
+
+    click(kLeaveX, kLeaveY);
+    ASSERT_EQ(game->gameState(), kStateSpace);
+    const std::string taken = fileBytes(save);
+    BinaryReader reader(std::vector<uint8_t>(taken.begin(), taken.end()));
+    PilotFile saved;
+    ASSERT_TRUE(saved.read(reader, savedworld::limits(*game))) << reader.error();
+    EXPECT_EQ(saved.credits, 4242);
+    EXPECT_EQ(fileBytes(folder / "pilots/lastpilot"), std::string("\4\0\0\0Ace\0", 8));
 }
 
 }  // namespace

@@ -158,6 +158,12 @@ TEST(StockHistoryGraph, PointsScaleToTheHighestPriceAndJoinDayByDay) {
     history.fill(0.0);
     history[3] = -2.0;
     EXPECT_FALSE(StockHistoryScreen::graphPoints(history, points)) << "nothing to scale to";
+
+    // A pilot file may hold a history like this: the point stays far off, in an int's reach.
+    history[0] = 1e-300;
+    history[1] = -1e12;
+    ASSERT_TRUE(StockHistoryScreen::graphPoints(history, points));
+    EXPECT_EQ(points[1].y, 1000000);
 }
 
 }  // namespace

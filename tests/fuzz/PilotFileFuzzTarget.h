@@ -12,7 +12,8 @@ PilotFileLimits fuzzLimits();
 
 // One input for the pilot file reader: it must either refuse the bytes with a reason or
 // accept them, and what it accepts must write a file that reads back and writes the same
-// bytes again (compared as bytes, so a stored NaN counts as itself). False when either rule is broken.
+// bytes again. False when either rule is broken. Every accepted number is also shown as the
+// game shows it, so that a sanitizer build catches a value no conversion can hold.
 bool fuzzPilotFile(const uint8_t* data, size_t size);
 
 }  // namespace vantrell

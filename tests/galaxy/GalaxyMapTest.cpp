@@ -146,6 +146,19 @@ TEST_F(GalaxyMapTest, EngageBetweenSystemsOnOneSpotComesInFromTheRight) {
     EXPECT_NEAR(player().heading, 180.0, 1e-3);  // the flight's 57.296 degrees per radian
 }
 
+// The day counter stops at the largest int rather than wrap to a day before every port's
+// last price day.
+TEST_F(GalaxyMapTest, TheDayCounterStopsAtTheLargestInt) {
+    openMap();
+    const int next = neighbourOfCurrent();
+    galaxy().route = {galaxy().currentSystem, next};
+    galaxy().destination = next;
+    galaxy().jumpCount = 2147483647;
+    engage();
+    ASSERT_EQ(game->gameState(), kStateSpace);
+    EXPECT_EQ(galaxy().jumpCount, 2147483647);
+}
+
 TEST_F(GalaxyMapTest, EngageWithOnlyTheCurrentSystemStays) {
     openMap();
     const int start = galaxy().currentSystem;

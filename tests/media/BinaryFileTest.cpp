@@ -37,7 +37,7 @@ TEST(BinaryFile, BoundsAreRefusedWithTheOffset) {
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
-        int what;  // 0 text, 1 count with capacity 10, 2 double
+        int what;  // 0 text, 1 count with capacity 10 of 4-byte entries, 2 double
         const char* expected;
     };
     const Case cases[] = {
@@ -46,6 +46,10 @@ TEST(BinaryFile, BoundsAreRefusedWithTheOffset) {
         {"text cut short", {5, 0, 0, 0, 'a', 'b'}, 0, "file ends at byte 6"},
         {"count above capacity", {11, 0, 0, 0}, 1, "bad count 11 at byte 0 (allowed 0..10)"},
         {"negative count", {0xff, 0xff, 0xff, 0xff}, 1, "bad count -1"},
+        {"more entries than bytes left",
+         {3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         1,
+         "bad count 3 at byte 0: 3 entries of at least 4 bytes do not fit in the 11 bytes left"},
         {"short double", {1, 2, 3}, 2, "file ends at byte 3 while reading real at byte 0"},
     };
     for (const Case& c : cases) {
@@ -53,7 +57,7 @@ TEST(BinaryFile, BoundsAreRefusedWithTheOffset) {
         if (c.what == 0) {
             EXPECT_EQ(r.readText(), "") << c.name;
         } else if (c.what == 1) {
-            EXPECT_EQ(r.readCount(10), 0) << c.name;
+            EXPECT_EQ(r.readCount(10, 4), 0) << c.name;
         } else {
             EXPECT_EQ(r.readDouble(), 0.0) << c.name;
         }
@@ -64,6 +68,13 @@ TEST(BinaryFile, BoundsAreRefusedWithTheOffset) {
         EXPECT_EQ(r.readInt(), 0);
         EXPECT_EQ(r.error(), first);
     }
+}
+
+// The bound is the bytes left: entries that exactly fill them are a list the file can hold.
+TEST(BinaryFile, ACountWhoseEntriesFillTheBytesLeftIsTaken) {
+    BinaryReader r(std::vector<uint8_t>{2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0});
+    EXPECT_EQ(r.readCount(10, 4), 2);
+    EXPECT_TRUE(r.ok()) << r.error();
 }
 
 TEST(BinaryFile, SaveReplacesTheFileWithoutLeavingATemporary) {

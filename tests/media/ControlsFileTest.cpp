@@ -29,7 +29,9 @@ protected:
         s << std::ifstream(file).rdbuf();
         return s.str();
     }
-    void create() { bindings.create(input, path("defaultcontrols.txt"), path("controls.txt")); }
+    void create(bool mayWrite = true) {
+        bindings.create(input, path("defaultcontrols.txt"), path("controls.txt"), mayWrite);
+    }
 
     fs::path folder;
     double clock = 0;
@@ -53,6 +55,17 @@ TEST_F(ControlsFileTest, UserFileWinsAndDefaultsAreRewrittenEveryStart) {
     create();
     EXPECT_EQ(read(path("defaultcontrols.txt")), kDefaults);
     for (int i = 0; i < Bindings::kCount; ++i) EXPECT_EQ(bindings[i].keyCode(), 97 + i);
+}
+
+// A user folder the game may not write still gives the player's controls, and keeps its files.
+TEST_F(ControlsFileTest, AFolderThatMayNotBeWrittenIsOnlyRead) {
+    write(path("defaultcontrols.txt"), "1\n2\n3\n");
+    write(path("controls.txt"), "97\n98\n");
+    create(false);
+    EXPECT_EQ(read(path("defaultcontrols.txt")), "1\n2\n3\n");
+    EXPECT_EQ(bindings[0].keyCode(), 97);
+    EXPECT_EQ(bindings[1].keyCode(), 98);
+    EXPECT_EQ(bindings[2].keyCode(), Bindings::defaultCode(2));
 }
 
 TEST_F(ControlsFileTest, ShortOrGarbledFileKeepsWhatDoesNotParseAndWarns) {

@@ -5,6 +5,7 @@
 #include "missions/DeliveryRecord.h"
 #include "missions/HoldSpace.h"
 #include "missions/MissionsFixture.h"
+#include "shell/SavedWorld.h"
 
 namespace vantrell {
 
@@ -34,6 +35,25 @@ TEST_F(MissionManagerTest, MissionsActivatedByAResultAreSteppedInTheSamePass) {
     std::ostringstream dump;
     game->dump(dump);
     EXPECT_NE(dump.str().find("missions.active=30\n"), std::string::npos);
+}
+
+// A finished mission can make another available without starting it: the list keeps the
+// index of the first plot mission with the id, an unknown id adds nothing, and the list is
+// what the pilot file keeps.
+TEST_F(MissionManagerTest, AResultMakesAMissionAvailableWithoutStartingIt) {
+    plotMission(10)
+        .addSuccessResult(std::make_unique<ResultMissionAvailable>(40))
+        .addSuccessResult(std::make_unique<ResultMissionAvailable>(77))
+        .addSuccessResult(std::make_unique<ResultMissionAvailable>(40));
+    plotMission(30);
+    plotMission(40).addSuccessCondition(std::make_unique<CondFalse>());
+    plotMission(40);
+    manager().activate(10);
+
+    manager().stepAll(*game);
+    EXPECT_EQ(manager().available, (std::vector<int>{2, 2}));
+    EXPECT_TRUE(manager().active.empty()) << "made available, not active";
+    EXPECT_EQ(savedworld::capture(*game).availablePlotMissions, (std::vector<int>{2, 2}));
 }
 
 TEST_F(MissionManagerTest, ActivationQueuesStartDialoguesAndPlacesTheMissionsShips) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ inline size_t fieldOffset(const std::vector<uint8_t>& bytes, const PilotFileLimi
 inline void putInt(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
     for (int i = 0; i < 4; ++i)
         bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>((value >> (8 * i)) & 0xff);
+}
+
+inline void putDouble(std::vector<uint8_t>& bytes, size_t at, double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 8; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>((bits >> (8 * i)) & 0xff);
 }
 
 }  // namespace vantrell

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+
 #include "PilotFileListing.h"
 #include "media/BinaryReader.h"
 #include "media/BinaryWriter.h"
@@ -209,6 +212,134 @@ TEST(PilotFile, MalformedFilesAreRefusedNamingTheFieldAndOffset) {
         reader.error().find("1 trailing bytes after the last field at byte " + std::to_string(good.size())),
         std::string::npos)
         << reader.error();
+}
+
+// The listing keeps one line per field whatever a text holds; no byte of it reaches a
+// terminal as a control.
+TEST(PilotFile, ListingShowsControlBytesInTextsEscaped) {
+    PilotFile f = populated();
+    f.shipName = "Two\nLines\x1b[2J";
+    const std::vector<uint8_t> bytes = bytesOf(f);
+    std::ostringstream listing;
+    BinaryReader reader(bytes);
+    PilotFile back;
+    ASSERT_TRUE(back.read(reader, smallLimits(), &listing)) << reader.error();
+    EXPECT_EQ(back.shipName, f.shipName);
+    EXPECT_NE(listing.str().find(" ship.name=Two\\x0aLines\\x1b[2J\n"), std::string::npos) << listing.str();
+    EXPECT_EQ(listing.str().find('\x1b'), std::string::npos);
+}
+
+// Refused with the field's name and the offset of its value.
+void expectRefused(const std::vector<uint8_t>& bytes, const std::string& field, size_t at,
+                   const std::string& what) {
+    BinaryReader reader(bytes);
+    PilotFile f;
+    EXPECT_FALSE(f.read(reader, smallLimits())) << what;
+    EXPECT_NE(reader.error().find("bad " + field + " "), std::string::npos) << what << ": " << reader.error();
+    EXPECT_NE(reader.error().find("at byte " + std::to_string(at)), std::string::npos)
+        << what << ": " << reader.error();
+}
+
+// No play makes a number infinite, not-a-number or astronomically large, nor money, distance
+// or a price negative: such a file is refused at the field, never shown as "0" and saved on.
+TEST(PilotFile, ImpossibleRealsAreRefusedNamingTheFieldAndOffset) {
+    const std::vector<uint8_t> good = bytesOf(populated());
+    const char* fields[] = {
+        "pilot.distanceTraveled", "pilot.deadliness",   "pilot.credits",
+        "pilot.standing.1",       "pilot.shareCost.0",  "galaxy.system.1.planet.0.price.3",
+        "stocks.marketLevel",     "stock.1.history.7",  "stock.1.trendLimit",
+        "stock.1.price",          "stock.1.trend",      "stock.1.value",
+        "stock.1.noise",          "settings.gameSpeed", "settings.effects"};
+    const double impossible[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -1e308, 1.5e12, -1.5e12};
+    for (const char* field : fields) {
+        const size_t at = fieldOffset(good, smallLimits(), field);
+        for (const double value : impossible) {
+            std::vector<uint8_t> bytes = good;
+            putDouble(bytes, at, value);
+            expectRefused(bytes, field, at, std::string(field) + " = " + std::to_string(value));
+        }
+    }
+    const char* neverNegative[] = {"pilot.distanceTraveled", "pilot.deadliness", "pilot.credits",
+                                   "pilot.shareCost.1", "galaxy.system.0.planet.0.price.0"};
+    for (const char* field : neverNegative) {
+        std::vector<uint8_t> bytes = good;
+        const size_t at = fieldOffset(good, smallLimits(), field);
+        putDouble(bytes, at, -0.5);
+        expectRefused(bytes, field, at, field);
+    }
+}
+
+// What a long game can reach still loads: a billion credits, deep grudges, a company worth
+// less than nothing on its last day.
+TEST(PilotFile, LargeButReachableValuesAreTaken) {
+    PilotFile f = populated();
+    f.credits = 999999999.99;
+    f.distanceTraveled = 3e11;
+    f.standing = {-2e6, 5e5, 0, 1e12, -1e12};
+    f.stocks[1].price = -3.5;
+    f.stocks[1].value = -1.25;
+    f.shotsFired = 2147483647;
+    f.jumpCount = 2147483647;
+    f.systems[1].planets[1].lastPriceDay = 2147483647;
+    const std::vector<uint8_t> bytes = bytesOf(f);
+    BinaryReader reader(bytes);
+    PilotFile back;
+    ASSERT_TRUE(back.read(reader, smallLimits())) << reader.error();
+    EXPECT_EQ(back, f);
+}
+
+// Counters count up from zero; a port's prices were last brought forward on a day already
+// counted, so the days since then can never overflow.
+TEST(PilotFile, CountersAndPriceDaysOutOfReachAreRefused) {
+    const std::vector<uint8_t> good = bytesOf(populated());  // jumpCount 9
+    const struct {
+        const char* field;
+        int32_t value;
+    } cases[] = {
+        {"pilot.shotsFired", -1},
+        {"pilot.missilesFired", -2147483647 - 1},
+        {"pilot.shipsDestroyed", -1},
+        {"pilot.shotsHit", -1},
+        {"pilot.quantumLeaps", -1},
+        {"galaxy.jumpCount", -1},
+        {"ship.missileRateFactor", -1},
+        {"galaxy.system.0.planet.0.lastPriceDay", -2147483647 - 1},
+        {"galaxy.system.1.planet.1.lastPriceDay", 10},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        const size_t at = fieldOffset(good, smallLimits(), c.field);
+        putInt(bytes, at, c.value);
+        expectRefused(bytes, c.field, at, std::string(c.field) + " = " + std::to_string(c.value));
+    }
+}
+
+// A count is measured against the bytes that follow before anything is made for it: a small
+// file claiming a million awards, or whole companies after its last byte, is refused at once.
+TEST(PilotFile, CountsBeyondTheBytesLeftAreRefusedBeforeTheyAreMade) {
+    const std::vector<uint8_t> good = bytesOf(populated());
+    const struct {
+        const char* field;
+        int32_t value;
+        bool cutAfterCount;
+    } cases[] = {
+        {"pilot.awards.count", 1 << 20, false},
+        {"pilot.standing.count", 5, true},
+        {"galaxy.systems.count", 2, true},
+        {"missions.civilian.count", 1, true},
+        {"stocks.count", 2, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        const size_t at = fieldOffset(good, smallLimits(), c.field);
+        putInt(bytes, at, c.value);
+        if (c.cutAfterCount) bytes.resize(at + 4);
+        expectRefused(bytes, c.field, at, c.field);
+        BinaryReader reader(bytes);
+        PilotFile f;
+        f.read(reader, smallLimits());
+        EXPECT_NE(reader.error().find("do not fit in the"), std::string::npos) << reader.error();
+    }
 }
 
 }  // namespace

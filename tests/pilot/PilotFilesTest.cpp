@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -247,6 +248,67 @@ TEST_F(PilotFilesTest, StartWithoutMarkerSetsNoLastPilotAndNeedsASystemEntry) {
     game->galaxy->enterSystem(*game, kStartSystem);
     game->deliverEvents();
     EXPECT_FALSE(files().needsSystemEntry) << "any entry into a system clears it";
+}
+
+// Whatever sits at the marker's name that is not a marker file is a damaged marker: the
+// player is told, and the pilots stay loadable from the load screen.
+TEST_F(PilotFilesTest, AMarkerOfAnOddShapeIsDamagedAndLoadPilotStays) {
+    const fs::path marker = pilots() / "lastpilot";
+    const struct {
+        const char* what;
+        void (*plant)(const fs::path&);
+        const char* reason;
+    } cases[] = {
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }, "is a folder"},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "not a regular file"},
+        {"over 16 MB",
+         [](const fs::path& at) {
+             std::ofstream(at) << "x";
+             fs::resize_file(at, (16u << 20) + 1);
+         },
+         "is larger than"},
+        {"a link to nowhere", [](const fs::path& at) { fs::create_symlink("nowhere", at); }, "cannot open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(marker);
+        c.plant(marker);
+        files().noLastPilot = false;
+        files().loadLastPilot();
+        EXPECT_FALSE(files().noLastPilot) << "Load Pilot stays offered";
+        EXPECT_FALSE(files().canContinue());
+        EXPECT_EQ(files().message().rfind("The last pilot marker is damaged (", 0), 0u) << files().message();
+        EXPECT_NE(files().message().find(c.reason), std::string::npos) << files().message();
+    }
+    fs::remove_all(marker);
+    files().loadLastPilot();
+    EXPECT_TRUE(files().noLastPilot) << "only a missing marker means no last pilot";
+}
+
+// A save puts a marker in place only by renaming over the name: a pipe or a link goes, a
+// folder stays, and then the player hears that the pilot was saved all the same.
+TEST_F(PilotFilesTest, ASaveReplacesAnOddMarkerOnlyByTheRename) {
+    game->pilot->name = "Ace";
+    const fs::path marker = pilots() / "lastpilot";
+    ASSERT_EQ(::mkfifo(marker.c_str(), 0600), 0);
+    ASSERT_TRUE(files().savePilot()) << files().message();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(marker)));
+    EXPECT_EQ(readBytes(marker), std::string("\4\0\0\0Ace\0", 8));
+
+    fs::remove(marker);
+    fs::create_directories(marker / "keep");
+    game->pilot->credits = 4321;
+    EXPECT_FALSE(files().savePilot());
+    EXPECT_TRUE(fs::is_directory(marker / "keep"));
+    EXPECT_EQ(
+        files().message().rfind("The pilot Ace was saved, but the last pilot marker cannot be written: ", 0),
+        0u)
+        << files().message();
+    game->pilot->credits = 1;
+    ASSERT_TRUE(files().loadPilotFile((pilots() / "Ace.plt").string()));
+    EXPECT_EQ(game->pilot->credits, 4321);
 }
 
 }  // namespace

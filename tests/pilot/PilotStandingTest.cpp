@@ -37,6 +37,33 @@ TEST_F(PilotStandingTest, NewPilotStartsFriendlyWithIndependentsAndHatedByPirate
     EXPECT_DOUBLE_EQ(pilot.credits, 15000.0);
 }
 
+// A counter at the largest int stays there: it never wraps round to a negative count, which
+// the pilot file would then refuse.
+TEST_F(PilotStandingTest, CountersStopAtTheLargestInt) {
+    constexpr int kLargest = 2147483647;
+    const struct {
+        const char* what;
+        int Pilot::*counter;
+        GameEvent event;
+    } cases[] = {
+        {"shots fired", &Pilot::shotsFired, GameEvent(GameEventKind::ShotFired).fromPlayer()},
+        {"missiles fired", &Pilot::missilesFired,
+         GameEvent(GameEventKind::ShotFired).fromPlayer().missileLaunch(true)},
+        {"shots hit", &Pilot::shotsHit,
+         playerStrike(GameEventKind::ShipHit, kGovernmentPirate, kGovernmentPirate)},
+        {"ships destroyed", &Pilot::shipsDestroyed,
+         playerStrike(GameEventKind::ShipKilled, kGovernmentPirate, kGovernmentPirate)},
+        {"quantum leaps", &Pilot::quantumLeaps, GameEvent(GameEventKind::LeapStarted)},
+    };
+    for (const auto& c : cases) {
+        pilot.*c.counter = kLargest - 1;
+        pilot.consume(c.event);
+        EXPECT_EQ(pilot.*c.counter, kLargest) << c.what;
+        pilot.consume(c.event);
+        EXPECT_EQ(pilot.*c.counter, kLargest) << c.what;
+    }
+}
+
 TEST_F(PilotStandingTest, KillsAndHitsMoveStandingsByGovernmentRelations) {
     struct Case {
         const char* what;

@@ -40,9 +40,15 @@ protected:
     }
 
     int run(const std::string& arguments) {
-        const std::string command = std::string(VANTRELL_GAME_PATH) + " --headless --seed 7 --user-dir " +
-                                    (out / "user").string() + " " + arguments + " >" +
-                                    (out / "stdout").string() + " 2>" + (out / "stderr").string();
+        return runAfter("", "--user-dir " + (out / "user").string() + " " + arguments);
+    }
+
+    // The game started by a shell after the given commands (limits, environment, a folder to
+    // start from), with no user folder given unless the arguments name one.
+    int runAfter(const std::string& shellCommands, const std::string& arguments) {
+        const std::string command = shellCommands + " exec " + std::string(VANTRELL_GAME_PATH) +
+                                    " --headless --seed 7 " + arguments + " >" + (out / "stdout").string() +
+                                    " 2>" + (out / "stderr").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -37,5 +37,15 @@ TEST(CommandLine, NonFiniteAndOutOfRangeNumbersAreRefused) {
     }
 }
 
+// An empty path would quietly mean the default folder, no script or no trace.
+TEST(CommandLine, EmptyPathsAreRefused) {
+    for (const char* flag : {"--user-dir", "--dump-pilot", "--script", "--trace"}) {
+        CommandLine out;
+        std::string error;
+        EXPECT_FALSE(parse({flag, ""}, out, error)) << flag;
+        EXPECT_EQ(error, std::string(flag) + " needs a value");
+    }
+}
+
 }  // namespace
 }  // namespace vantrell

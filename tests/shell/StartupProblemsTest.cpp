@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 
 #include "galaxy/GalaxyFile.h"
 #include "media/HeadlessKit.h"
+#include "pilot/Pilot.h"
 #include "shell/Game.h"
+#include "shell/PilotFiles.h"
 
 namespace vantrell {
 namespace {
@@ -166,7 +170,7 @@ TEST_F(StartupProblemsTest, UnusableUserFolderRunsWithoutSaving) {
     for (const std::string& folder : cases) {
         ASSERT_TRUE(start(folder)) << game->startError;
         EXPECT_EQ(warningsNaming("runs without saving"), 1) << folder;
-        EXPECT_TRUE(game->paths.userControls.empty());
+        EXPECT_FALSE(game->paths.saving());
         game.reset();
     }
     if (::geteuid() != 0) {  // the superuser writes into read-only folders regardless
@@ -178,8 +182,66 @@ TEST_F(StartupProblemsTest, UnusableUserFolderRunsWithoutSaving) {
     }
 }
 
-// Without HOME, XDG_DATA_HOME and --user-dir nothing is written beside the executable.
-TEST_F(StartupProblemsTest, NoUserFolderWritesNothingBesideTheExecutable) {
+// Every file under a folder with its bytes, to tell that nothing was written there.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory()) {
+            files[entry.path().string()] = "a folder";
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+// A user folder the game cannot write (here: something in the way of its write test, which
+// stops even the superuser) still holds a pilot: it loads, plays, starts new pilots from the
+// template in memory, and dies back to its last take-off, while the folder stays as it was.
+TEST_F(StartupProblemsTest, AFolderThatCannotBeWrittenStillPlaysItsPilots) {
+    ASSERT_TRUE(start()) << game->startError;
+    PilotFiles& first = *game->pilotFiles;
+    ASSERT_TRUE(first.createPilot("Ace"));
+    game->pilot->credits = 777;
+    ASSERT_TRUE(first.savePilot()) << first.message();
+    fs::create_directories(user() / "pilots" / ".write-test" / "in-the-way");
+    const auto before = contentsOf(user());
+
+    ASSERT_TRUE(start()) << game->startError;
+    PilotFiles& files = *game->pilotFiles;
+    EXPECT_EQ(warningsNaming("cannot be written"), 1);
+    EXPECT_EQ(game->pilot->name, "Ace");
+    EXPECT_EQ(game->pilot->credits, 777);
+    EXPECT_TRUE(files.canContinue()) << files.message();
+    EXPECT_FALSE(files.noLastPilot) << "Load Pilot stays offered";
+    EXPECT_EQ(files.savingNotice().rfind("Nothing will be saved: the user folder ", 0), 0u)
+        << files.savingNotice();
+
+    ASSERT_TRUE(files.createPilot("Bee")) << files.message();
+    EXPECT_EQ(game->pilot->name, "Bee");
+    EXPECT_EQ(game->pilot->credits, 15000);
+    EXPECT_EQ(game->gameState(), kStateSpace);
+    game->pilot->credits = 5;
+    EXPECT_FALSE(files.savePilot());
+    EXPECT_EQ(files.message(), files.savingNotice());
+    game->pilot->credits = 6;
+    files.reloadAfterDeath();
+    EXPECT_EQ(game->pilot->credits, 5) << "a death returns to the last take-off";
+    EXPECT_TRUE(files.canContinue());
+
+    ASSERT_TRUE(files.loadPilot("Ace")) << files.message();
+    EXPECT_EQ(game->pilot->credits, 777);
+    EXPECT_EQ(contentsOf(user()), before);
+}
+
+// Without HOME, XDG_DATA_HOME and --user-dir a new game starts and plays; nothing is written
+// anywhere, not beside the executable and not in the folder the game was started from.
+TEST_F(StartupProblemsTest, NoUserFolderPlaysAndWritesNothingAnywhere) {
+    const fs::path startedFrom = root / "started-from";
+    fs::create_directories(startedFrom);
+    const fs::path previous = fs::current_path();
+    fs::current_path(startedFrom);
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const std::string savedXdg = xdg ? xdg : "";
@@ -190,8 +252,64 @@ TEST_F(StartupProblemsTest, NoUserFolderWritesNothingBesideTheExecutable) {
     if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
     ASSERT_TRUE(started) << game->startError;
     EXPECT_EQ(warningsNaming("no user folder"), 1);
+
+    PilotFiles& files = *game->pilotFiles;
+    EXPECT_FALSE(files.canContinue());
+    ASSERT_TRUE(files.createPilot("Rook")) << files.message();
+    EXPECT_EQ(game->gameState(), kStateSpace);
+    for (int frame = 0; frame < 3; ++frame) game->runFrame();
+    EXPECT_FALSE(files.savePilot());
+    EXPECT_EQ(files.message(),
+              "Nothing will be saved: no user folder is known (neither XDG_DATA_HOME nor HOME is set).");
+    EXPECT_TRUE(files.listPilots().empty());
+    game.reset();
+    fs::current_path(previous);
+    EXPECT_TRUE(fs::is_empty(startedFrom));
     for (const auto& entry : fs::recursive_directory_iterator(app()))
         EXPECT_TRUE(entry.is_symlink() || entry.is_directory()) << entry.path() << " was written";
+}
+
+// The one line that says nothing will be saved is on the main menu's picture.
+TEST_F(StartupProblemsTest, TheMenuSaysNothingWillBeSaved) {
+    fs::create_directories(user() / "pilots" / ".write-test" / "in-the-way");
+    ASSERT_TRUE(start()) << game->startError;
+    const auto noticeLine = [this] {
+        game->setGameState(kStateMainMenu);
+        game->runFrame();
+        game->runFrame();
+        std::vector<uint32_t> strip;
+        for (int x = 20; x < 300; ++x)
+            for (int y = 560; y < 572; ++y) strip.push_back(kit->readPixel(x, y));
+        return strip;
+    };
+    const std::vector<uint32_t> unsaved = noticeLine();
+    game->paths.savingProblem.clear();
+    EXPECT_NE(noticeLine(), unsaved);
+}
+
+// Temporaries of saves a crash interrupted go at the next start; nothing else does, and a
+// link is never followed.
+TEST_F(StartupProblemsTest, StaleTemporariesOfTheGamesOwnFilesAreRemovedAtStart) {
+    const fs::path pilots = user() / "pilots";
+    fs::create_directories(pilots);
+    const fs::path outside = root / "outside.plt";
+    std::ofstream(outside) << "not the game's";
+    const std::string stale[] = {".Ace.plt.a1B2c3", ".Ace.plt.bak.ZZ9zz9", ".lastpilot.Qw3rty",
+                                 ".default.000000", "..write-test.abcdef"};
+    const std::string kept[] = {".Ace.plt.tmp", ".notes.txt.ABCDEF", ".Ace.plt.abc", "Ace.plt.a1B2c3",
+                                ".Ace.plt.a1B2c!"};
+    for (const std::string& name : stale) std::ofstream(pilots / name) << "half a save";
+    for (const std::string& name : kept) std::ofstream(pilots / name) << "someone else's";
+    fs::create_symlink(outside, pilots / ".Bee.plt.Link01");
+    fs::create_directories(pilots / ".Cee.plt.Dir001");
+
+    ASSERT_TRUE(start()) << game->startError;
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(pilots / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(pilots / name)) << name;
+    EXPECT_TRUE(fs::is_symlink(pilots / ".Bee.plt.Link01"));
+    EXPECT_TRUE(fs::is_directory(pilots / ".Cee.plt.Dir001"));
+    EXPECT_EQ(contentsOf(root).at(outside.string()), "not the game's");
+    EXPECT_TRUE(game->trace.contains("Removed 5 temporary files left by an earlier run."));
 }
 
 }  // namespace

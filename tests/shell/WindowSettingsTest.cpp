@@ -51,7 +51,7 @@ TEST_F(WindowSettingsTest, ReadsTheChoiceAndFallsBackToFullScreenOnADamagedFile)
         SCOPED_TRACE(c.what);
         Trace caseTrace;
         write(c.text);
-        WindowSettings settings(path, caseTrace);
+        WindowSettings settings(path, caseTrace, true);
         settings.load();
         EXPECT_EQ(settings.fullscreen(), c.fullscreen);
         EXPECT_EQ(caseTrace.contains("the game starts in full screen"), c.warned);
@@ -59,14 +59,14 @@ TEST_F(WindowSettingsTest, ReadsTheChoiceAndFallsBackToFullScreenOnADamagedFile)
 }
 
 TEST_F(WindowSettingsTest, NoFileIsFullScreenWithoutAWord) {
-    WindowSettings settings(path, trace);
+    WindowSettings settings(path, trace, true);
     settings.load();
     EXPECT_TRUE(settings.fullscreen());
     EXPECT_TRUE(trace.lines().empty());
 }
 
 TEST_F(WindowSettingsTest, AChangeIsWrittenAndReadBackButAnAdoptedModeIsNot) {
-    WindowSettings settings(path, trace);
+    WindowSettings settings(path, trace, true);
     settings.load();
     settings.adopt(false);
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -74,17 +74,28 @@ TEST_F(WindowSettingsTest, AChangeIsWrittenAndReadBackButAnAdoptedModeIsNot) {
     EXPECT_EQ(read(), "fullscreen\n");
     settings.follow(false);
     EXPECT_EQ(read(), "windowed\n");
-    WindowSettings again(path, trace);
+    WindowSettings again(path, trace, true);
     again.load();
     EXPECT_FALSE(again.fullscreen());
 }
 
 TEST_F(WindowSettingsTest, WithoutAUserFolderNothingIsWritten) {
-    WindowSettings settings("", trace);
+    WindowSettings settings("", trace, false);
     settings.load();
     settings.follow(false);
     EXPECT_FALSE(settings.fullscreen());
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// A user folder the game may not write still gives the player's last choice, and keeps it.
+TEST_F(WindowSettingsTest, AFolderThatMayNotBeWrittenIsReadButNeverWritten) {
+    write("windowed\n");
+    WindowSettings settings(path, trace, false);
+    settings.load();
+    EXPECT_FALSE(settings.fullscreen());
+    settings.follow(true);
+    EXPECT_TRUE(settings.fullscreen());
+    EXPECT_EQ(read(), "windowed\n");
 }
 
 }  // namespace
