@@ -139,7 +139,7 @@ constexpr size_t kAwardBytes = 3 * kText;
 constexpr size_t kSystemBytes = 2 * kInt;
 constexpr size_t kPlanetBytes = 2 * kInt;
 constexpr size_t kCivilianMissionBytes = 10 * kInt + 4 * kText;
-constexpr size_t kStockBytes = (SavedStock::kHistoryDays + 6) * kReal + kInt + kText;
+constexpr size_t kStockBytes = (Stock::kHistoryDays + 6) * kReal + kInt + kText;
 
 void writeInts(BinaryWriter& out, const std::vector<int>& values) {
     out.writeInt(static_cast<int32_t>(values.size()));

@@ -63,7 +63,7 @@ TEST_F(DataCheckOnCopy, BrokenSoundAndTruncatedGalaxyAreNamed) {
     EXPECT_EQ(check(report), 1);
     EXPECT_NE(report.find("laser1.wav"), std::string::npos) << report;
     EXPECT_NE(report.find("data/galaxy"), std::string::npos) << report;
-    EXPECT_NE(report.find("file ends"), std::string::npos) << report;
+    EXPECT_NE(report.find("bytes left"), std::string::npos) << report;
 }
 
 // The check refuses what start-up refuses: content out of range, and a picture whose header

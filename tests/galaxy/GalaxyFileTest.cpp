@@ -133,8 +133,9 @@ TEST_F(BrokenGalaxy, RefusesMissingShortSmallAndBadlyLinkedFiles) {
     EXPECT_EQ(back.systems[5].planets[0].imageFile, "stationring.png");
     EXPECT_EQ(back.links.size(), 1u);
 
+    // Cut inside the last list: its count is refused against the bytes left, before allocating.
     fs::resize_file(path, fs::file_size(path) - 4);
-    EXPECT_NE(readError().find("file ends"), std::string::npos);
+    EXPECT_NE(readError().find("bytes left"), std::string::npos);
 
     ASSERT_TRUE(GalaxyFile::write(path, sample(99), error));
     EXPECT_NE(readError().find("only 99 systems"), std::string::npos);
