@@ -1,6 +1,7 @@
 #include "galaxy/GalaxyMapScreen.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "economy/Economy.h"
 #include "flight/Leap.h"
@@ -44,6 +45,16 @@ constexpr int kEdgeLow = 5;
 constexpr int kEdgeHighX = 795;
 constexpr int kEdgeHighY = 595;
 constexpr double kTooltipDelay = 0.5;
+// Window pixels a second the arrow keys pan by, whatever the zoom.
+constexpr double kKeyScrollSpeed = 500.0;
+// A press moved further than this is a drag, not a click.
+constexpr int kDragSlop = 4;
+// The find field, in the side panel's free space between the blocks and the scroll buttons.
+constexpr int kFindCaptionX = 30;
+constexpr int kFindCaptionY = 378;
+constexpr int kFindX = 30;
+constexpr int kFindY = 392;
+constexpr int kFindMaxChars = 12;
 
 }  // namespace
 
@@ -51,6 +62,7 @@ void GalaxyMapScreen::build(Game& game) {
     Galaxy& galaxy = *game.galaxy;
     galaxy.releasePlanetPictures();
     markedSystems_ = game.missions->destinationSystems();
+    missionSystems_ = game.missions->runningDestinations();
     galaxy.centreOnCurrent();
     mapPanel_ = std::make_unique<Panel>(game, kMapSize, kMapSize, kMapLeft, 0, false, "");
     mapPanel_->addPictureBox(kMapSize, kMapSize, 0, 0, false, game.paths.art("galaxy.jpg"));
@@ -58,6 +70,12 @@ void GalaxyMapScreen::build(Game& game) {
     addButtons(game);
     currentBlock_ = addInfoBlock(game, kCurrentHeadingY, "Current System:");
     destinationBlock_ = addInfoBlock(game, kDestinationHeadingY, "Final Destination:");
+    sidePanel_->addLabel(kFindCaptionX, kFindCaptionY, game.fonts->smallBlueFont, "Find: Tab, then a name", false);
+    find_ = &sidePanel_->addTextEntry(kFindMaxChars, kFindX, kFindY, game.fonts->smallFont, false, false);
+    find_->setFocused(false);
+    lastFind_.clear();
+    dragging_ = false;
+    mainHotKey_ = sidePanel_->pushButton(kMainButton).hotKey();
     fillInfoBlocks(game);
 }
 
@@ -123,16 +141,22 @@ void GalaxyMapScreen::fillInfoBlock(const Game& game, const InfoBlock& block, in
 void GalaxyMapScreen::tearDown(Game&) {
     currentBlock_ = {};
     destinationBlock_ = {};
+    find_ = nullptr;
     mapPanel_.reset();
     sidePanel_.reset();
     markedSystems_.clear();
+    missionSystems_.clear();
 }
 
 void GalaxyMapScreen::frame(Game& game) {
+    dragWithMouse(game);
     pickWithMouse(game);
     zoomWithWheel(game);
     scrollAtEdges(game);
+    scrollWithKeys(game);
+    lendKeysToFind(game);
     const int clicked = sidePanel_->update();
+    findByName(game);
     if (clicked == kMainButton) {
         if (game.galaxy->mapMissionMode) {
             game.setGameState(kStateMissionBoard);
@@ -151,8 +175,62 @@ void GalaxyMapScreen::frame(Game& game) {
     draw(game);
 }
 
+void GalaxyMapScreen::dragWithMouse(Game& game) {
+    const int state = game.input->keyState(kKeyMouseLeft);
+    const int x = game.mouse.x;
+    const int y = game.mouse.y;
+    if (state == kKeyPressed) {
+        dragging_ = false;
+        dragX_ = x;
+        dragY_ = y;
+        return;
+    }
+    if (state != kKeyHeld || !mapPanel_->pointInside(dragX_, dragY_)) return;
+    if (!dragging_ && std::abs(x - dragX_) <= kDragSlop && std::abs(y - dragY_) <= kDragSlop) return;
+    dragging_ = true;
+    Galaxy& galaxy = *game.galaxy;
+    galaxy.scrollBy((dragX_ - x) / galaxy.zoom, (dragY_ - y) / galaxy.zoom);
+    dragX_ = x;
+    dragY_ = y;
+}
+
+void GalaxyMapScreen::scrollWithKeys(Game& game) {
+    const InputManager& input = *game.input;
+    const int dx = input.keyDown(kKeyRightArrow) - input.keyDown(kKeyLeftArrow);
+    const int dy = input.keyDown(kKeyDownArrow) - input.keyDown(kKeyUpArrow);
+    if (dx == 0 && dy == 0) return;
+    Galaxy& galaxy = *game.galaxy;
+    const double step = kKeyScrollSpeed / galaxy.zoom * game.timing.frameSeconds;
+    galaxy.scrollBy(dx * step, dy * step);
+}
+
+void GalaxyMapScreen::lendKeysToFind(Game& game) {
+    if (game.input->keyState(kKeyTab) == kKeyPressed) find_->setFocused(true);
+    sidePanel_->pushButton(kMainButton).setHotKey(find_->focused() ? Button::kNoHotKey : mainHotKey_);
+}
+
+// The map follows the name as it is typed; Enter picks the system and hands the keys back.
+void GalaxyMapScreen::findByName(Game& game) {
+    if (!find_->focused()) return;
+    Galaxy& galaxy = *game.galaxy;
+    const int found = galaxy.findSystem(find_->text());
+    if (find_->text() != lastFind_) {
+        lastFind_ = find_->text();
+        galaxy.centreOn(found);
+    }
+    if (game.input->keyState(kKeyEnter) != kKeyPressed) return;
+    find_->setFocused(false);
+    if (found < 0) return;
+    galaxy.planRouteTo(found);
+    fillInfoBlocks(game);
+}
+
 void GalaxyMapScreen::pickWithMouse(Game& game) {
     if (!mapPanel_->pointInside(game.mouse.x, game.mouse.y)) return;
+    if (dragging_) {
+        if (game.input->keyState(kKeyMouseLeft) == kKeyReleased) dragging_ = false;
+        return;
+    }
     const bool left = game.input->keyState(kKeyMouseLeft) == kKeyReleased;
     const bool right = game.input->keyState(kKeyMouseRight) == kKeyReleased;
     if (!left && !right) return;
@@ -247,7 +325,7 @@ void GalaxyMapScreen::engage(Game& game) {
 
 void GalaxyMapScreen::draw(Game& game) {
     mapPanel_->draw(false);
-    painter_.draw(game, markedSystems_);
+    painter_.draw(game, markedSystems_, missionSystems_);
     sidePanel_->draw(true);
 }
 
