@@ -4,10 +4,10 @@
 #include <string>
 
 #include "catalog/ShipCatalog.h"
+#include "economy/EconomyContext.h"
 #include "economy/Shipyard.h"
 #include "media/Font.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -59,7 +59,7 @@ double ShipSpecsScreen::gaugeFraction(const ShipCatalog& catalog, int classIndex
     return largest > 0.0 ? gauge.figure(catalog.shipClass(classIndex)) / largest : 0.0;
 }
 
-void ShipSpecsScreen::build(Game& game) {
+void ShipSpecsScreen::build(EconomyContext& game) {
     const ShipCatalog& catalog = *game.shipClasses;
     const int index = catalog.valid(shipyard_->inspectedClass) ? shipyard_->inspectedClass : 0;
     const ShipClass& inspected = catalog.shipClass(index);
@@ -74,11 +74,11 @@ void ShipSpecsScreen::build(Game& game) {
     panel_->addPushButton(75, 0, 460, 510, Button::TextKind, "Done");
 }
 
-void ShipSpecsScreen::tearDown(Game&) {
+void ShipSpecsScreen::tearDown(EconomyContext&) {
     panel_.reset();
 }
 
-void ShipSpecsScreen::frame(Game& game) {
+void ShipSpecsScreen::frame(EconomyContext& game) {
     if (panel_->update() == kDoneButton) {
         game.setGameState(kStateShipyard);
         return;

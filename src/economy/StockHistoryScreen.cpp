@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "economy/EconomyContext.h"
 #include "economy/StockMarket.h"
 #include "economy/StockScreen.h"
 #include "media/Font.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -24,7 +24,7 @@ constexpr double kFarOff = 1e6;
 
 }  // namespace
 
-void StockHistoryScreen::build(Game& game) {
+void StockHistoryScreen::build(EconomyContext& game) {
     panel_ = std::make_unique<Panel>(game, 320, 360, 240, 140, false, "");
     panel_->addPushButton(50, 0, 250, 325, Button::TextKind, "Done");
     const int slot = stocks_->historySlot();
@@ -35,13 +35,13 @@ void StockHistoryScreen::build(Game& game) {
     panel_->addInsetFrame(9, 6, 300, 313);
 }
 
-void StockHistoryScreen::tearDown(Game& game) {
+void StockHistoryScreen::tearDown(EconomyContext& game) {
     panel_.reset();
     // Anywhere but back to the stock screen, the panel kept for the way back is not needed.
     if (game.gameState() != kStateStocks) stocks_->release();
 }
 
-void StockHistoryScreen::frame(Game& game) {
+void StockHistoryScreen::frame(EconomyContext& game) {
     if (panel_->update() == kDone) {
         game.setGameState(kStateStocks);
         return;
@@ -64,7 +64,7 @@ bool StockHistoryScreen::graphPoints(const std::array<double, Stock::kHistoryDay
     return true;
 }
 
-void StockHistoryScreen::drawGraph(Game& game) const {
+void StockHistoryScreen::drawGraph(EconomyContext& game) const {
     const int slot = stocks_->historySlot();
     if (slot < 0 || slot >= StockMarket::kStocks) return;
     Graph points;

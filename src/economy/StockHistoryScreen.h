@@ -3,9 +3,10 @@
 #include <array>
 #include <memory>
 
+#include "economy/EconomyContext.h"
 #include "economy/Stock.h"
-#include "shell/Screen.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -13,7 +14,7 @@ class StockScreen;
 
 // One company's last fifty prices as a white line graph, drawn over the stock screen it
 // was opened from. "Done" goes back to that screen.
-class StockHistoryScreen : public Screen {
+class StockHistoryScreen : public ContextScreen<EconomyContext> {
 public:
     struct Point {
         int x = 0;
@@ -21,18 +22,18 @@ public:
     };
     using Graph = std::array<Point, Stock::kHistoryDays>;
 
-    explicit StockHistoryScreen(StockScreen& stocks) : stocks_(&stocks) {}
+    StockHistoryScreen(EconomyContext& game, StockScreen& stocks) : ContextScreen(game), stocks_(&stocks) {}
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
     // The window points of a history, oldest first, scaled to its highest price. False when
     // no price is above zero, so there is nothing to scale to.
     static bool graphPoints(const std::array<double, Stock::kHistoryDays>& history, Graph& points);
 
 private:
-    void drawGraph(Game& game) const;
+    void drawGraph(EconomyContext& game) const;
 
     StockScreen* stocks_;
     std::unique_ptr<Panel> panel_;

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "economy/CounterList.h"
-#include "shell/Screen.h"
+#include "economy/EconomyContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -13,19 +14,20 @@ class Planet;
 // The trade screen of a landed planet: the ten goods with the units in the hold and the price
 // here, bought and sold unit by unit (B and S trade ten a frame while held). "Done" goes back
 // to the planet.
-class TradeScreen : public Screen {
+class TradeScreen : public ContextScreen<EconomyContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kBuy = 0, kSell, kDone };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
 private:
-    void trade(Game& game, int buyUnits, int sellUnits);
-    void refreshRow(Game& game, int row);
-    void refreshCaptions(Game& game);
-    void showSelection(Game& game);
+    void trade(EconomyContext& game, int buyUnits, int sellUnits);
+    void refreshRow(EconomyContext& game, int row);
+    void refreshCaptions(EconomyContext& game);
+    void showSelection(EconomyContext& game);
 
     std::unique_ptr<Panel> panel_;
     CounterList rows_;  // a commodity a row

@@ -2,7 +2,7 @@
 
 #include "media/Font.h"
 #include "pilot/FileMessage.h"
-#include "shell/Game.h"
+#include "pilot/PilotContext.h"
 #include "shell/PilotFiles.h"
 
 namespace vantrell {
@@ -18,13 +18,13 @@ constexpr int kMessageGap = 10;
 
 }  // namespace
 
-void LoadPilotScreen::build(Game& game) {
+void LoadPilotScreen::build(PilotContext& game) {
     if (!backdrop_) backdrop_ = std::make_unique<TitleBackdrop>(game);
     backupOffered_.clear();
     buildWindow(game, 0);
 }
 
-void LoadPilotScreen::buildWindow(Game& game, int selectedRow) {
+void LoadPilotScreen::buildWindow(PilotContext& game, int selectedRow) {
     const int height = kWindowHeight + (backupOffered_.empty() ? 0 : kBackupRowHeight);
     panel_ = std::make_unique<Panel>(game, 300, height, kWindowX, kWindowY, true, "Load Pilot");
     panel_->addPushButton(100, 0, 25, 250, Button::TextKind, "Load Pilot");
@@ -36,7 +36,7 @@ void LoadPilotScreen::buildWindow(Game& game, int selectedRow) {
     if (selectedRow < list_->rowCount()) list_->select(selectedRow);
 }
 
-void LoadPilotScreen::tearDown(Game&) {
+void LoadPilotScreen::tearDown(PilotContext&) {
     list_ = nullptr;
     panel_.reset();
 }
@@ -46,7 +46,7 @@ std::string LoadPilotScreen::chosenName() const {
     return row == ListBox::kNoRow ? std::string() : list_->column(0, row);
 }
 
-void LoadPilotScreen::load(Game& game) {
+void LoadPilotScreen::load(PilotContext& game) {
     const std::string name = chosenName();
     PilotFiles& files = *game.pilotFiles;
     if (files.loadPilot(name)) return;
@@ -56,7 +56,7 @@ void LoadPilotScreen::load(Game& game) {
     buildWindow(game, list_->selectedRow());
 }
 
-void LoadPilotScreen::frame(Game& game) {
+void LoadPilotScreen::frame(PilotContext& game) {
     switch (panel_->update()) {
         case kLoad:
             load(game);
