@@ -3,7 +3,7 @@
 namespace vantrell {
 
 class Button;
-class Game;
+struct FlightContext;
 class StarField;
 
 // Leaving a system: landing on the nearest port or the quantum leap out, and arriving in
@@ -14,20 +14,20 @@ namespace leap {
 // units of departure times 2.5.
 inline constexpr double kArrivalDistance = 5000.0;
 
-void tryLand(Game& game);
+void tryLand(FlightContext& game);
 // Whether the player's ship is far enough from the system centre for a leap.
-bool farEnoughToLeap(const Game& game);
+bool farEnoughToLeap(const FlightContext& game);
 // A green frame round the HUD's leap button while the ship is far enough out, so the
 // player knows when the leap can start.
-void drawReadyMark(Game& game, const Button& leapButton);
-void startLeap(Game& game, double heading);
-bool leapFinished(Game& game);
+void drawReadyMark(FlightContext& game, const Button& leapButton);
+void startLeap(FlightContext& game, double heading);
+bool leapFinished(FlightContext& game);
 // One drawn frame of a leap under way: the streaks grow while departing and shrink while
 // arriving, the player's ship flies with them, the hum follows, and the arrival ends the
 // leap once the streaks are gone. Streaks come from the main star layer's stars.
-void runStreaks(Game& game, const StarField& stars);
+void runStreaks(FlightContext& game, const StarField& stars);
 // The galaxy map has placed the player's ship in the new system; the streaks run backwards.
-void arrive(Game& game, double heading);
+void arrive(FlightContext& game, double heading);
 
 }  // namespace leap
 

@@ -3,18 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "economy/Economy.h"
-#include "flight/Leap.h"
-#include "flight/SpaceScene.h"
+#include "events/WorldMoves.h"
+#include "flight/FlightContext.h"
 #include "galaxy/Galaxy.h"
 #include "galaxy/Governments.h"
-#include "media/Angles.h"
 #include "media/Bindings.h"
-#include "media/Counter.h"
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "missions/MissionRules.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -58,7 +54,7 @@ constexpr int kFindMaxChars = 12;
 
 }  // namespace
 
-void GalaxyMapScreen::build(Game& game) {
+void GalaxyMapScreen::build(FlightContext& game) {
     Galaxy& galaxy = *game.galaxy;
     galaxy.releasePlanetPictures();
     markedSystems_ = game.missions->destinationSystems();
@@ -79,7 +75,7 @@ void GalaxyMapScreen::build(Game& game) {
     fillInfoBlocks(game);
 }
 
-void GalaxyMapScreen::addButtons(Game& game) {
+void GalaxyMapScreen::addButtons(FlightContext& game) {
     Panel& side = *sidePanel_;
     if (game.galaxy->mapMissionMode) {
         side.addPushButton(150, 0, 25, 25, Button::TextKind, "Back", kKeyM)
@@ -101,7 +97,7 @@ void GalaxyMapScreen::addButtons(Game& game) {
     side.addPushButton(60, 0, 70, 490, Button::TextKind, "Down");
 }
 
-GalaxyMapScreen::InfoBlock GalaxyMapScreen::addInfoBlock(Game& game, int headingY,
+GalaxyMapScreen::InfoBlock GalaxyMapScreen::addInfoBlock(FlightContext& game, int headingY,
                                                          const std::string& heading) {
     Panel& side = *sidePanel_;
     Fonts& fonts = *game.fonts;
@@ -116,12 +112,12 @@ GalaxyMapScreen::InfoBlock GalaxyMapScreen::addInfoBlock(Game& game, int heading
     return values;
 }
 
-void GalaxyMapScreen::fillInfoBlocks(const Game& game) {
+void GalaxyMapScreen::fillInfoBlocks(const FlightContext& game) {
     fillInfoBlock(game, currentBlock_, game.galaxy->currentSystem);
     fillInfoBlock(game, destinationBlock_, game.galaxy->destination);
 }
 
-void GalaxyMapScreen::fillInfoBlock(const Game& game, const InfoBlock& block, int index) {
+void GalaxyMapScreen::fillInfoBlock(const FlightContext& game, const InfoBlock& block, int index) {
     const Galaxy& galaxy = *game.galaxy;
     for (Label* value : block) value->setText("");
     if (!galaxy.validSystem(index)) return;
@@ -138,7 +134,7 @@ void GalaxyMapScreen::fillInfoBlock(const Game& game, const InfoBlock& block, in
     for (size_t row = 0; row < block.size(); ++row) block[row]->setText(values[row]);
 }
 
-void GalaxyMapScreen::tearDown(Game&) {
+void GalaxyMapScreen::tearDown(FlightContext&) {
     currentBlock_ = {};
     destinationBlock_ = {};
     find_ = nullptr;
@@ -148,7 +144,7 @@ void GalaxyMapScreen::tearDown(Game&) {
     missionSystems_.clear();
 }
 
-void GalaxyMapScreen::frame(Game& game) {
+void GalaxyMapScreen::frame(FlightContext& game) {
     dragWithMouse(game);
     pickWithMouse(game);
     zoomWithWheel(game);
@@ -175,7 +171,7 @@ void GalaxyMapScreen::frame(Game& game) {
     draw(game);
 }
 
-void GalaxyMapScreen::dragWithMouse(Game& game) {
+void GalaxyMapScreen::dragWithMouse(FlightContext& game) {
     const int state = game.input->keyState(kKeyMouseLeft);
     const int x = game.mouse.x;
     const int y = game.mouse.y;
@@ -194,7 +190,7 @@ void GalaxyMapScreen::dragWithMouse(Game& game) {
     dragY_ = y;
 }
 
-void GalaxyMapScreen::scrollWithKeys(Game& game) {
+void GalaxyMapScreen::scrollWithKeys(FlightContext& game) {
     const InputManager& input = *game.input;
     const int dx = input.keyDown(kKeyRightArrow) - input.keyDown(kKeyLeftArrow);
     const int dy = input.keyDown(kKeyDownArrow) - input.keyDown(kKeyUpArrow);
@@ -204,13 +200,13 @@ void GalaxyMapScreen::scrollWithKeys(Game& game) {
     galaxy.scrollBy(dx * step, dy * step);
 }
 
-void GalaxyMapScreen::lendKeysToFind(Game& game) {
+void GalaxyMapScreen::lendKeysToFind(FlightContext& game) {
     if (game.input->keyState(kKeyTab) == kKeyPressed) find_->setFocused(true);
     sidePanel_->pushButton(kMainButton).setHotKey(find_->focused() ? Button::kNoHotKey : mainHotKey_);
 }
 
 // The map follows the name as it is typed; Enter picks the system and hands the keys back.
-void GalaxyMapScreen::findByName(Game& game) {
+void GalaxyMapScreen::findByName(FlightContext& game) {
     if (!find_->focused()) return;
     Galaxy& galaxy = *game.galaxy;
     const int found = galaxy.findSystem(find_->text());
@@ -225,7 +221,7 @@ void GalaxyMapScreen::findByName(Game& game) {
     fillInfoBlocks(game);
 }
 
-void GalaxyMapScreen::pickWithMouse(Game& game) {
+void GalaxyMapScreen::pickWithMouse(FlightContext& game) {
     if (!mapPanel_->pointInside(game.mouse.x, game.mouse.y)) return;
     if (dragging_) {
         if (game.input->keyState(kKeyMouseLeft) == kKeyReleased) dragging_ = false;
@@ -245,12 +241,12 @@ void GalaxyMapScreen::pickWithMouse(Game& game) {
     fillInfoBlocks(game);
 }
 
-void GalaxyMapScreen::zoomWithWheel(Game& game) {
+void GalaxyMapScreen::zoomWithWheel(FlightContext& game) {
     if (game.input->wheelUp()) game.galaxy->zoomBy(kWheelZoom);
     if (game.input->wheelDown()) game.galaxy->zoomBy(1.0 / kWheelZoom);
 }
 
-void GalaxyMapScreen::scrollAtEdges(Game& game) {
+void GalaxyMapScreen::scrollAtEdges(FlightContext& game) {
     Galaxy& galaxy = *game.galaxy;
     const double step = kEdgeScrollSpeed / galaxy.zoom * game.timing.frameSeconds;
     const int x = game.mouse.x;
@@ -260,7 +256,7 @@ void GalaxyMapScreen::scrollAtEdges(Game& game) {
     if (dx != 0.0 || dy != 0.0) galaxy.scrollBy(dx, dy);
 }
 
-void GalaxyMapScreen::pressButton(Game& game, int button) {
+void GalaxyMapScreen::pressButton(FlightContext& game, int button) {
     Galaxy& galaxy = *game.galaxy;
     const double step = kButtonScroll / galaxy.zoom;
     switch (button) {
@@ -288,42 +284,18 @@ void GalaxyMapScreen::pressButton(Game& game, int button) {
 }
 
 // The route stays planned for the next leap; the system's planets come back into view.
-void GalaxyMapScreen::backToFlight(Game& game) {
+void GalaxyMapScreen::backToFlight(FlightContext& game) {
     game.galaxy->mapPlanMode = false;
     game.galaxy->loadPlanetPictures(game);
     game.setGameState(kStateSpace);
 }
 
-// The ship comes out of the leap on the side of the new system that faces the old one,
-// pointing at the centre.
-void GalaxyMapScreen::engage(Game& game) {
-    Galaxy& galaxy = *game.galaxy;
-    const int previous = galaxy.advanceAlongRoute();
-    galaxy.enterSystem(game, galaxy.currentSystem);
-    const StarSystem& from = galaxy.system(previous);
-    const StarSystem& to = galaxy.current();
-    double dx = from.x - to.x;
-    double dy = from.y - to.y;
-    const double length = std::hypot(dx, dy);
-    // Two systems drawn on the same spot give no direction; come in from the right.
-    if (length > 0.0) {
-        dx /= length;
-        dy /= length;
-    } else {
-        dx = 1.0;
-        dy = 0.0;
-    }
-    Ship& ship = *game.space->playerShip();
-    ship.x = dx * leap::kArrivalDistance;
-    ship.y = dy * leap::kArrivalDistance;
-    ship.setHeading(std::atan2(ship.x, ship.y) * kFlightDegreesPerRadian + 90.0);
-    leap::arrive(game, ship.heading);
-    countOne(galaxy.jumpCount);
-    economy::advanceMarketDays(game, 1);
+void GalaxyMapScreen::engage(FlightContext& game) {
+    game.moves.leapToNextSystem();
     game.setGameState(kStateSpace);
 }
 
-void GalaxyMapScreen::draw(Game& game) {
+void GalaxyMapScreen::draw(FlightContext& game) {
     mapPanel_->draw(false);
     painter_.draw(game, markedSystems_, missionSystems_);
     sidePanel_->draw(true);

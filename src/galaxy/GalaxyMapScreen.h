@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "flight/FlightContext.h"
 #include "galaxy/GalaxyMapPainter.h"
-#include "shell/Screen.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -17,43 +18,43 @@ namespace vantrell {
 // Galaxy, so they outlast a visit. A system is also found by name: the "Find" field (a click or
 // Tab gives it the keys) centres the map on the name typed so far, and Enter picks it as a
 // left click would. The map pans by dragging it and with the arrow keys held.
-class GalaxyMapScreen : public Screen {
+class GalaxyMapScreen : public ContextScreen<FlightContext> {
 public:
     enum ButtonIndex { kMainButton = 0, kZoomIn, kZoomOut, kLeft, kRight, kUp, kDown };
     static constexpr int kInfoRows = 7;
 
-    explicit GalaxyMapScreen(Game& game) : painter_(game) {}
+    explicit GalaxyMapScreen(FlightContext& game) : ContextScreen(game), painter_(game) {}
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(FlightContext& game) override;
+    void frame(FlightContext& game) override;
+    void tearDown(FlightContext& game) override;
 
     // What the built screen shows.
     const TextEntry& findField() const { return *find_; }
 
 private:
-    void addButtons(Game& game);
+    void addButtons(FlightContext& game);
     // The value labels of one information block, owned by the side panel.
     using InfoBlock = std::array<Label*, kInfoRows>;
 
     // A boxed block of caption and value rows under a heading.
-    InfoBlock addInfoBlock(Game& game, int headingY, const std::string& heading);
-    void fillInfoBlocks(const Game& game);
-    void fillInfoBlock(const Game& game, const InfoBlock& block, int system);
-    void pickWithMouse(Game& game);
+    InfoBlock addInfoBlock(FlightContext& game, int headingY, const std::string& heading);
+    void fillInfoBlocks(const FlightContext& game);
+    void fillInfoBlock(const FlightContext& game, const InfoBlock& block, int system);
+    void pickWithMouse(FlightContext& game);
     // A left button held and moved over the map drags it; its release then picks nothing.
-    void dragWithMouse(Game& game);
-    void scrollWithKeys(Game& game);
+    void dragWithMouse(FlightContext& game);
+    void scrollWithKeys(FlightContext& game);
     // Before the panel's update: the field takes the keys while it has the focus, so the main
     // button's hot key rests (Shift makes capitals, M may be typed).
-    void lendKeysToFind(Game& game);
-    void findByName(Game& game);
-    void zoomWithWheel(Game& game);
-    void scrollAtEdges(Game& game);
-    void pressButton(Game& game, int button);
-    void engage(Game& game);
-    void backToFlight(Game& game);
-    void draw(Game& game);
+    void lendKeysToFind(FlightContext& game);
+    void findByName(FlightContext& game);
+    void zoomWithWheel(FlightContext& game);
+    void scrollAtEdges(FlightContext& game);
+    void pressButton(FlightContext& game, int button);
+    void engage(FlightContext& game);
+    void backToFlight(FlightContext& game);
+    void draw(FlightContext& game);
 
     GalaxyMapPainter painter_;
     std::unique_ptr<Panel> mapPanel_;

@@ -1,7 +1,7 @@
 #include "pilot/IntroScreen.h"
 
 #include "media/InputManager.h"
-#include "shell/Game.h"
+#include "pilot/PilotContext.h"
 
 namespace vantrell {
 
@@ -14,16 +14,16 @@ constexpr int kDismissRanges[][2] = {{13, 13}, {32, 32}, {128, 131}, {97, 122}, 
 
 }  // namespace
 
-void IntroScreen::build(Game& game) {
+void IntroScreen::build(PilotContext& game) {
     panel_ = std::make_unique<Panel>(game, kScreenWidth, kScreenHeight, 0, 0, false, "");
     panel_->addPictureBox(kScreenWidth, kScreenHeight, 0, 0, false, game.paths.art("intro4.jpg"));
 }
 
-void IntroScreen::tearDown(Game&) {
+void IntroScreen::tearDown(PilotContext&) {
     panel_.reset();
 }
 
-bool IntroScreen::dismissed(const Game& game) {
+bool IntroScreen::dismissed(const PilotContext& game) {
     for (const auto& range : kDismissRanges) {
         for (int code = range[0]; code <= range[1]; ++code) {
             if (game.input->keyState(code) == kKeyReleased) return true;
@@ -32,7 +32,7 @@ bool IntroScreen::dismissed(const Game& game) {
     return false;
 }
 
-void IntroScreen::frame(Game& game) {
+void IntroScreen::frame(PilotContext& game) {
     if (dismissed(game)) {
         game.setGameState(kStateNewPilot);
         return;

@@ -3,7 +3,7 @@
 #include "media/Font.h"
 #include "media/NumberFormat.h"
 #include "pilot/FileMessage.h"
-#include "shell/Game.h"
+#include "pilot/PilotContext.h"
 
 namespace vantrell {
 
@@ -27,13 +27,13 @@ constexpr const char* kDamaged = "damaged";
 
 }  // namespace
 
-void LoadPilotScreen::build(Game& game) {
+void LoadPilotScreen::build(PilotContext& game) {
     if (!backdrop_) backdrop_ = std::make_unique<TitleBackdrop>(game);
     backupOffered_.clear();
     buildWindow(game, 0);
 }
 
-void LoadPilotScreen::buildWindow(Game& game, int selectedRow) {
+void LoadPilotScreen::buildWindow(PilotContext& game, int selectedRow) {
     const int height = kWindowHeight + (backupOffered_.empty() ? 0 : kBackupRowHeight);
     panel_ = std::make_unique<Panel>(game, 300, height, kWindowX, kWindowY, true, "Load Pilot");
     panel_->addPushButton(100, 0, 25, 250, Button::TextKind, "Load Pilot");
@@ -52,9 +52,10 @@ void LoadPilotScreen::buildWindow(Game& game, int selectedRow) {
     buildDetails(game);
 }
 
-void LoadPilotScreen::buildDetails(Game& game) {
+void LoadPilotScreen::buildDetails(PilotContext& game) {
     detailsRow_ = list_->selectedRow();
-    details_ = std::make_unique<Panel>(game, kDetailsWidth, kDetailsHeight, kDetailsX, kWindowY, true, "Pilot");
+    details_ =
+        std::make_unique<Panel>(game, kDetailsWidth, kDetailsHeight, kDetailsX, kWindowY, true, "Pilot");
     if (detailsRow_ == ListBox::kNoRow) return;
     const PilotFiles::Summary& s = summaries_[static_cast<size_t>(detailsRow_)];
     Fonts& fonts = *game.fonts;
@@ -79,17 +80,18 @@ void LoadPilotScreen::buildDetails(Game& game) {
         line(1, fonts.smallBlueFont, "Ship:");
         line(2, fonts.smallBlueFont, "Credits:");
         const int valueY = 13;
-        for (const auto& [row, value] : {std::pair{0, s.system}, {1, s.shipClass},
-                                         {2, formatMoney(s.credits, false, true)}}) {
-            details_->addLabel(kDetailsTextX, kDetailsFirstY + row * kDetailsRowStep + valueY, fonts.mediumFont,
-                               value, false)
+        for (const auto& [row, value] :
+             {std::pair{0, s.system}, {1, s.shipClass}, {2, formatMoney(s.credits, false, true)}}) {
+            details_
+                ->addLabel(kDetailsTextX, kDetailsFirstY + row * kDetailsRowStep + valueY, fonts.mediumFont,
+                           value, false)
                 .cutAt(kDetailsX + kDetailsWidth - kDetailsTextX);
         }
     }
     details_->addPushButton(80, 0, 75, kDetailsButtonY, Button::TextKind, "Delete");
 }
 
-void LoadPilotScreen::tearDown(Game&) {
+void LoadPilotScreen::tearDown(PilotContext&) {
     list_ = nullptr;
     details_.reset();
     summaries_.clear();
@@ -101,7 +103,7 @@ std::string LoadPilotScreen::chosenName() const {
     return row == ListBox::kNoRow ? std::string() : list_->column(0, row);
 }
 
-void LoadPilotScreen::load(Game& game) {
+void LoadPilotScreen::load(PilotContext& game) {
     const std::string name = chosenName();
     PilotFiles& files = *game.pilotFiles;
     if (files.loadPilot(name)) return;
@@ -111,13 +113,14 @@ void LoadPilotScreen::load(Game& game) {
     buildWindow(game, list_->selectedRow());
 }
 
-void LoadPilotScreen::actOnDetails(Game& game, int clicked) {
+void LoadPilotScreen::actOnDetails(PilotContext& game, int clicked) {
     if (clicked == kDelete && !asking_) {
         asking_ = true;
         buildDetails(game);
     } else if (clicked == kDelete) {
         const int row = list_->selectedRow();
-        if (game.pilotFiles->moveToDeleted(chosenName()) && backupOffered_ == chosenName()) backupOffered_.clear();
+        if (game.pilotFiles->moveToDeleted(chosenName()) && backupOffered_ == chosenName())
+            backupOffered_.clear();
         buildWindow(game, row > 0 ? row - 1 : 0);
     } else if (clicked == kKeep) {
         asking_ = false;
@@ -125,7 +128,7 @@ void LoadPilotScreen::actOnDetails(Game& game, int clicked) {
     }
 }
 
-void LoadPilotScreen::frame(Game& game) {
+void LoadPilotScreen::frame(PilotContext& game) {
     switch (panel_->update()) {
         case kLoad:
             load(game);

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "pilot/PilotContext.h"
 #include "pilot/TitleBackdrop.h"
 #include "shell/PilotFiles.h"
-#include "shell/Screen.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -16,15 +17,16 @@ namespace vantrell {
 // the pilot's credits ("damaged" for a file that would not load), and a box beside the window
 // tells where the chosen pilot is and in what ship; its "Delete", once confirmed, moves the
 // pilot's files into the pilots folder's "deleted" folder.
-class LoadPilotScreen : public Screen {
+class LoadPilotScreen : public ContextScreen<PilotContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kLoad = 0, kCancel, kLoadBackup };
     // The box beside the window: "Delete", then on the question "Delete" and "Keep".
     enum DetailsButton { kDelete = 0, kKeep };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(PilotContext& game) override;
+    void frame(PilotContext& game) override;
+    void tearDown(PilotContext& game) override;
 
     // What the built screen shows.
     const ListBox& list() const { return *list_; }
@@ -32,12 +34,12 @@ public:
 
 private:
     // The window, taller by a row with the backup's button while a backup is on offer.
-    void buildWindow(Game& game, int selectedRow);
+    void buildWindow(PilotContext& game, int selectedRow);
     // The box of the selected pilot, or the question whether to delete it.
-    void buildDetails(Game& game);
+    void buildDetails(PilotContext& game);
     std::string chosenName() const;
-    void load(Game& game);
-    void actOnDetails(Game& game, int clicked);
+    void load(PilotContext& game);
+    void actOnDetails(PilotContext& game, int clicked);
 
     // Drawn behind the window, so nothing of the screen before shows through.
     std::unique_ptr<TitleBackdrop> backdrop_;

@@ -335,7 +335,7 @@ void PilotFiles::reloadAfterDeath() {
 }
 
 void PilotFiles::enterCurrentSystem() {
-    game_->galaxy->enterSystem(*game_, game_->galaxy->currentSystem);
+    game_->moves.enterSystem(game_->galaxy->currentSystem);
     needsSystemEntry = false;
 }
 
