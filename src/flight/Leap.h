@@ -15,10 +15,13 @@ namespace leap {
 inline constexpr double kArrivalDistance = 5000.0;
 
 void tryLand(Game& game);
-// Whether the player's ship is far enough from the system centre for a leap.
-bool farEnoughToLeap(const Game& game);
-// A green frame round the HUD's leap button while the ship is far enough out, so the
-// player knows when the leap can start.
+// Why the leap command would not start a leap with this heading now, or nullptr when it
+// would. An empty text: a leap is already under way, which the command passes over in silence.
+const char* leapRefusal(const Game& game, double heading);
+// Whether the leap key would start a leap now: the player's ship is flying and nothing
+// refuses its heading. The HUD's ready mark and the harness read this one rule.
+bool leapReady(const Game& game);
+// A green frame round the HUD's leap button exactly while the leap key would start a leap.
 void drawReadyMark(Game& game, const Button& leapButton);
 void startLeap(Game& game, double heading);
 bool leapFinished(Game& game);
@@ -28,6 +31,9 @@ bool leapFinished(Game& game);
 void runStreaks(Game& game, const StarField& stars);
 // The galaxy map has placed the player's ship in the new system; the streaks run backwards.
 void arrive(Game& game, double heading);
+// The player stays after all: the finished departure ends where it stands, and the ship,
+// where the leap took it, is the player's again (its speed falls back under the limit).
+void abandon(Game& game);
 
 }  // namespace leap
 
