@@ -21,6 +21,7 @@ Ship& SpaceScene::replacePlayerShip(std::unique_ptr<Ship> ship) {
         ships_.push_back(std::move(ship));
     }
     registerShip(*ships_.front());
+    playerDeathCause.clear();
     return *ships_.front();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "events/GameEvent.h"
@@ -93,6 +94,9 @@ public:
     LeapState leap;
     // The ship the transporter boarded last.
     ShipHandle boarded;
+    // What destroyed the player's ship, in the words shown over the wreck; empty while it
+    // flies (a new player ship starts without one).
+    std::string playerDeathCause;
 
 private:
     struct ShipSlot {

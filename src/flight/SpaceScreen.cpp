@@ -87,6 +87,7 @@ void SpaceScreen::frame(Game& game) {
         const Stopwatch hudWatch;
         hud_.draw();
         leap::drawReadyMark(game, hud_.button(Hud::kLeap));
+        drawDeathCause(game, *player);
         hud_.tickerStep();
         game.overlay->reportDrawing(scene.drawingMs() + hudWatch.elapsedMs());
     }
@@ -127,6 +128,15 @@ void SpaceScreen::drawPaused(Game& game) {
     hud_.drawStill();
     game.fonts->textFont.drawTextAligned(kHudWidth, kPausedY, kViewWidth, "PAUSED", TextAlign::Centre, 1.0);
     game.overlay->reportDrawing(watch.elapsedMs());
+}
+
+// While the wreck burns before the menu comes, the player reads what happened.
+void SpaceScreen::drawDeathCause(Game& game, const Ship& player) {
+    const std::string& cause = game.space->playerDeathCause;
+    if (!player.destroyed || cause.empty()) return;
+    Font& font = game.fonts->textFont;
+    const int x = kHudWidth + (kViewWidth - font.width(cause)) / 2;
+    font.drawTextOnBlack(*game.canvas, x, kPausedY, cause);
 }
 
 void SpaceScreen::playerControls(Game& game, Ship& player) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "catalog/ShipCatalog.h"
 #include "catalog/WeaponCatalog.h"
 #include "flight/PilotRoster.h"
 #include "flight/Ship.h"
@@ -69,6 +70,16 @@ bool strikes(Game& game, const Shot& shot, Ship& struck) {
     return true;
 }
 
+// The player's last word on the wreck: who fired the shot, or with what when the firing
+// ship is gone already.
+std::string deathCause(const Game& game, const Shot& shot) {
+    const Ship* owner = game.space->resolve(shot.owner);
+    if (!owner) return "Destroyed by a " + game.weapons->weapon(shot.weapon).name + ".";
+    const std::string& className = game.shipClasses->shipClass(owner->classIndex).name;
+    if (owner->name.empty()) return "Destroyed by a " + className + ".";
+    return "Destroyed by " + owner->name + " (" + className + ").";
+}
+
 void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
     const WeaponType& w = game.weapons->weapon(shot.weapon);
     SpaceScene& scene = *game.space;
@@ -86,6 +97,7 @@ void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
                                  : 0.0;
         scene.reportAbout(GameEventKind::ShipKilled, struck, true, value);
     }
+    if (scene.isPlayer(&struck)) scene.playerDeathCause = deathCause(game, shot);
     scene.destroyShip(struck);
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     void addKeyRows(Game& game);
     void addSliders(Game& game);
+    void tellRefusedKey(Game& game, int code) const;
     void applyFields(Game& game) const;
     void applySliders(Game& game) const;
     void loadDefaultControls(Game& game);

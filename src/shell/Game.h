@@ -13,6 +13,7 @@
 #include "shell/PlayerShipFacts.h"
 #include "shell/ScreenTable.h"
 #include "shell/Trace.h"
+#include "ui/Notice.h"
 
 namespace vantrell {
 
@@ -119,6 +120,11 @@ public:
     void togglePause();
     // The player's ship as the pilot's screens show it; no class when there is no ship.
     PlayerShipFacts playerShipFacts() const;
+    // Tells the player in one line why something was refused or what just happened: in
+    // flight through the message log, elsewhere as the notice along the bottom of the screen.
+    void tell(const std::string& text);
+    // The last line told, for the harness.
+    const std::string& lastTold() const { return lastTold_; }
 
     Kit& kit;
     GameOptions options;
@@ -130,6 +136,7 @@ public:
     Pause pause{kit};
     std::unique_ptr<FrameOverlay> overlay;
     Trace trace;
+    Notice notice;
     long frameNumber = 0;
     // Why world set-up stopped, naming the file and the problem; empty while all is well.
     std::string startError;
@@ -178,6 +185,7 @@ private:
     bool worldBuilt_ = false;
     bool graphicsStarted_ = false;
 
+    std::string lastTold_;
     int gameState_ = kStateTitle;
     int tracedState_ = -1;
     FrameObserver* observer_ = nullptr;
