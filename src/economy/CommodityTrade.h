@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vantrell {
 
 class PriceModel;
@@ -21,6 +23,8 @@ public:
     int buy(int k, int units);
     // Answers the units sold.
     int sell(int k, int units);
+    // Why not one more unit could be bought now, in one line; empty when it could.
+    std::string whyNotBuy(int k) const;
 
 private:
     bool buyOne(int k);

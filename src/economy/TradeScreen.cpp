@@ -80,8 +80,9 @@ void TradeScreen::trade(Game& game, int buyUnits, int sellUnits) {
     const PriceModel prices(*game.commodities);
     // Mission cargo takes its share of the hold first.
     CommodityTrade desk(prices, *planet, *game.pilot, cargoCapacity(game) - game.missions->cargoTons());
-    desk.buy(k, buyUnits);
-    desk.sell(k, sellUnits);
+    if (desk.buy(k, buyUnits) < buyUnits) game.tell(desk.whyNotBuy(k));
+    if (desk.sell(k, sellUnits) < sellUnits)
+        game.tell("No more " + game.commodities->name(k) + " in the hold to sell.");
     refreshRow(game, rows_.box().selectedRow());
 }
 

@@ -27,6 +27,7 @@ private:
     int selectedUpgrade() const;
     bool selectedMayBeBought(Game& game) const;
     void buySelected(Game& game);
+    void tellWhyNotBuy(Game& game) const;
 
     std::unique_ptr<Panel> panel_;
     ListBox* list_ = nullptr;

@@ -162,10 +162,20 @@ void SpaceScreen::playerControls(Game& game, Ship& player) {
     if (b[Bindings::QuantumSpeed].releasedOnce()) leap::startLeap(game, player.heading);
     if (b[Bindings::LandOnPlanet].releasedOnce()) leap::tryLand(game);
     const double aim = aimAngle(game, player);
+    if (b[Bindings::FireSecondary].pressedOnce()) tellWhyNoMissile(game, player);
     if (b[Bindings::FireSecondary].isDown()) weapons_fire::fireMissile(game, player);
     if (b[Bindings::FirePrimary].isDown()) {
         weapons_fire::fireTurrets(game, player, aim);
         weapons_fire::fireGuns(game, player, aim);
+    }
+}
+
+// A press that will launch nothing says why, once per press.
+void SpaceScreen::tellWhyNoMissile(Game& game, const Ship& player) const {
+    if (player.selectedMissile < 0) {
+        game.tell("No missiles on board.");
+    } else if (!weapons_fire::missileReloaded(game, player)) {
+        game.tell("The missile launcher is still reloading.");
     }
 }
 

@@ -147,11 +147,17 @@ void fireTurrets(Game& game, Ship& ship, double aim) {
     fireGunTypes(game, ship, aim, true);
 }
 
+bool missileReloaded(const Game& game, const Ship& ship) {
+    if (ship.selectedMissile < 0) return false;
+    const WeaponType& w = game.weapons->weapon(ship.selectedMissile);
+    return ready(game, ship.lastMissileFireTime, ship.missileRateFactor * w.fireRate);
+}
+
 void fireMissile(Game& game, Ship& ship) {
     if (ship.selectedMissile < 0) return;
     const size_t k = static_cast<size_t>(ship.selectedMissile);
     const WeaponType& w = game.weapons->weapon(ship.selectedMissile);
-    if (!ready(game, ship.lastMissileFireTime, ship.missileRateFactor * w.fireRate)) return;
+    if (!missileReloaded(game, ship)) return;
     if (ship.missileCounts[k] >= 1 && ship.energy >= w.energyPerShot) {
         game.space->addShot(Shot::fire(game, ship.selectedMissile, ship.x, ship.y, ship.heading, ship.vx,
                                        ship.vy, ship.gunOffset, ship.target, ship.handle));

@@ -35,6 +35,7 @@ private:
     void addRows();
     // Accept only for an offer whose cargo fits the free hold.
     void refreshAccept(const Game& game);
+    void tellWhyNotAccept(Game& game, int row) const;
     // The briefing, distance and running missions of the selected offer.
     void showSelection(const Game& game);
     void accept(Game& game, int row);

@@ -390,6 +390,7 @@ void Game::runFrame() {
 }
 
 void Game::tell(const std::string& text) {
+    if (text.empty()) return;
     lastTold_ = text;
     if (gameState_ == kStateSpace && messages) {
         messages->addMessage(text);
