@@ -29,31 +29,32 @@ constexpr double kStreakGrowth = 200.0;
 
 }  // namespace
 
-void tryLand(Game& game) {
+LandingAnswer tryLand(Game& game) {
     MessageLog& log = *game.messages;
     if (!game.missions->allowsLanding()) {
         log.addMessage("Can't land - you are in the middle of a mission.");
-        return;
+        return LandingAnswer::Refused;
     }
     const Ship& player = *game.space->playerShip();
     const Planet* planet = game.galaxy ? game.galaxy->currentPlanet(game.space->landingCandidate) : nullptr;
     // A system without ports has nothing near enough to land on.
     if (!planet || std::hypot(planet->x - player.x, planet->y - player.y) >= kLandingRange) {
         log.addMessage("Too far away to land.");
-        return;
+        return LandingAnswer::TooFar;
     }
     const int government = game.galaxy->current().government;
     if (game.relations->towardsPlayer(government, player.government, true) == Relations::kEnemy &&
         !game.missions->isMissionDestination(*planet)) {
         log.addMessage("Space Traffic control: \"So sorry, landing clearance denied\"");
-        return;
+        return LandingAnswer::Refused;
     }
     if (player.speed() < kLandingSpeed) {
         game.space->report(GameEvent(GameEventKind::PlayerLanded).at(game.space->landingCandidate));
         game.setGameState(kStatePlanet);
-        return;
+        return LandingAnswer::Landed;
     }
     log.addMessage("Space Traffic control: \"Traveling too fast to land.  Reduce speed\"");
+    return LandingAnswer::Refused;
 }
 
 const char* leapRefusal(const Game& game, double heading) {

@@ -14,7 +14,11 @@ namespace leap {
 // units of departure times 2.5.
 inline constexpr double kArrivalDistance = 5000.0;
 
-void tryLand(Game& game);
+// What a landing attempt came to: the planet hub opens, or a refusal in the message log,
+// of which "too far away" is told apart (the autopilot offers itself after it).
+enum class LandingAnswer { Landed, TooFar, Refused };
+
+LandingAnswer tryLand(Game& game);
 // Why the leap command would not start a leap with this heading now, or nullptr when it
 // would. An empty text: a leap is already under way, which the command passes over in silence.
 const char* leapRefusal(const Game& game, double heading);

@@ -8,6 +8,7 @@
 
 #include "events/GameEvent.h"
 #include "events/ShipHandle.h"
+#include "flight/Autopilot.h"
 #include "flight/Explosions.h"
 #include "flight/LeapState.h"
 #include "flight/Ship.h"
@@ -92,6 +93,7 @@ public:
     // The current system's planet nearest the player (its index), or -1 without planets.
     int landingCandidate = -1;
     LeapState leap;
+    AutopilotState autopilot;
     // The ship the transporter boarded last.
     ShipHandle boarded;
     // What destroyed the player's ship, in the words shown over the wreck; empty while it

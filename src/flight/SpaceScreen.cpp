@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "flight/Autopilot.h"
 #include "flight/ComputerPilots.h"
 #include "flight/Leap.h"
+#include "flight/PortMarkers.h"
 #include "flight/Radar.h"
 #include "flight/SpaceScene.h"
 #include "flight/Steering.h"
@@ -66,7 +68,11 @@ void SpaceScreen::frame(Game& game) {
     if (active(game)) {
         // The dialogue screen takes over from the next frame; this one still runs.
         game.dialogues->enterIfShowing();
+        autopilot::followControls(game, *game.bindings);
         playerControls(game, *player);
+        if (scene.autopilot.engaged) autopilot::drive(game, *player);
+    } else if (scene.autopilot.engaged) {
+        autopilot::disengage(game);
     }
     previousLeftDown_ = game.mouse.leftDown;
     const Bindings& b = *game.bindings;
@@ -86,6 +92,7 @@ void SpaceScreen::frame(Game& game) {
         scene.stepAndDraw(true);
         const Stopwatch hudWatch;
         hud_.draw();
+        port_markers::draw(game);
         leap::drawReadyMark(game, hud_.button(Hud::kLeap));
         drawDeathCause(game, *player);
         hud_.tickerStep();
@@ -160,7 +167,7 @@ void SpaceScreen::playerControls(Game& game, Ship& player) {
     }
     if (b[Bindings::Reverse].isDown()) player.reverse(1);
     if (b[Bindings::QuantumSpeed].releasedOnce()) leap::startLeap(game, player.heading);
-    if (b[Bindings::LandOnPlanet].releasedOnce()) leap::tryLand(game);
+    if (b[Bindings::LandOnPlanet].releasedOnce()) autopilot::landKey(game);
     const double aim = aimAngle(game, player);
     if (b[Bindings::FireSecondary].pressedOnce()) tellWhyNoMissile(game, player);
     if (b[Bindings::FireSecondary].isDown()) weapons_fire::fireMissile(game, player);
@@ -291,7 +298,7 @@ void SpaceScreen::hudButtons(Game& game, Ship& player) {
             leap::startLeap(game, player.heading);
             break;
         case Hud::kLand:
-            leap::tryLand(game);
+            autopilot::landKey(game);
             break;
         case Hud::kTransporter:
             useTransporter(game, game.space->resolve(player.target));

@@ -29,6 +29,7 @@
 #include "flight/SpaceScreen.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
+#include "galaxy/Planet.h"
 #include "galaxy/GalaxyMapScreen.h"
 #include "galaxy/Governments.h"
 #include "galaxy/Relations.h"
@@ -480,6 +481,10 @@ void Game::dump(std::ostream& out) const {
     if (space && missions) {
         out << "leap.leaping=" << (space->leap.leaping ? 1 : 0) << '\n';
         out << "leap.ready=" << (leap::leapReady(*this) ? 1 : 0) << '\n';
+        out << "autopilot=" << (space->autopilot.engaged ? 1 : 0) << '\n';
+        const Planet* port = galaxy ? galaxy->currentPlanet(space->autopilot.port) : nullptr;
+        out << "autopilot.port=" << (port ? port->name : "") << '\n';
+        out << "death.cause=" << space->playerDeathCause << '\n';
     }
     if (messages) messages->dump(out);
     out << "notice=" << lastTold_ << '\n';
