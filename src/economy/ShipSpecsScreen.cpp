@@ -5,7 +5,9 @@
 
 #include "catalog/ShipCatalog.h"
 #include "economy/Shipyard.h"
+#include "flight/SpaceScene.h"
 #include "media/Font.h"
+#include "media/NumberFormat.h"
 #include "media/Picture.h"
 #include "shell/Game.h"
 
@@ -17,23 +19,30 @@ constexpr int kDoneButton = 0;
 constexpr int kFirstRowY = 170;
 constexpr int kRowStep = 22;
 constexpr int kGaugeBelowLabel = 11;
+// The value ends short of the gauge's end, where the difference from the own class ends.
+constexpr int kValueRight = 440;
+constexpr int kDifferenceRight = 520;
 
 struct FigureGauge {
     const char* label;
     double (*figure)(const ShipClass&);
+    // Recovery and recharge are small fractions of a whole a second: read as percentages.
+    double shownScale = 1.0;
+    const char* unit = "";
+    bool lowerIsBetter = false;
 };
 
 // Catalogue figures only: upgrades and fitted weapons do not count.
 constexpr FigureGauge kRows[ShipSpecsScreen::kRowCount] = {
-    {"Mass:", [](const ShipClass& c) { return c.mass; }},
+    {"Mass:", [](const ShipClass& c) { return c.mass; }, 1.0, "", true},
     {"Acceleration:", [](const ShipClass& c) { return c.acceleration(); }},
     {"Max Speed:", [](const ShipClass& c) { return c.maxSpeed; }},
     {"Turn Speed:", [](const ShipClass& c) { return c.turnSpeed(); }},
     {"Hull:", [](const ShipClass& c) { return c.hull; }},
     {"Shields:", [](const ShipClass& c) { return c.shields; }},
-    {"Hull/Shield Recovery:", [](const ShipClass& c) { return c.recovery(); }},
+    {"Hull/Shield Recovery:", [](const ShipClass& c) { return c.recovery(); }, 100.0, " %/s"},
     {"Energy:", [](const ShipClass& c) { return c.energy; }},
-    {"Energy Recharge:", [](const ShipClass& c) { return c.rechargeRatio(); }},
+    {"Energy Recharge:", [](const ShipClass& c) { return c.rechargeRatio(); }, 100.0, " %/s"},
     {"Evade:", [](const ShipClass& c) { return c.evade; }},
     {"Cannons:", [](const ShipClass& c) { return static_cast<double>(c.maxCannons); }},
     {"Turrets:", [](const ShipClass& c) { return static_cast<double>(c.maxTurrets); }},
@@ -51,7 +60,27 @@ double largestSold(const ShipCatalog& catalog, const FigureGauge& row) {
     return largest;
 }
 
+double shown(const ShipCatalog& catalog, int classIndex, int row) {
+    const FigureGauge& gauge = kRows[row];
+    return gauge.figure(catalog.shipClass(classIndex)) * gauge.shownScale;
+}
+
 }  // namespace
+
+std::string ShipSpecsScreen::valueText(const ShipCatalog& catalog, int classIndex, int row) {
+    return formatFigure(shown(catalog, classIndex, row)) + kRows[row].unit;
+}
+
+std::string ShipSpecsScreen::differenceText(const ShipCatalog& catalog, int classIndex, int ownClass, int row) {
+    const std::string difference = formatFigure(shown(catalog, classIndex, row) - shown(catalog, ownClass, row));
+    if (difference == "0") return "";
+    return difference.front() == '-' ? difference : "+" + difference;
+}
+
+bool ShipSpecsScreen::better(const ShipCatalog& catalog, int classIndex, int ownClass, int row) {
+    const double difference = shown(catalog, classIndex, row) - shown(catalog, ownClass, row);
+    return kRows[row].lowerIsBetter ? difference < 0.0 : difference > 0.0;
+}
 
 double ShipSpecsScreen::gaugeFraction(const ShipCatalog& catalog, int classIndex, int row) {
     const FigureGauge& gauge = kRows[row];
@@ -70,11 +99,26 @@ void ShipSpecsScreen::build(Game& game) {
         panel_->addLabel(30, y, game.fonts->smallFont, kRows[row].label, false);
         panel_->addGauge(490, 7, 30, y + kGaugeBelowLabel, colourPanelBlue).fraction =
             gaugeFraction(catalog, index, row);
+        addFigures(game, index, row, y);
     }
     panel_->addPushButton(75, 0, 460, 510, Button::TextKind, "Done");
 }
 
+void ShipSpecsScreen::addFigures(Game& game, int index, int row, int y) {
+    const ShipCatalog& catalog = *game.shipClasses;
+    Font& font = game.fonts->smallFont;
+    values_[static_cast<size_t>(row)] = &panel_->addLabel(kValueRight, y, font, valueText(catalog, index, row), true);
+    Label& difference = panel_->addLabel(kDifferenceRight, y, font, "", true);
+    differences_[static_cast<size_t>(row)] = &difference;
+    const Ship* own = game.space->playerShip();
+    if (!own || !catalog.valid(own->classIndex)) return;
+    difference.setText(differenceText(catalog, index, own->classIndex, row));
+    difference.setColour(better(catalog, index, own->classIndex, row) ? colourGreen : colourRed);
+}
+
 void ShipSpecsScreen::tearDown(Game&) {
+    values_ = {};
+    differences_ = {};
     panel_.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalog/WeaponCatalog.h"
+#include "catalog/WeaponFigures.h"
 #include "economy/CounterButtons.h"
 #include "economy/Outfitting.h"
 #include "flight/SpaceScene.h"
@@ -112,7 +113,7 @@ void WeaponsShopScreen::showSelection(Game& game) {
     if (w == CounterList::kNoItem || !rows_.box().selectionChanged()) return;
     const WeaponType& weapon = game.weapons->weapon(w);
     picture_->setPicture(game.paths.art(weapon.shopPictureFile));
-    description_->setText(weapon.description);
+    description_->setText(weapon.description + "\n\n" + WeaponFigures::of(weapon).text());
 }
 
 }  // namespace vantrell

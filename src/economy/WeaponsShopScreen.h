@@ -12,7 +12,8 @@ class Ship;
 
 // The weapons shop: the guns, missiles and mines this system sells, with how many the ship
 // carries. A weapon is bought or sold back one at a time for its full price (B and S every
-// frame while held); the captions follow the selected weapon's kind.
+// frame while held); the captions follow the selected weapon's kind, and the description ends
+// with what the weapon does in numbers.
 class WeaponsShopScreen : public Screen {
 public:
     enum ButtonIndex { kBuy = 0, kDone, kSell };
@@ -23,6 +24,8 @@ public:
 
     // What the built screen shows.
     const ListBox& list() const { return rows_.box(); }
+    // The selected weapon's description, its figures after it.
+    const TextPanel& description() const { return *description_; }
 
 private:
     void trade(Game& game, int buy, int sell);

@@ -43,15 +43,6 @@ int relationTo(const Game& game, int government, bool countRecentOffence) {
                                          countRecentOffence);
 }
 
-void drawTextInColour(Font& font, double x, double y, const std::string& text, Colour colour) {
-    BitmapFont* bitmap = font.bitmap();
-    if (!bitmap) return;
-    const ColourFractions f = unpackFractions(colour);
-    bitmap->setColour(KitColour{f.r, f.g, f.b, 1.0});
-    font.drawText(x, y, text);
-    bitmap->setColour(KitColour{});
-}
-
 }  // namespace
 
 bool Galaxy::load(const std::string& path, std::string& error) {
@@ -159,8 +150,8 @@ void Galaxy::drawPlanets(const Game& game, double viewX, double viewY) {
         }
         if (!p->showLabel) continue;
         const Colour colour = p->blinkLabel && blinkOff ? colourBlack : relationColour;
-        drawTextInColour(font, p->x - viewX - font.width(p->name) / 2, p->y - viewY + p->height / 2, p->name,
-                         colour);
+        font.drawTextColoured(p->x - viewX - font.width(p->name) / 2, p->y - viewY + p->height / 2, 0.0, p->name,
+                              TextAlign::Left, colour);
     }
 }
 

@@ -29,8 +29,19 @@ void Font::drawTextOnBlack(Picture& canvas, double x, double y, const std::strin
 
 void Font::drawTextAligned(double x, double y, double spanWidth, const std::string& text, TextAlign align,
                            double opacity) {
+    drawTinted(x, y, spanWidth, text, align, KitColour{1, 1, 1, opacity});
+}
+
+void Font::drawTextColoured(double x, double y, double spanWidth, const std::string& text, TextAlign align,
+                            Colour colour) {
+    const ColourFractions f = unpackFractions(colour);
+    drawTinted(x, y, spanWidth, text, align, KitColour{f.r, f.g, f.b, 1.0});
+}
+
+void Font::drawTinted(double x, double y, double spanWidth, const std::string& text, TextAlign align,
+                      const KitColour& tint) {
     if (!bitmap_) return;
-    bitmap_->setColour(KitColour{1, 1, 1, opacity});
+    bitmap_->setColour(tint);
     const int w = kitWidth(text);
     switch (align) {
         case TextAlign::Left:

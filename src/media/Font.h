@@ -27,6 +27,9 @@ public:
     void drawTextOnBlack(Picture& canvas, double x, double y, const std::string& text);
     void drawTextAligned(double x, double y, double spanWidth, const std::string& text, TextAlign align,
                          double opacity);
+    // As drawTextAligned, fully opaque, every glyph tinted with the colour.
+    void drawTextColoured(double x, double y, double spanWidth, const std::string& text, TextAlign align,
+                          Colour colour);
     int width(const std::string& text) const;
     int charWidth(char c) const;
     // Width without the placement pixel: what the kit measures.
@@ -36,6 +39,9 @@ public:
     BitmapFont* bitmap() { return bitmap_.get(); }
 
 private:
+    void drawTinted(double x, double y, double spanWidth, const std::string& text, TextAlign align,
+                    const KitColour& tint);
+
     std::unique_ptr<BitmapFont> bitmap_;
     int lineHeight_ = 10;
     int spacing_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace vantrell {
 
@@ -67,6 +68,24 @@ std::string intToText(int value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%i", value);
     return buffer;
+}
+
+std::string formatFigure(double value) {
+    const double hundredths = roundHalfAway(value * 100.0);
+    const bool negative = hundredths < 0;
+    const auto total = static_cast<long long>(std::fabs(hundredths));
+    std::string whole = std::to_string(total / 100);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<size_t>(at), ",");
+    std::string text = (negative ? "-" : "") + whole;
+    const int cents = static_cast<int>(total % 100);
+    if (cents != 0) {
+        char fraction[4];
+        std::snprintf(fraction, sizeof fraction, "%02d", cents);
+        std::string digits = fraction;
+        if (digits.back() == '0') digits.pop_back();
+        text += "." + digits;
+    }
+    return text;
 }
 
 int textToInt(const std::string& text) {

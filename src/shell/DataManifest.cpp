@@ -92,10 +92,10 @@ std::vector<DataEntry> build() {
     for (const char* font :
          {"arial16.png", "arial12.png", "arial10white.png", "arial10blue.png", "buttonarial16.png"})
         b.picture(font, 0, 0, kNone);
-    b.glyphs("arial16.glyphs", 74, "arial16.png");
-    b.glyphs("arial12.glyphs", 74, "arial12.png");
-    b.glyphs("arial10.glyphs", 73, "arial10white.png");
-    b.glyphs("buttonarial16.glyphs", 74, "buttonarial16.png");
+    b.glyphs("arial16.glyphs", 75, "arial16.png");
+    b.glyphs("arial12.glyphs", 75, "arial12.png");
+    b.glyphs("arial10.glyphs", 74, "arial10white.png");
+    b.glyphs("buttonarial16.glyphs", 75, "buttonarial16.png");
     b.picture("arrow.bmp", 16, 24, kBlue);
 
     // Interface skin.

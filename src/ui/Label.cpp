@@ -2,7 +2,6 @@
 
 #include "media/Font.h"
 #include "media/NumberFormat.h"
-#include "ui/UiDrawing.h"
 
 namespace vantrell {
 
@@ -16,11 +15,11 @@ int Label::right() const {
 
 void Label::draw() {
     if (rightAligned_) {
-        drawTextEndingAt(*font_, x_, y_, text_);
+        font_->drawTextColoured(0, y_, x_, text_, TextAlign::Right, colour_);
     } else if (cutX_ > 0) {
         font_->drawTextCut(x_, y_, text_, cutX_);
     } else {
-        font_->drawTextAligned(x_, y_, 0, text_, TextAlign::Left, 1.0);
+        font_->drawTextColoured(x_, y_, 0, text_, TextAlign::Left, colour_);
     }
 }
 

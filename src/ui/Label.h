@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "media/Colour.h"
+
 namespace vantrell {
 
 class Font;
@@ -15,6 +17,8 @@ public:
 
     void setText(const std::string& text) { text_ = text; }
     void setNumber(int value);
+    // White unless told otherwise (a figure that compares better or worse, for example).
+    void setColour(Colour colour) { colour_ = colour; }
     // A text that may run long (a name the player or the generator chose) is cut at x = cutX.
     Label& cutAt(int cutX) {
         cutX_ = cutX;
@@ -24,6 +28,7 @@ public:
     int right() const;
     void draw();
     const std::string& text() const { return text_; }
+    Colour colour() const { return colour_; }
 
 private:
     int x_;
@@ -32,6 +37,7 @@ private:
     std::string text_;
     bool rightAligned_;
     int cutX_ = 0;
+    Colour colour_ = colourWhite;
 };
 
 }  // namespace vantrell

@@ -151,5 +151,42 @@ TEST_F(ShipyardTest, EachSpecificationBarIsFullForTheBestSoldClass) {
     EXPECT_DOUBLE_EQ(ShipSpecsScreen::gaugeFraction(catalog, kShuttle, 0), 15.0 / 250.0);
 }
 
+// The rows' values are the inspected class's catalogue figures (the small recovery and
+// recharge fractions read as percentages), and beside each the difference from the player's
+// own class: green where the inspected class is better, red where worse (a heavier hull is
+// worse), nothing where the two are equal.
+TEST_F(ShipyardTest, SpecificationsShowEachFigureAndItsDifferenceFromTheOwnShip) {
+    constexpr int kT5000 = 9;
+    selectRow(rowOf(kT5000));
+    click(kSpecsX, kButtonsY);
+    auto& specs = installFreshScreen<ShipSpecsScreen>(kStateShipSpecs, *game->shipyard);
+    game->runFrame();
+    struct Case {
+        int row;
+        const char* value;
+        const char* difference;
+        Colour colour;
+    };
+    // T-5000 Transport against the starting Personal Shuttle.
+    const Case cases[] = {
+        {0, "25", "+10", colourRed},                 // mass 25 against 15
+        {1, "160", "-173.33", colourRed},            // 4000 / 25 against 5000 / 15
+        {3, "100", "-33.33", colourRed},             // 2500 / 25 against 2000 / 15
+        {5, "700", "+600", colourGreen},             // shields
+        {6, "0.53 %/s", "-0.18", colourRed},         // 8 / 1500 against 5 / 700
+        {7, "100", "", colourRed},                   // the same energy
+        {8, "30 %/s", "+25", colourGreen},           // 30 / 100 against 5 / 100
+        {11, "3", "+3", colourGreen},                // turrets
+        {14, "200", "+170", colourGreen},            // cargo
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(specs.valueLabel(c.row).text(), c.value) << "row " << c.row;
+        EXPECT_EQ(specs.differenceLabel(c.row).text(), c.difference) << "row " << c.row;
+        if (*c.difference) {
+            EXPECT_EQ(specs.differenceLabel(c.row).colour(), c.colour) << "row " << c.row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrell

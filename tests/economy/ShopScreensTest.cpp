@@ -2,6 +2,7 @@
 
 #include "../flight/FlightFixture.h"
 #include "catalog/UpgradeCatalog.h"
+#include "catalog/WeaponFigures.h"
 #include "economy/UpgradeShopScreen.h"
 #include "economy/WeaponsShopScreen.h"
 #include "galaxy/Galaxy.h"
@@ -52,6 +53,18 @@ TEST_F(ShopScreensTest, WeaponsOnOfferFollowTheTechLevelAndNeverIncludeMonsterSh
     for (int w = 0; w < game->weapons->count(); ++w) shopWeapons += game->weapons->weapon(w).techLevel <= 10;
     EXPECT_EQ(weapons->list().rowCount(), shopWeapons);
     for (const std::string& name : names(weapons->list())) EXPECT_EQ(name.find("Slime"), std::string::npos);
+}
+
+// The description of the weapon chosen ends with its figures, and follows the selection.
+TEST_F(ShopScreensTest, TheDescriptionEndsWithTheSelectedWeaponsFigures) {
+    open(kStateWeapons, 1);
+    const WeaponType& missile = game->weapons->weapon(0);
+    EXPECT_EQ(weapons->description().text(), missile.description + "\n\n" + WeaponFigures::of(missile).text());
+    click(250, 102);  // the second row: the Standard Laser
+    const std::string& text = weapons->description().text();
+    EXPECT_TRUE(text.ends_with("\n\nDamage: 5 a shot, 13 a second\nRange: 500\nSpeed: 500\nReload: 0.38 s\n"
+                               "Energy: 0.5 a shot"))
+        << text;
 }
 
 TEST_F(ShopScreensTest, TheBKeyBuysTheSelectedWeaponAndANoTechSystemSellsNothing) {

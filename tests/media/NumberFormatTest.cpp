@@ -46,6 +46,15 @@ TEST(FormatDecimal, TwoTruncatedDigitsAndTheCeiling) {
     for (const auto& [amount, expected] : cases) EXPECT_EQ(formatDecimal(amount), expected) << amount;
 }
 
+TEST(FormatFigure, SeparatedRoundedAndWithoutTrailingZeros) {
+    const std::pair<double, const char*> cases[] = {
+        {2.6, "2.6"},        {1.0 / 2.6, "0.38"}, {10000, "10,000"}, {1234567.891, "1,234,567.89"},
+        {0.005, "0.01"},     {0.004, "0"},        {-12.5, "-12.5"},  {100, "100"},
+        {-0.001, "0"},       {999.999, "1,000"},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(formatFigure(value), expected) << value;
+}
+
 TEST(NumberText, ConversionsBothWays) {
     EXPECT_EQ(intToText(-42), "-42");
     const std::pair<const char*, int> cases[] = {

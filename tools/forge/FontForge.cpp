@@ -18,7 +18,7 @@ std::string fontCharacters(bool withQuestionMark) {
     for (char c = 'a'; c <= 'z'; ++c) s += c;
     for (char c = 'A'; c <= 'Z'; ++c) s += c;
     for (char c = '0'; c <= '9'; ++c) s += c;
-    s += " '\"%$!:-,./";
+    s += " '\"%$!:-+,./";
     if (withQuestionMark) s += '?';
     return s;
 }
