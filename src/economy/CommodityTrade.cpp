@@ -13,6 +13,18 @@ int CommodityTrade::buy(int k, int units) {
     return bought;
 }
 
+int CommodityTrade::buyMost(int k) {
+    int bought = 0;
+    while (buyOne(k)) ++bought;
+    return bought;
+}
+
+int CommodityTrade::sellMost(int k) {
+    int sold = 0;
+    while (sellOne(k)) ++sold;
+    return sold;
+}
+
 int CommodityTrade::sell(int k, int units) {
     int sold = 0;
     for (int unit = 0; unit < units; ++unit) sold += sellOne(k);
@@ -31,6 +43,7 @@ bool CommodityTrade::buyOne(int k) {
     const double price = prices_.buyPrice(planet_, k);
     if (price < kSmallestPrice || price > pilot_.credits || pilot_.cargoTotal() >= cargoCapacity_)
         return false;
+    pilot_.paid.bought(k, price, pilot_.cargo[static_cast<size_t>(k)]);
     ++pilot_.cargo[static_cast<size_t>(k)];
     pilot_.credits -= price;
     prices_.recordPurchase(planet_, k);
@@ -41,6 +54,7 @@ bool CommodityTrade::buyOne(int k) {
 bool CommodityTrade::sellOne(int k) {
     const double price = prices_.sellPrice(planet_, k);
     if (price < kSmallestPrice || pilot_.cargo[static_cast<size_t>(k)] == 0) return false;
+    pilot_.paid.sold(k, pilot_.cargo[static_cast<size_t>(k)]);
     --pilot_.cargo[static_cast<size_t>(k)];
     pilot_.credits += price;
     prices_.recordSale(planet_, k);

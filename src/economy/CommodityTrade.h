@@ -23,6 +23,10 @@ public:
     int buy(int k, int units);
     // Answers the units sold.
     int sell(int k, int units);
+    // Unit after unit, each at its own price, until the credits, the hold or the goods held
+    // run out; answers the units traded.
+    int buyMost(int k);
+    int sellMost(int k);
     // Why not one more unit could be bought now, in one line; empty when it could.
     std::string whyNotBuy(int k) const;
 

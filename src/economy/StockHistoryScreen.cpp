@@ -4,6 +4,7 @@
 
 #include "economy/StockMarket.h"
 #include "economy/StockScreen.h"
+#include "media/NumberFormat.h"
 #include "media/Font.h"
 #include "media/Picture.h"
 #include "shell/Game.h"
@@ -21,6 +22,17 @@ constexpr double kGraphHeight = 300.0;
 // A price far below the highest lies far off the screen, where its line is cut anyway; a
 // point beyond this could not be held in an int.
 constexpr double kFarOff = 1e6;
+// The axes' texts sit inside the inset frame, clear of its edges.
+constexpr int kFrameRight = 544;
+constexpr int kPriceSteps = 4;
+constexpr int kDayLabelStep = 10;
+constexpr int kTextAboveLine = 12;
+constexpr int kTextBelowLine = 2;
+constexpr int kMarkX = 256;
+// Texts at the right end short of the frame's corner brackets.
+constexpr int kTextRight = 539;
+constexpr int kLatestY = 150;
+constexpr int kTick = 4;
 
 }  // namespace
 
@@ -64,13 +76,74 @@ bool StockHistoryScreen::graphPoints(const std::array<double, Stock::kHistoryDay
     return true;
 }
 
+namespace {
+
+double highestOf(const std::array<double, Stock::kHistoryDays>& history) {
+    double highest = 0.0;
+    for (double price : history) highest = price > highest ? price : highest;
+    return highest;
+}
+
+}  // namespace
+
+std::vector<StockHistoryScreen::AxisMark> StockHistoryScreen::priceMarks(
+    const std::array<double, Stock::kHistoryDays>& history) {
+    const double highest = highestOf(history);
+    if (highest <= 0.0) return {};
+    std::vector<AxisMark> marks;
+    for (int step = 1; step <= kPriceSteps; ++step) {
+        const double price = highest * step / kPriceSteps;
+        const int lineY = kGraphBottom - static_cast<int>(kGraphHeight * step / kPriceSteps);
+        marks.push_back(AxisMark{kMarkX, lineY + kTextBelowLine, formatMoney(price, true, true)});
+    }
+    return marks;
+}
+
+std::vector<StockHistoryScreen::AxisMark> StockHistoryScreen::dayMarks() {
+    std::vector<AxisMark> marks;
+    const int today = Stock::kHistoryDays - 1;
+    for (int daysAgo = today - today % kDayLabelStep; daysAgo > 0; daysAgo -= kDayLabelStep)
+        marks.push_back(AxisMark{kGraphLeft + kDayStep * (today - daysAgo), kGraphBottom - kTextAboveLine,
+                                 std::to_string(daysAgo)});
+    marks.push_back(AxisMark{kGraphLeft + kDayStep * today, kGraphBottom - kTextAboveLine, "Today"});
+    return marks;
+}
+
+std::string StockHistoryScreen::latestText(const std::array<double, Stock::kHistoryDays>& history) {
+    return "Today: " + formatMoney(history.back(), true, true);
+}
+
 void StockHistoryScreen::drawGraph(Game& game) const {
     const int slot = stocks_->historySlot();
     if (slot < 0 || slot >= StockMarket::kStocks) return;
+    const auto& history = game.stockMarket->stocks[static_cast<size_t>(slot)].history;
     Graph points;
-    if (!graphPoints(game.stockMarket->stocks[static_cast<size_t>(slot)].history, points)) return;
-    for (size_t i = 1; i < points.size(); ++i)
-        game.canvas->line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, colourWhite);
+    const bool scaled = graphPoints(history, points);
+    if (scaled) {
+        for (const AxisMark& mark : priceMarks(history)) {
+            const int lineY = mark.y - kTextBelowLine;
+            game.canvas->line(kGraphLeft, lineY, kFrameRight, lineY, colourNavy3);
+        }
+        for (size_t i = 1; i < points.size(); ++i)
+            game.canvas->line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, colourWhite);
+    }
+    drawAxes(game, history);
+}
+
+// Each text on a black patch, so the line passing under it does not hide it.
+void StockHistoryScreen::drawAxes(Game& game, const std::array<double, Stock::kHistoryDays>& history) const {
+    Font& font = game.fonts->smallFont;
+    Picture& canvas = *game.canvas;
+    for (const AxisMark& mark : priceMarks(history)) font.drawTextOnBlack(canvas, mark.x, mark.y, mark.text);
+    for (const AxisMark& mark : dayMarks()) {
+        canvas.line(mark.x, kGraphBottom, mark.x, kGraphBottom - kTick, colourGrey3);
+        // The last mark ends at its day; the others are centred on theirs.
+        const int width = font.width(mark.text);
+        const int x = mark.x + width / 2 > kTextRight ? kTextRight - width : mark.x - width / 2;
+        font.drawTextOnBlack(canvas, x, mark.y, mark.text);
+    }
+    const std::string latest = latestText(history);
+    font.drawTextOnBlack(canvas, kTextRight - font.width(latest), kLatestY, latest);
 }
 
 }  // namespace vantrell

@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kKeyUnits = 10;
 constexpr double kHeldButtonRate = 250.0;
+// Beside "Relative Price: ", in the gap before the picture and the "Buy" button.
+constexpr int kPaidX = 242;
+constexpr int kPaidY = 380;
+constexpr int kPaidWidth = 76;
 
 int cargoCapacity(const Game& game) {
     const Ship* ship = game.space->playerShip();
@@ -46,6 +50,7 @@ void TradeScreen::build(Game& game) {
     const int maxCargo = panel.addCaptionField(85, 330, "Max Cargo: ", "");
     panel.label(maxCargo).setNumber(cargoCapacity(game));
     relativePriceLabel_ = panel.addCaptionField(85, 380, "Relative Price: ", "None");
+    paidLabel_ = panel.addCaptionField(kPaidX, kPaidY, "Average Paid:", "None", kPaidWidth);
     creditsLabel_ = panel.addCaptionField(85, 430, "Credits:", "");
     picture_ = &panel.addPictureBox(128, 128, 333, 258, true, game.paths.art("genericiso.bmp"));
     panel.addPushButton(75, 0, 322, 400, Button::TextKind, "Buy");
@@ -69,6 +74,7 @@ void TradeScreen::frame(Game& game) {
     const auto tradeUnits = [&](int buy, int sell) { trade(game, buy, sell); };
     tradeOnKeys(*game.input, kKeyUnits, tradeUnits);
     if (!runCounterButtons(game, *panel_, kBuy, kSell, kDone, kHeldButtonRate, tradeUnits)) return;
+    showAveragePaid(game);
     game.canvas->clearScreen(colourBlack);
     panel_->draw(true);
 }
@@ -80,9 +86,18 @@ void TradeScreen::trade(Game& game, int buyUnits, int sellUnits) {
     const PriceModel prices(*game.commodities);
     // Mission cargo takes its share of the hold first.
     CommodityTrade desk(prices, *planet, *game.pilot, cargoCapacity(game) - game.missions->cargoTons());
-    if (desk.buy(k, buyUnits) < buyUnits) game.tell(desk.whyNotBuy(k));
-    if (desk.sell(k, sellUnits) < sellUnits)
-        game.tell("No more " + game.commodities->name(k) + " in the hold to sell.");
+    // Shift makes any buy or sell the largest the purse, the hold and the goods allow; a
+    // trade that falls short says why.
+    const bool most = game.input->keyDown(kKeyShiftLeft) || game.input->keyDown(kKeyShiftRight);
+    if (buyUnits > 0) {
+        const int bought = most ? desk.buyMost(k) : desk.buy(k, buyUnits);
+        if (most ? bought == 0 : bought < buyUnits) game.tell(desk.whyNotBuy(k));
+    }
+    if (sellUnits > 0) {
+        const int sold = most ? desk.sellMost(k) : desk.sell(k, sellUnits);
+        if (most ? sold == 0 : sold < sellUnits)
+            game.tell("No more " + game.commodities->name(k) + " in the hold to sell.");
+    }
     refreshRow(game, rows_.box().selectedRow());
 }
 
@@ -98,6 +113,14 @@ void TradeScreen::refreshRow(Game& game, int row) {
 void TradeScreen::refreshCaptions(Game& game) {
     panel_->label(creditsLabel_).setText(formatMoney(game.pilot->credits, false, true));
     panel_->label(totalCargoLabel_).setNumber(hold_space::totalCargo(game));
+}
+
+// After the frame's trades, so the figure drawn is the one they left.
+void TradeScreen::showAveragePaid(Game& game) {
+    const int k = rows_.selectedItem();
+    const PaidPrices& paid = game.pilot->paid;
+    const bool held = k != CounterList::kNoItem && game.pilot->cargo[static_cast<size_t>(k)] > 0;
+    panel_->label(paidLabel_).setText(held && paid.known(k) ? formatMoney(paid.average(k), false, true) : "None");
 }
 
 void TradeScreen::showSelection(Game& game) {

@@ -9,6 +9,7 @@
 #include "economy/CommodityCount.h"
 #include "events/GameEventConsumer.h"
 #include "pilot/Award.h"
+#include "pilot/PaidPrices.h"
 
 namespace vantrell {
 
@@ -52,6 +53,8 @@ public:
     int quantumLeaps = 0;
     std::vector<std::unique_ptr<Award>> awards;
     std::array<int, kCommodityCount> cargo{};
+    // What the goods in the hold cost; this session's purchases only.
+    PaidPrices paid;
     double credits = 15000.0;
     std::array<int, kCompanies> shares{};
     std::array<double, kCompanies> shareCost{};

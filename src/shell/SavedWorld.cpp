@@ -154,6 +154,7 @@ void applyPilot(const PilotFile& f, Game& game) {
     p.clearRecentStanding();
     p.reserved = f.reserved;
     overwriteFromStart(p.cargo, f.cargo);
+    p.paid.clear();
     overwriteFromStart(p.shares, f.shares);
     overwriteFromStart(p.shareCost, f.shareCost);
     game.sound->settings.ambienceVolume = f.ambientVolume;

@@ -166,5 +166,38 @@ TEST(StockHistoryGraph, PointsScaleToTheHighestPriceAndJoinDayByDay) {
     EXPECT_EQ(points[1].y, 1000000);
 }
 
+// Prices at the left: quarters of the highest price on the lines where the graph puts them;
+// days ago along the floor under the points of those days; the latest price as the caption.
+TEST(StockHistoryGraph, AxesNameThePricesTheDaysAndTheLatestPrice) {
+    std::array<double, Stock::kHistoryDays> history{};
+    history[10] = 80.0;
+    history[49] = 12.5;
+    StockHistoryScreen::Graph points;
+    ASSERT_TRUE(StockHistoryScreen::graphPoints(history, points));
+    const auto prices = StockHistoryScreen::priceMarks(history);
+    ASSERT_EQ(prices.size(), 4u);
+    const char* texts[] = {"20.00", "40.00", "60.00", "80.00"};
+    const int lines[] = {375, 300, 225, 150};
+    for (size_t i = 0; i < prices.size(); ++i) {
+        EXPECT_EQ(prices[i].text, texts[i]);
+        EXPECT_EQ(prices[i].y, lines[i] + 2) << "just under its line";
+        EXPECT_EQ(prices[i].x, 256);
+    }
+    EXPECT_EQ(prices.back().y - 2, points[10].y) << "the highest line runs through the highest point";
+
+    const auto days = StockHistoryScreen::dayMarks();
+    ASSERT_EQ(days.size(), 5u);
+    EXPECT_EQ(days[0].text, "40");
+    EXPECT_EQ(days[0].x, points[9].x) << "forty days before the latest";
+    EXPECT_EQ(days[3].text, "10");
+    EXPECT_EQ(days[3].x, points[39].x);
+    EXPECT_EQ(days[4].text, "Today");
+    EXPECT_EQ(days[4].x, points[49].x);
+
+    EXPECT_EQ(StockHistoryScreen::latestText(history), "Today: 12.50");
+    history.fill(0.0);
+    EXPECT_TRUE(StockHistoryScreen::priceMarks(history).empty());
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LandedFixture.h"
+#include "economy/CommodityTable.h"
+#include "economy/PriceModel.h"
 #include "economy/TradeScreen.h"
+#include "media/NumberFormat.h"
 #include "galaxy/Galaxy.h"
 #include "media/InputManager.h"
 #include "support/GameData.h"
@@ -23,7 +26,52 @@ protected:
         open(kStateTrade);
     }
     void selectRow(int row) { click(kRowX, kFirstRowY + row * kRowStep); }
+    double buyPrice() const { return PriceModel(*game->commodities).buyPrice(*game->galaxy->current().planets.front(), kSaxophones); }
+    // A click on "Buy" with Shift held, or the S key with Shift.
+    void shiftClickBuy() {
+        holdKey(kKeyShiftLeft, true);
+        click(kBuyX, kBuyY);
+        holdKey(kKeyShiftLeft, false);
+    }
 };
+
+// Two purchases at different prices (a day apart) show their average for the selected good;
+// a good not held shows none.
+TEST_F(TradeScreenTest, TheSelectedGoodShowsTheAveragePricePaid) {
+    open(kStatePlanet);
+    auto& screen = installFreshScreen<TradeScreen>(kStateTrade);
+    open(kStateTrade);
+    selectRow(kSaxophones);
+    EXPECT_EQ(screen.averagePaid().text(), "None");
+    const double first = buyPrice();
+    click(kBuyX, kBuyY);
+    port().currentPrice[kSaxophones] *= 1.5;
+    const double second = buyPrice();
+    click(kBuyX, kBuyY);
+    ASSERT_EQ(game->pilot->cargo[kSaxophones], 2);
+    EXPECT_DOUBLE_EQ(game->pilot->paid.average(kSaxophones), (first + second) / 2);
+    EXPECT_EQ(screen.averagePaid().text(), formatMoney((first + second) / 2, false, true));
+    selectRow(0);
+    EXPECT_EQ(screen.averagePaid().text(), "None");
+}
+
+// With Shift a buy takes all the hold has room for, or all the credits pay for (each unit at
+// its own, rising price); a sale with Shift empties the hold of the good.
+TEST_F(TradeScreenTest, ShiftTradesTheMostTheCreditsHoldAndGoodsAllow) {
+    selectRow(kSaxophones);
+    shiftClickBuy();
+    EXPECT_EQ(game->pilot->cargo[kSaxophones], player().stats.cargoCapacity) << "the hold is the limit";
+
+    holdKey(kKeyShiftLeft, true);
+    tap(kKeyS);
+    holdKey(kKeyShiftLeft, false);
+    EXPECT_EQ(game->pilot->cargo[kSaxophones], 0);
+
+    game->pilot->credits = 2.5 * buyPrice();
+    shiftClickBuy();
+    EXPECT_EQ(game->pilot->cargo[kSaxophones], 2) << "the credits are the limit";
+    EXPECT_LT(game->pilot->credits, buyPrice());
+}
 
 TEST_F(TradeScreenTest, ClicksAndTheBKeyBuyAtTheLandedPlanet) {
     selectRow(kSaxophones);
