@@ -31,7 +31,7 @@ FleetBattle::FleetBattle(uint32_t seed, FleetRing ring) : bench_(seed), ring_(ri
 
 void FleetBattle::clear() {
     Game& g = game();
-    g.galaxy->enterSystem(g, kStartSystem);
+    g.moves.enterSystem(kStartSystem);
     g.space->playerShip()->vulnerable = false;
 }
 

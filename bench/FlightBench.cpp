@@ -9,9 +9,9 @@
 #include "catalog/WeaponCatalog.h"
 #include "flight/SpaceScene.h"
 #include "flight/WeaponsFire.h"
+#include "media/Stopwatch.h"
 #include "shell/FrameOverlay.h"
 #include "shell/Game.h"
-#include "shell/Stopwatch.h"
 
 namespace vantrell {
 namespace {

@@ -1,7 +1,7 @@
 #include "economy/CounterButtons.h"
 
+#include "economy/EconomyContext.h"
 #include "media/InputManager.h"
-#include "shell/Game.h"
 #include "ui/Panel.h"
 
 namespace vantrell {
@@ -19,7 +19,7 @@ void tradeOnKeys(const InputManager& input, int units, const std::function<void(
     trade(input.keyDown(kKeyB) ? units : 0, input.keyDown(kKeyS) ? units : 0);
 }
 
-bool runCounterButtons(Game& game, Panel& panel, int buyButton, int sellButton, int doneButton,
+bool runCounterButtons(EconomyContext& game, Panel& panel, int buyButton, int sellButton, int doneButton,
                        double heldRate, const std::function<void(int, int)>& trade) {
     if (runCounter(panel, buyButton, sellButton, heldRate, 1, trade) != doneButton) return true;
     game.setGameState(kStatePlanet);

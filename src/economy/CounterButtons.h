@@ -4,7 +4,7 @@
 
 namespace vantrell {
 
-class Game;
+struct EconomyContext;
 class InputManager;
 class Panel;
 
@@ -19,7 +19,7 @@ void tradeOnKeys(const InputManager& input, int units, const std::function<void(
 
 // The counter with its "Done", which goes back to the planet hub. False once "Done" was
 // clicked: the screen is leaving.
-bool runCounterButtons(Game& game, Panel& panel, int buyButton, int sellButton, int doneButton, double heldRate,
-                       const std::function<void(int, int)>& trade);
+bool runCounterButtons(EconomyContext& game, Panel& panel, int buyButton, int sellButton, int doneButton,
+                       double heldRate, const std::function<void(int, int)>& trade);
 
 }  // namespace vantrell

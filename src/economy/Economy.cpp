@@ -6,29 +6,29 @@
 #include <vector>
 
 #include "economy/CommodityTable.h"
+#include "economy/EconomyContext.h"
 #include "economy/PriceModel.h"
 #include "economy/StockMarket.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell::economy {
 
-void advanceMarketDays(Game& game, int days) {
+void advanceMarketDays(EconomyContext& game, int days) {
     for (int day = 0; day < days; ++day) game.stockMarket->advanceDay(game.random, *game.pilot);
 }
 
-void bringPricesForward(Game& game, Planet& planet) {
+void bringPricesForward(EconomyContext& game, Planet& planet) {
     PriceModel::bringPricesForward(planet, game.galaxy->jumpCount);
 }
 
-bool checkPricesAfterLoad(Game& game) {
+bool checkPricesAfterLoad(EconomyContext& game) {
     return PriceModel::checkPricesAfterLoad(*game.galaxy);
 }
 
 // The space scene's landing candidate stays put while the player is on the planet.
-Planet* landedPlanet(const Game& game) {
+Planet* landedPlanet(const EconomyContext& game) {
     if (!game.space || !game.galaxy) return nullptr;
     return game.galaxy->currentPlanet(game.space->landingCandidate);
 }
@@ -70,7 +70,7 @@ void dumpOutfit(const Ship& ship, std::ostream& out) {
     out << '\n';
 }
 
-void dumpNearestPort(const Game& game, const PriceModel& prices, std::ostream& out) {
+void dumpNearestPort(const EconomyContext& game, const PriceModel& prices, std::ostream& out) {
     const Planet* planet = landedPlanet(game);
     if (!planet) return;
     out << "planet.name=" << planet->name << '\n';
@@ -80,7 +80,7 @@ void dumpNearestPort(const Game& game, const PriceModel& prices, std::ostream& o
 }
 
 // landed.* are -1 in flight; price.* appear only on a planet.
-void dumpLanding(const Game& game, const PriceModel& prices, std::ostream& out) {
+void dumpLanding(const EconomyContext& game, const PriceModel& prices, std::ostream& out) {
     const Planet* planet = isPlanetside(game.gameState()) ? landedPlanet(game) : nullptr;
     out << "landed.system=" << (planet ? game.galaxy->currentSystem : -1) << '\n';
     out << "landed.planet=" << (planet ? game.space->landingCandidate : -1) << '\n';
@@ -103,7 +103,7 @@ void dumpHold(const Pilot& pilot, std::ostream& out) {
 
 }  // namespace
 
-void dump(const Game& game, std::ostream& out) {
+void dump(const EconomyContext& game, std::ostream& out) {
     if (game.stockMarket) game.stockMarket->dump(out);
     if (game.pilot) {
         dumpHoldings(*game.pilot, out);

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "shell/Screen.h"
+#include "economy/EconomyContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -12,19 +13,19 @@ class Shipyard;
 // Names the ship chosen in the shipyard. Accepting a name pays for it, puts the new ship in
 // place of the player's and opens the weapons shop; cancelling returns to the shipyard with
 // nothing paid.
-class NameShipScreen : public Screen {
+class NameShipScreen : public ContextScreen<EconomyContext> {
 public:
     enum ButtonIndex { kAccept = 0, kCancel };
     static constexpr int kMaxNameLength = 15;
 
-    explicit NameShipScreen(Shipyard& shipyard) : shipyard_(&shipyard) {}
+    NameShipScreen(EconomyContext& game, Shipyard& shipyard) : ContextScreen(game), shipyard_(&shipyard) {}
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
 private:
-    void act(Game& game, int clicked);
+    void act(EconomyContext& game, int clicked);
 
     Shipyard* shipyard_;
     std::unique_ptr<Panel> panel_;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "economy/Economy.h"
+#include "economy/EconomyContext.h"
+#include "events/WorldMoves.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
 #include "media/Picture.h"
 #include "missions/DialogueManager.h"
 #include "missions/MissionBoard.h"
-#include "shell/Game.h"
-#include "shell/PilotFiles.h"
 
 namespace vantrell {
 
@@ -41,7 +41,7 @@ struct HubPicture {
 constexpr HubPicture kPictures[] = {
     {"planetships.jpg", 20, 50}, {"planettrade.jpg", 274, 200}, {"planetmissions.jpg", 20, 350}};
 
-std::string hubTitle(const Game& game) {
+std::string hubTitle(const EconomyContext& game) {
     const Planet* planet = economy::landedPlanet(game);
     const std::string system = game.galaxy->systemEntered() ? game.galaxy->current().name : "";
     return (planet ? planet->name : "") + ", " + system;
@@ -49,7 +49,7 @@ std::string hubTitle(const Game& game) {
 
 }  // namespace
 
-void PlanetScreen::build(Game& game) {
+void PlanetScreen::build(EconomyContext& game) {
     game.galaxy->releasePlanetPictures();
     if (Planet* planet = economy::landedPlanet(game)) economy::bringPricesForward(game, *planet);
     panel_ = std::make_unique<Panel>(game, 550, 550, 125, 25, true, hubTitle(game));
@@ -59,11 +59,11 @@ void PlanetScreen::build(Game& game) {
         panel_->addPictureBox(256, 128, picture.x, picture.y, false, game.paths.art(picture.file));
 }
 
-void PlanetScreen::tearDown(Game&) {
+void PlanetScreen::tearDown(EconomyContext&) {
     panel_.reset();
 }
 
-void PlanetScreen::frame(Game& game) {
+void PlanetScreen::frame(EconomyContext& game) {
     // A pilot loaded on the planet may have put the player in another system.
     if (game.galaxy->systemEntered()) game.space->systemGovernment = game.galaxy->current().government;
     act(game, panel_->update());
@@ -73,7 +73,7 @@ void PlanetScreen::frame(Game& game) {
     panel_->draw(true);
 }
 
-void PlanetScreen::act(Game& game, int clicked) {
+void PlanetScreen::act(EconomyContext& game, int clicked) {
     if (clicked == Panel::kNoClick) return;
     if (clicked == kLeave) {
         leavePlanet(game);
@@ -84,17 +84,8 @@ void PlanetScreen::act(Game& game, int clicked) {
 
 // The system is entered afresh (pictures, traffic), and the ship takes off from the planet's
 // edge at rest, fully repaired.
-void PlanetScreen::leavePlanet(Game& game) {
-    const Planet* planet = economy::landedPlanet(game);
-    Galaxy& galaxy = *game.galaxy;
-    galaxy.enterSystem(game, galaxy.currentSystem);
-    Ship& ship = *game.space->playerShip();
-    if (planet) ship.placeBesidePlanet(planet->x, planet->y, planet->width);
-    ship.restoreAll();
-    // Taking off is when the game saves; landing does not.
-    if (game.pilotFiles) game.pilotFiles->savePilot();
-    game.setGameState(kStateSpace);
-    game.missionBoard->clearBoard();
+void PlanetScreen::leavePlanet(EconomyContext& game) {
+    game.moves.takeOff();
 }
 
 }  // namespace vantrell

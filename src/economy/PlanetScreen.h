@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "shell/Screen.h"
+#include "economy/EconomyContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -11,17 +12,18 @@ namespace vantrell {
 // stock market and the mission board are reached from here, and "Leave Planet" takes off
 // beside the planet with the ship fully restored. Opening it brings the planet's prices up
 // to date.
-class PlanetScreen : public Screen {
+class PlanetScreen : public ContextScreen<EconomyContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kShipyard = 0, kUpgrades, kWeapons, kTrade, kStocks, kLeave, kMissionBoard };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
 private:
-    void act(Game& game, int clicked);
-    void leavePlanet(Game& game);
+    void act(EconomyContext& game, int clicked);
+    void leavePlanet(EconomyContext& game);
 
     std::unique_ptr<Panel> panel_;
 };

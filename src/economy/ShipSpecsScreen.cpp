@@ -4,12 +4,12 @@
 #include <string>
 
 #include "catalog/ShipCatalog.h"
+#include "economy/EconomyContext.h"
 #include "economy/Shipyard.h"
 #include "flight/SpaceScene.h"
 #include "media/Font.h"
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -71,8 +71,10 @@ std::string ShipSpecsScreen::valueText(const ShipCatalog& catalog, int classInde
     return formatFigure(shown(catalog, classIndex, row)) + kRows[row].unit;
 }
 
-std::string ShipSpecsScreen::differenceText(const ShipCatalog& catalog, int classIndex, int ownClass, int row) {
-    const std::string difference = formatFigure(shown(catalog, classIndex, row) - shown(catalog, ownClass, row));
+std::string ShipSpecsScreen::differenceText(const ShipCatalog& catalog, int classIndex, int ownClass,
+                                            int row) {
+    const std::string difference =
+        formatFigure(shown(catalog, classIndex, row) - shown(catalog, ownClass, row));
     if (difference == "0") return "";
     return difference.front() == '-' ? difference : "+" + difference;
 }
@@ -88,7 +90,7 @@ double ShipSpecsScreen::gaugeFraction(const ShipCatalog& catalog, int classIndex
     return largest > 0.0 ? gauge.figure(catalog.shipClass(classIndex)) / largest : 0.0;
 }
 
-void ShipSpecsScreen::build(Game& game) {
+void ShipSpecsScreen::build(EconomyContext& game) {
     const ShipCatalog& catalog = *game.shipClasses;
     const int index = catalog.valid(shipyard_->inspectedClass) ? shipyard_->inspectedClass : 0;
     const ShipClass& inspected = catalog.shipClass(index);
@@ -104,10 +106,11 @@ void ShipSpecsScreen::build(Game& game) {
     panel_->addPushButton(75, 0, 460, 510, Button::TextKind, "Done");
 }
 
-void ShipSpecsScreen::addFigures(Game& game, int index, int row, int y) {
+void ShipSpecsScreen::addFigures(EconomyContext& game, int index, int row, int y) {
     const ShipCatalog& catalog = *game.shipClasses;
     Font& font = game.fonts->smallFont;
-    values_[static_cast<size_t>(row)] = &panel_->addLabel(kValueRight, y, font, valueText(catalog, index, row), true);
+    values_[static_cast<size_t>(row)] =
+        &panel_->addLabel(kValueRight, y, font, valueText(catalog, index, row), true);
     Label& difference = panel_->addLabel(kDifferenceRight, y, font, "", true);
     differences_[static_cast<size_t>(row)] = &difference;
     const Ship* own = game.space->playerShip();
@@ -116,13 +119,13 @@ void ShipSpecsScreen::addFigures(Game& game, int index, int row, int y) {
     difference.setColour(better(catalog, index, own->classIndex, row) ? colourGreen : colourRed);
 }
 
-void ShipSpecsScreen::tearDown(Game&) {
+void ShipSpecsScreen::tearDown(EconomyContext&) {
     values_ = {};
     differences_ = {};
     panel_.reset();
 }
 
-void ShipSpecsScreen::frame(Game& game) {
+void ShipSpecsScreen::frame(EconomyContext& game) {
     if (panel_->update() == kDoneButton) {
         game.setGameState(kStateShipyard);
         return;

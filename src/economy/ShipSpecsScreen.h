@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/Screen.h"
+#include "economy/EconomyContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -16,13 +17,13 @@ class Shipyard;
 // classes any shipyard sells, so that ships compare at a glance, with its value and, beside it,
 // how far it lies from the player's own class (green where the inspected class is better, red
 // where worse). "Done" returns to the shipyard.
-class ShipSpecsScreen : public Screen {
+class ShipSpecsScreen : public ContextScreen<EconomyContext> {
 public:
     static constexpr int kRowCount = 15;
     // Classes above this tech level are never for sale and set no scale.
     static constexpr int kHighestSoldTechLevel = 10;
 
-    explicit ShipSpecsScreen(Shipyard& shipyard) : shipyard_(&shipyard) {}
+    ShipSpecsScreen(EconomyContext& game, Shipyard& shipyard) : ContextScreen(game), shipyard_(&shipyard) {}
 
     // How full row's bar is for a class: its figure over the largest among sold classes.
     static double gaugeFraction(const ShipCatalog& catalog, int classIndex, int row);
@@ -36,12 +37,12 @@ public:
     const Label& valueLabel(int row) const { return *values_[static_cast<size_t>(row)]; }
     const Label& differenceLabel(int row) const { return *differences_[static_cast<size_t>(row)]; }
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
 private:
-    void addFigures(Game& game, int index, int row, int y);
+    void addFigures(EconomyContext& game, int index, int row, int y);
 
     Shipyard* shipyard_;
     std::unique_ptr<Panel> panel_;

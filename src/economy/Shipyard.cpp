@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "catalog/ShipCatalog.h"
+#include "economy/EconomyContext.h"
 #include "flight/CurrentSystem.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/StarSystem.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
-std::vector<int> Shipyard::offers(const Game& game) {
+std::vector<int> Shipyard::offers(const EconomyContext& game) {
     const StarSystem* system = currentSystem(game);
     if (!system) return {};
     return game.shipClasses->classesSoldAt(system->techLevel, system->government);
@@ -29,7 +29,7 @@ bool Shipyard::canBuy(double price, double credits, int classIndex, const Ship& 
     return price <= credits && classIndex != current.classIndex;
 }
 
-bool Shipyard::choose(const Game& game, int classIndex) {
+bool Shipyard::choose(const EconomyContext& game, int classIndex) {
     const Ship* current = game.space->playerShip();
     if (!current || !game.shipClasses->valid(classIndex)) return false;
     const double price = cost(game.shipClasses->shipClass(classIndex), *current);
@@ -39,7 +39,7 @@ bool Shipyard::choose(const Game& game, int classIndex) {
     return true;
 }
 
-bool Shipyard::completePurchase(Game& game, const std::string& name) {
+bool Shipyard::completePurchase(EconomyContext& game, const std::string& name) {
     const Ship* current = game.space->playerShip();
     if (name.empty() || !current || !game.shipClasses->valid(chosenClass)) return false;
     game.pilot->credits -= chosenCost;

@@ -5,7 +5,7 @@
 
 namespace vantrell {
 
-class Game;
+struct EconomyContext;
 class Ship;
 class ShipClass;
 
@@ -19,7 +19,7 @@ public:
     static constexpr int kNoClass = -1;
 
     // Class indices sold in the current system, in catalogue order.
-    static std::vector<int> offers(const Game& game);
+    static std::vector<int> offers(const EconomyContext& game);
     // The class's price less the trade-in value of the player's ship; negative when the old
     // ship is worth more.
     static double cost(const ShipClass& shipClass, const Ship& current);
@@ -30,11 +30,11 @@ public:
 
     // Remembers the class and its cost for the naming screen; false (nothing remembered) when
     // the purchase is refused.
-    bool choose(const Game& game, int classIndex);
+    bool choose(const EconomyContext& game, int classIndex);
     // Pays the remembered cost and puts a new ship of the chosen class, so named, in place of
     // the player's; its weapons and upgrades went into the trade-in. False, and nothing
     // changes, for an empty name or without a chosen class.
-    bool completePurchase(Game& game, const std::string& name);
+    bool completePurchase(EconomyContext& game, const std::string& name);
 
     int chosenClass = kNoClass;
     double chosenCost = 0.0;

@@ -1,13 +1,13 @@
 #include "economy/ShipyardScreen.h"
 
 #include "catalog/ShipCatalog.h"
+#include "economy/EconomyContext.h"
 #include "economy/Shipyard.h"
 #include "flight/SpaceScene.h"
 #include "media/Font.h"
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -19,7 +19,7 @@ std::string moneyText(double amount) {
 
 }  // namespace
 
-void ShipyardScreen::build(Game& game) {
+void ShipyardScreen::build(EconomyContext& game) {
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 550, 550, 125, 25, true, "Shipyard");
     Panel& panel = *panel_;
@@ -43,7 +43,7 @@ void ShipyardScreen::build(Game& game) {
     list_->select(0);
 }
 
-void ShipyardScreen::tearDown(Game&) {
+void ShipyardScreen::tearDown(EconomyContext&) {
     list_ = nullptr;
     picture_ = nullptr;
     description_ = nullptr;
@@ -57,7 +57,7 @@ int ShipyardScreen::selectedClass() const {
                                                                   : rowClasses_[static_cast<size_t>(row)];
 }
 
-void ShipyardScreen::frame(Game& game) {
+void ShipyardScreen::frame(EconomyContext& game) {
     panel_->label(creditsLabel_).setText(moneyText(game.pilot->credits));
     showSelection(game);
     act(game, panel_->update());
@@ -66,7 +66,7 @@ void ShipyardScreen::frame(Game& game) {
     panel_->draw(true);
 }
 
-void ShipyardScreen::showSelection(Game& game) {
+void ShipyardScreen::showSelection(EconomyContext& game) {
     const int index = selectedClass();
     const Ship* ship = game.space->playerShip();
     if (index == Shipyard::kNoClass || !ship || !list_->selectionChanged()) return;
@@ -78,7 +78,7 @@ void ShipyardScreen::showSelection(Game& game) {
     description_->setText(offered.description);
 }
 
-void ShipyardScreen::act(Game& game, int clicked) {
+void ShipyardScreen::act(EconomyContext& game, int clicked) {
     const int index = selectedClass();
     if (clicked == kBuy && index != Shipyard::kNoClass && shipyard_->choose(game, index)) {
         game.setGameState(kStateNameShip);

@@ -3,8 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "shell/Screen.h"
+#include "economy/EconomyContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -14,21 +15,21 @@ class Shipyard;
 // picture, its description and its price after the trade-in of the player's ship. "Buy" goes
 // on to name the new ship (nothing is paid yet), "Specifications" compares the class's
 // figures, "Done" returns to the planet.
-class ShipyardScreen : public Screen {
+class ShipyardScreen : public ContextScreen<EconomyContext> {
 public:
     enum ButtonIndex { kBuy = 0, kDone, kSpecifications };
 
-    explicit ShipyardScreen(Shipyard& shipyard) : shipyard_(&shipyard) {}
+    ShipyardScreen(EconomyContext& game, Shipyard& shipyard) : ContextScreen(game), shipyard_(&shipyard) {}
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
 private:
     // The class of the selected row, or -1.
     int selectedClass() const;
-    void showSelection(Game& game);
-    void act(Game& game, int clicked);
+    void showSelection(EconomyContext& game);
+    void act(EconomyContext& game, int clicked);
 
     Shipyard* shipyard_;
     std::unique_ptr<Panel> panel_;

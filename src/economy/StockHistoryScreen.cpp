@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "economy/EconomyContext.h"
 #include "economy/StockMarket.h"
 #include "economy/StockScreen.h"
-#include "media/NumberFormat.h"
 #include "media/Font.h"
+#include "media/NumberFormat.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -36,7 +36,7 @@ constexpr int kTick = 4;
 
 }  // namespace
 
-void StockHistoryScreen::build(Game& game) {
+void StockHistoryScreen::build(EconomyContext& game) {
     panel_ = std::make_unique<Panel>(game, 320, 360, 240, 140, false, "");
     panel_->addPushButton(50, 0, 250, 325, Button::TextKind, "Done");
     const int slot = stocks_->historySlot();
@@ -47,13 +47,13 @@ void StockHistoryScreen::build(Game& game) {
     panel_->addInsetFrame(9, 6, 300, 313);
 }
 
-void StockHistoryScreen::tearDown(Game& game) {
+void StockHistoryScreen::tearDown(EconomyContext& game) {
     panel_.reset();
     // Anywhere but back to the stock screen, the panel kept for the way back is not needed.
     if (game.gameState() != kStateStocks) stocks_->release();
 }
 
-void StockHistoryScreen::frame(Game& game) {
+void StockHistoryScreen::frame(EconomyContext& game) {
     if (panel_->update() == kDone) {
         game.setGameState(kStateStocks);
         return;
@@ -113,7 +113,7 @@ std::string StockHistoryScreen::latestText(const std::array<double, Stock::kHist
     return "Today: " + formatMoney(history.back(), true, true);
 }
 
-void StockHistoryScreen::drawGraph(Game& game) const {
+void StockHistoryScreen::drawGraph(EconomyContext& game) const {
     const int slot = stocks_->historySlot();
     if (slot < 0 || slot >= StockMarket::kStocks) return;
     const auto& history = game.stockMarket->stocks[static_cast<size_t>(slot)].history;
@@ -131,7 +131,8 @@ void StockHistoryScreen::drawGraph(Game& game) const {
 }
 
 // Each text on a black patch, so the line passing under it does not hide it.
-void StockHistoryScreen::drawAxes(Game& game, const std::array<double, Stock::kHistoryDays>& history) const {
+void StockHistoryScreen::drawAxes(EconomyContext& game,
+                                  const std::array<double, Stock::kHistoryDays>& history) const {
     Font& font = game.fonts->smallFont;
     Picture& canvas = *game.canvas;
     for (const AxisMark& mark : priceMarks(history)) font.drawTextOnBlack(canvas, mark.x, mark.y, mark.text);

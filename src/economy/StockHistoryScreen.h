@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/EconomyContext.h"
 #include "economy/Stock.h"
-#include "shell/Screen.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -17,7 +18,7 @@ class StockScreen;
 // was opened from, with its axes inside the frame: prices at the left on faint lines across,
 // days ago along the bottom, and the latest price at the top right. "Done" goes back to that
 // screen.
-class StockHistoryScreen : public Screen {
+class StockHistoryScreen : public ContextScreen<EconomyContext> {
 public:
     struct Point {
         int x = 0;
@@ -25,11 +26,11 @@ public:
     };
     using Graph = std::array<Point, Stock::kHistoryDays>;
 
-    explicit StockHistoryScreen(StockScreen& stocks) : stocks_(&stocks) {}
+    StockHistoryScreen(EconomyContext& game, StockScreen& stocks) : ContextScreen(game), stocks_(&stocks) {}
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
     // The window points of a history, oldest first, scaled to its highest price. False when
     // no price is above zero, so there is nothing to scale to.
@@ -50,8 +51,8 @@ public:
     static std::string latestText(const std::array<double, Stock::kHistoryDays>& history);
 
 private:
-    void drawGraph(Game& game) const;
-    void drawAxes(Game& game, const std::array<double, Stock::kHistoryDays>& history) const;
+    void drawGraph(EconomyContext& game) const;
+    void drawAxes(EconomyContext& game, const std::array<double, Stock::kHistoryDays>& history) const;
 
     StockScreen* stocks_;
     std::unique_ptr<Panel> panel_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/CounterButtons.h"
+#include "economy/EconomyContext.h"
 #include "economy/ShareTrade.h"
 #include "economy/StockMarket.h"
 #include "media/Font.h"
@@ -11,7 +12,6 @@
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -29,7 +29,7 @@ std::string priceText(const Stock& stock) {
 
 }  // namespace
 
-void StockScreen::build(Game& game) {
+void StockScreen::build(EconomyContext& game) {
     // Back from the history graph: the kept panel carries on.
     if (panel_) return;
     std::ostringstream trace;
@@ -57,7 +57,7 @@ void StockScreen::build(Game& game) {
 }
 
 // The companies that collapsed since the last visit are named on this visit only.
-void StockScreen::addBankruptNotice(Game& game) {
+void StockScreen::addBankruptNotice(EconomyContext& game) {
     Pilot& pilot = *game.pilot;
     if (!pilot.bankruptNotice) return;
     panel_->addLabel(38, 420, game.fonts->smallFont, "These stocks are now worthless:", false);
@@ -66,7 +66,7 @@ void StockScreen::addBankruptNotice(Game& game) {
     pilot.bankruptList.clear();
 }
 
-void StockScreen::tearDown(Game& game) {
+void StockScreen::tearDown(EconomyContext& game) {
     if (game.gameState() == kStateStockHistory) return;
     release();
 }
@@ -93,7 +93,7 @@ std::string StockScreen::worthlessText() const {
     return worthless_ ? worthless_->text() : "";
 }
 
-void StockScreen::frame(Game& game) {
+void StockScreen::frame(EconomyContext& game) {
     refreshCaptions(game);
     const InputManager& input = *game.input;
     const int q = input.keyDown(kKeyShiftLeft) || input.keyDown(kKeyShiftRight) ? kShiftFactor : 1;
@@ -117,7 +117,7 @@ void StockScreen::frame(Game& game) {
     panel_->draw(true);
 }
 
-void StockScreen::trade(Game& game, int buyShares, int sellShares) {
+void StockScreen::trade(EconomyContext& game, int buyShares, int sellShares) {
     const int slot = rows_.selectedItem();
     if (slot == CounterList::kNoItem || (buyShares == 0 && sellShares == 0)) return;
     ShareTrade desk(game.stockMarket->stocks[static_cast<size_t>(slot)], slot, *game.pilot);
@@ -126,13 +126,13 @@ void StockScreen::trade(Game& game, int buyShares, int sellShares) {
     refreshRow(game, slot);
 }
 
-void StockScreen::refreshRow(Game& game, int slot) {
+void StockScreen::refreshRow(EconomyContext& game, int slot) {
     const Stock& stock = game.stockMarket->stocks[static_cast<size_t>(slot)];
     rows_.box().setRow(slot, stock.name, std::to_string(game.pilot->shares[static_cast<size_t>(slot)]),
                        priceText(stock));
 }
 
-void StockScreen::refreshCaptions(Game& game) {
+void StockScreen::refreshCaptions(EconomyContext& game) {
     const Pilot& pilot = *game.pilot;
     const int slot = rows_.selectedItem();
     const bool owned = slot != CounterList::kNoItem && pilot.shares[static_cast<size_t>(slot)] >= 1;

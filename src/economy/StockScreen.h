@@ -4,8 +4,9 @@
 #include <string>
 
 #include "economy/CounterList.h"
-#include "shell/Screen.h"
+#include "economy/EconomyContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -13,13 +14,14 @@ namespace vantrell {
 // shares bought and sold one by one (B and S trade ten a frame while held, a hundred times
 // that with Shift), and the way to a company's history graph. The panel outlives a visit
 // to the graph, which is drawn over it, so the row chosen stays chosen on the way back.
-class StockScreen : public Screen {
+class StockScreen : public ContextScreen<EconomyContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kBuy = 0, kSell, kDone, kHistory, kBuyAll, kSellAll };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
     // The company whose history the graph shows: the row chosen when the graph was asked for.
     int historySlot() const { return historySlot_; }
@@ -36,10 +38,10 @@ public:
     std::string worthlessText() const;
 
 private:
-    void addBankruptNotice(Game& game);
-    void trade(Game& game, int buyShares, int sellShares);
-    void refreshRow(Game& game, int slot);
-    void refreshCaptions(Game& game);
+    void addBankruptNotice(EconomyContext& game);
+    void trade(EconomyContext& game, int buyShares, int sellShares);
+    void refreshRow(EconomyContext& game, int slot);
+    void refreshCaptions(EconomyContext& game);
 
     std::unique_ptr<Panel> panel_;
     CounterList rows_;  // a company a row, in market order

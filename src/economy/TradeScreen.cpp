@@ -7,6 +7,7 @@
 #include "economy/CommodityTrade.h"
 #include "economy/CounterButtons.h"
 #include "economy/Economy.h"
+#include "economy/EconomyContext.h"
 #include "economy/PriceModel.h"
 #include "flight/SpaceScene.h"
 #include "media/Font.h"
@@ -16,7 +17,6 @@
 #include "missions/HoldSpace.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -29,14 +29,14 @@ constexpr int kPaidX = 242;
 constexpr int kPaidY = 380;
 constexpr int kPaidWidth = 76;
 
-int cargoCapacity(const Game& game) {
+int cargoCapacity(const EconomyContext& game) {
     const Ship* ship = game.space->playerShip();
     return ship ? ship->stats.cargoCapacity : 0;
 }
 
 }  // namespace
 
-void TradeScreen::build(Game& game) {
+void TradeScreen::build(EconomyContext& game) {
     std::ostringstream trace;
     trace << "InitCommodityScreen Start, Credits:" << game.pilot->credits;
     game.trace.line(trace.str());
@@ -62,13 +62,13 @@ void TradeScreen::build(Game& game) {
     refreshCaptions(game);
 }
 
-void TradeScreen::tearDown(Game&) {
+void TradeScreen::tearDown(EconomyContext&) {
     rows_.release();
     picture_ = nullptr;
     panel_.reset();
 }
 
-void TradeScreen::frame(Game& game) {
+void TradeScreen::frame(EconomyContext& game) {
     refreshCaptions(game);
     showSelection(game);
     const auto tradeUnits = [&](int buy, int sell) { trade(game, buy, sell); };
@@ -79,7 +79,7 @@ void TradeScreen::frame(Game& game) {
     panel_->draw(true);
 }
 
-void TradeScreen::trade(Game& game, int buyUnits, int sellUnits) {
+void TradeScreen::trade(EconomyContext& game, int buyUnits, int sellUnits) {
     const int k = rows_.selectedItem();
     Planet* planet = economy::landedPlanet(game);
     if (k == CounterList::kNoItem || !planet || (buyUnits == 0 && sellUnits == 0)) return;
@@ -101,7 +101,7 @@ void TradeScreen::trade(Game& game, int buyUnits, int sellUnits) {
     refreshRow(game, rows_.box().selectedRow());
 }
 
-void TradeScreen::refreshRow(Game& game, int row) {
+void TradeScreen::refreshRow(EconomyContext& game, int row) {
     const int k = rows_.itemAt(row);
     const Planet* planet = economy::landedPlanet(game);
     const std::string price =
@@ -110,20 +110,21 @@ void TradeScreen::refreshRow(Game& game, int row) {
                        std::to_string(game.pilot->cargo[static_cast<size_t>(k)]), price);
 }
 
-void TradeScreen::refreshCaptions(Game& game) {
+void TradeScreen::refreshCaptions(EconomyContext& game) {
     panel_->label(creditsLabel_).setText(formatMoney(game.pilot->credits, false, true));
     panel_->label(totalCargoLabel_).setNumber(hold_space::totalCargo(game));
 }
 
 // After the frame's trades, so the figure drawn is the one they left.
-void TradeScreen::showAveragePaid(Game& game) {
+void TradeScreen::showAveragePaid(EconomyContext& game) {
     const int k = rows_.selectedItem();
     const PaidPrices& paid = game.pilot->paid;
     const bool held = k != CounterList::kNoItem && game.pilot->cargo[static_cast<size_t>(k)] > 0;
-    panel_->label(paidLabel_).setText(held && paid.known(k) ? formatMoney(paid.average(k), false, true) : "None");
+    panel_->label(paidLabel_)
+        .setText(held && paid.known(k) ? formatMoney(paid.average(k), false, true) : "None");
 }
 
-void TradeScreen::showSelection(Game& game) {
+void TradeScreen::showSelection(EconomyContext& game) {
     const int k = rows_.selectedItem();
     const Planet* planet = economy::landedPlanet(game);
     if (k == CounterList::kNoItem || !planet) {

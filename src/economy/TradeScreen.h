@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "economy/CounterList.h"
-#include "shell/Screen.h"
+#include "economy/EconomyContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -14,23 +15,24 @@ class Planet;
 // here, bought and sold unit by unit (B and S trade ten a frame while held; with Shift, a buy or
 // a sale takes all that the credits, the hold and the goods held allow). The selected good
 // shows what its units in the hold cost on average. "Done" goes back to the planet.
-class TradeScreen : public Screen {
+class TradeScreen : public ContextScreen<EconomyContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kBuy = 0, kSell, kDone };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
     // What the built screen shows.
     const Label& averagePaid() const { return panel_->label(paidLabel_); }
 
 private:
-    void trade(Game& game, int buyUnits, int sellUnits);
-    void refreshRow(Game& game, int row);
-    void refreshCaptions(Game& game);
-    void showSelection(Game& game);
-    void showAveragePaid(Game& game);
+    void trade(EconomyContext& game, int buyUnits, int sellUnits);
+    void refreshRow(EconomyContext& game, int row);
+    void refreshCaptions(EconomyContext& game);
+    void showSelection(EconomyContext& game);
+    void showAveragePaid(EconomyContext& game);
 
     std::unique_ptr<Panel> panel_;
     CounterList rows_;  // a commodity a row

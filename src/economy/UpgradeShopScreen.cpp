@@ -1,6 +1,7 @@
 #include "economy/UpgradeShopScreen.h"
 
 #include "catalog/UpgradeCatalog.h"
+#include "economy/EconomyContext.h"
 #include "economy/Outfitting.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
@@ -8,11 +9,10 @@
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
-void UpgradeShopScreen::build(Game& game) {
+void UpgradeShopScreen::build(EconomyContext& game) {
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 650, 450, 75, 75, true, "Ship Upgrades");
     Panel& panel = *panel_;
@@ -36,7 +36,7 @@ void UpgradeShopScreen::build(Game& game) {
     list_->select(0);
 }
 
-void UpgradeShopScreen::tearDown(Game&) {
+void UpgradeShopScreen::tearDown(EconomyContext&) {
     list_ = nullptr;
     description_ = nullptr;
     rowUpgrades_.clear();
@@ -49,13 +49,13 @@ int UpgradeShopScreen::selectedUpgrade() const {
                                                                    : rowUpgrades_[static_cast<size_t>(row)];
 }
 
-bool UpgradeShopScreen::selectedMayBeBought(Game& game) const {
+bool UpgradeShopScreen::selectedMayBeBought(EconomyContext& game) const {
     const int u = selectedUpgrade();
     const Ship* ship = game.space->playerShip();
     return u >= 0 && ship && outfitting::mayBuyUpgrade(*ship, *game.upgrades, u, game.pilot->credits);
 }
 
-void UpgradeShopScreen::frame(Game& game) {
+void UpgradeShopScreen::frame(EconomyContext& game) {
     panel_->label(creditsLabel_).setText(formatMoney(game.pilot->credits, false, true));
     const int u = selectedUpgrade();
     if (u >= 0 && list_->selectionChanged()) description_->setText(game.upgrades->upgrade(u).description);
@@ -71,14 +71,14 @@ void UpgradeShopScreen::frame(Game& game) {
     panel_->draw(true);
 }
 
-void UpgradeShopScreen::tellWhyNotBuy(Game& game) const {
+void UpgradeShopScreen::tellWhyNotBuy(EconomyContext& game) const {
     const int u = selectedUpgrade();
     const Ship* ship = game.space->playerShip();
     if (u < 0 || !ship) return;
     game.tell(outfitting::whyNotBuyUpgrade(*ship, *game.upgrades, u, game.pilot->credits));
 }
 
-void UpgradeShopScreen::buySelected(Game& game) {
+void UpgradeShopScreen::buySelected(EconomyContext& game) {
     const int u = selectedUpgrade();
     Ship* ship = game.space->playerShip();
     if (u >= 0 && ship) outfitting::buyUpgrade(*ship, *game.pilot, *game.upgrades, u);

@@ -3,20 +3,22 @@
 #include <memory>
 #include <vector>
 
-#include "shell/Screen.h"
+#include "economy/EconomyContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
 // The upgrade shop: the upgrades this system sells, priced for the player's ship. "Buy" is
 // offered only while the selected upgrade may be bought.
-class UpgradeShopScreen : public Screen {
+class UpgradeShopScreen : public ContextScreen<EconomyContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kBuy = 0, kDone };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
     // What the built screen shows.
     const ListBox& list() const { return *list_; }
@@ -25,9 +27,9 @@ public:
 private:
     // The upgrade of the selected row, or -1.
     int selectedUpgrade() const;
-    bool selectedMayBeBought(Game& game) const;
-    void buySelected(Game& game);
-    void tellWhyNotBuy(Game& game) const;
+    bool selectedMayBeBought(EconomyContext& game) const;
+    void buySelected(EconomyContext& game);
+    void tellWhyNotBuy(EconomyContext& game) const;
 
     std::unique_ptr<Panel> panel_;
     ListBox* list_ = nullptr;

@@ -5,6 +5,7 @@
 #include "catalog/WeaponCatalog.h"
 #include "catalog/WeaponFigures.h"
 #include "economy/CounterButtons.h"
+#include "economy/EconomyContext.h"
 #include "economy/Outfitting.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
@@ -13,7 +14,6 @@
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -23,7 +23,7 @@ constexpr double kHeldButtonRate = 30.0;
 
 }  // namespace
 
-void WeaponsShopScreen::build(Game& game) {
+void WeaponsShopScreen::build(EconomyContext& game) {
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 550, 550, 125, 25, true, "Buy Weapons");
     Panel& panel = *panel_;
@@ -48,14 +48,14 @@ void WeaponsShopScreen::build(Game& game) {
     rows_.box().select(0);
 }
 
-void WeaponsShopScreen::tearDown(Game&) {
+void WeaponsShopScreen::tearDown(EconomyContext&) {
     rows_.release();
     picture_ = nullptr;
     description_ = nullptr;
     panel_.reset();
 }
 
-void WeaponsShopScreen::frame(Game& game) {
+void WeaponsShopScreen::frame(EconomyContext& game) {
     refreshCaptions(game);
     showSelection(game);
     const auto tradeUnits = [&](int buy, int sell) { trade(game, buy, sell); };
@@ -65,7 +65,7 @@ void WeaponsShopScreen::frame(Game& game) {
     panel_->draw(true);
 }
 
-void WeaponsShopScreen::trade(Game& game, int buy, int sell) {
+void WeaponsShopScreen::trade(EconomyContext& game, int buy, int sell) {
     const int weapon = rows_.selectedItem();
     Ship* ship = game.space->playerShip();
     if (weapon == CounterList::kNoItem || !ship || (buy == 0 && sell == 0)) return;
@@ -82,7 +82,7 @@ void WeaponsShopScreen::trade(Game& game, int buy, int sell) {
     refreshRow(game, rows_.box().selectedRow());
 }
 
-void WeaponsShopScreen::refreshRow(Game& game, int row) {
+void WeaponsShopScreen::refreshRow(EconomyContext& game, int row) {
     const int w = rows_.itemAt(row);
     const WeaponType& weapon = game.weapons->weapon(w);
     const Ship* ship = game.space->playerShip();
@@ -91,7 +91,7 @@ void WeaponsShopScreen::refreshRow(Game& game, int row) {
 }
 
 // The two lower captions speak of the mounts or racks the selected weapon needs.
-void WeaponsShopScreen::refreshCaptions(Game& game) {
+void WeaponsShopScreen::refreshCaptions(EconomyContext& game) {
     panel_->label(creditsLabel_).setText(formatMoney(game.pilot->credits, false, true));
     const int w = rows_.selectedItem();
     const Ship* ship = game.space->playerShip();
@@ -108,7 +108,7 @@ void WeaponsShopScreen::refreshCaptions(Game& game) {
     if (kind == kWeaponMissile) show("Missiles:", ship->missileTotal(), "Max Missiles:", ship->maxMissiles);
 }
 
-void WeaponsShopScreen::showSelection(Game& game) {
+void WeaponsShopScreen::showSelection(EconomyContext& game) {
     const int w = rows_.selectedItem();
     if (w == CounterList::kNoItem || !rows_.box().selectionChanged()) return;
     const WeaponType& weapon = game.weapons->weapon(w);

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "economy/CounterList.h"
-#include "shell/Screen.h"
+#include "economy/EconomyContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -14,13 +15,14 @@ class Ship;
 // carries. A weapon is bought or sold back one at a time for its full price (B and S every
 // frame while held); the captions follow the selected weapon's kind, and the description ends
 // with what the weapon does in numbers.
-class WeaponsShopScreen : public Screen {
+class WeaponsShopScreen : public ContextScreen<EconomyContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kBuy = 0, kDone, kSell };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(EconomyContext& game) override;
+    void frame(EconomyContext& game) override;
+    void tearDown(EconomyContext& game) override;
 
     // What the built screen shows.
     const ListBox& list() const { return rows_.box(); }
@@ -28,10 +30,10 @@ public:
     const TextPanel& description() const { return *description_; }
 
 private:
-    void trade(Game& game, int buy, int sell);
-    void refreshRow(Game& game, int row);
-    void refreshCaptions(Game& game);
-    void showSelection(Game& game);
+    void trade(EconomyContext& game, int buy, int sell);
+    void refreshRow(EconomyContext& game, int row);
+    void refreshCaptions(EconomyContext& game);
+    void showSelection(EconomyContext& game);
 
     std::unique_ptr<Panel> panel_;
     CounterList rows_;  // a weapon a row

@@ -23,6 +23,7 @@ enum class GameEventKind {
     ArrivedInSystem,  // index: the system entered
     ShipBoarded,      // the player's transporter reached the disabled ship
     CargoPickedUp,    // into the player's hold: index the commodity, value the tons
+    MissionPaid,      // value: the credits a mission's result paid (the HUD counts them up)
 };
 
 struct GameEvent {

@@ -10,7 +10,7 @@
 #include "galaxy/Galaxy.h"
 #include "galaxy/Planet.h"
 #include "media/Bindings.h"
-#include "shell/Game.h"
+#include "flight/FlightContext.h"
 
 namespace vantrell::autopilot {
 
@@ -31,7 +31,7 @@ constexpr Bindings::Action kTakeBack[] = {
     Bindings::FirePrimary,  Bindings::FireSecondary, Bindings::QuantumSpeed, Bindings::LandOnPlanet,
 };
 
-void engage(Game& game) {
+void engage(FlightContext& game) {
     SpaceScene& scene = *game.space;
     const Planet* port = game.galaxy->currentPlanet(scene.landingCandidate);
     if (!port) return;
@@ -49,7 +49,7 @@ double plannedSpeed(const Ship& ship, double distance) {
 
 }  // namespace
 
-void landKey(Game& game) {
+void landKey(FlightContext& game) {
     AutopilotState& state = game.space->autopilot;
     const double now = game.timing.gameClock;
     const bool secondPress = state.secondPressUntilMs >= 0.0 && now <= state.secondPressUntilMs;
@@ -64,7 +64,7 @@ void landKey(Game& game) {
     }
 }
 
-void followControls(Game& game, const Bindings& bindings) {
+void followControls(FlightContext& game, const Bindings& bindings) {
     if (!game.space->autopilot.engaged) return;
     for (Bindings::Action action : kTakeBack) {
         if (bindings[action].pressedOnce()) {
@@ -75,7 +75,7 @@ void followControls(Game& game, const Bindings& bindings) {
     }
 }
 
-void drive(Game& game, Ship& player) {
+void drive(FlightContext& game, Ship& player) {
     SpaceScene& scene = *game.space;
     const Planet* port = game.galaxy->currentPlanet(scene.autopilot.port);
     if (!port) {
@@ -106,7 +106,7 @@ void drive(Game& game, Ship& player) {
     }
 }
 
-void disengage(Game& game) {
+void disengage(FlightContext& game) {
     AutopilotState& state = game.space->autopilot;
     state.engaged = false;
     state.port = -1;

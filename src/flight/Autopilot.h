@@ -3,7 +3,7 @@
 namespace vantrell {
 
 class Bindings;
-class Game;
+struct FlightContext;
 class Ship;
 
 // Where the autopilot stands: off, or flying the player's ship to one port of the system.
@@ -26,14 +26,14 @@ inline constexpr double kSecondPressMs = 5000.0;
 
 // The land key (or the HUD's land button): tries to land; a refusal as too far arms the
 // second press, and the second press engages the autopilot.
-void landKey(Game& game);
+void landKey(FlightContext& game);
 // The ship's own controls (turning, thrust, reverse, fire, leap, land) pressed this frame
 // take the controls back, with a word in the message log.
-void followControls(Game& game, const Bindings& bindings);
+void followControls(FlightContext& game, const Bindings& bindings);
 // One frame of flying: turn for the port, thrust or brake for a speed that can still stop
 // there, and land once close and slow enough.
-void drive(Game& game, Ship& player);
-void disengage(Game& game);
+void drive(FlightContext& game, Ship& player);
+void disengage(FlightContext& game);
 
 }  // namespace autopilot
 

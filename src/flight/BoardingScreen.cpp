@@ -1,20 +1,20 @@
 #include "flight/BoardingScreen.h"
 
+#include "flight/FlightContext.h"
 #include "flight/SpaceScene.h"
 #include "flight/Transporter.h"
 #include "media/Font.h"
 #include "media/Picture.h"
 #include "missions/HoldSpace.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
-Ship* BoardingScreen::boardedShip(const Game& game) const {
+Ship* BoardingScreen::boardedShip(const FlightContext& game) const {
     return game.space->resolve(game.space->boarded);
 }
 
-void BoardingScreen::build(Game& game) {
+void BoardingScreen::build(FlightContext& game) {
     panel_ = std::make_unique<Panel>(game, 350, 270, 225, 150, true, "Transporter");
     panel_->addPushButton(100, 0, 25, 230, Button::TextKind, "Plunder");
     panel_->addPushButton(130, 0, 198, 230, Button::TextKind, "Leave Adrift");
@@ -24,12 +24,12 @@ void BoardingScreen::build(Game& game) {
     textPanel_ = &panel_->addTextPanel(300, 180, 25, 35, text_, game.fonts->mediumFont);
 }
 
-void BoardingScreen::tearDown(Game&) {
+void BoardingScreen::tearDown(FlightContext&) {
     textPanel_ = nullptr;
     panel_.reset();
 }
 
-void BoardingScreen::frame(Game& game) {
+void BoardingScreen::frame(FlightContext& game) {
     // A ship gone meanwhile (or a screen opened without boarding) leaves nothing to visit.
     if (!boardedShip(game)) {
         game.setGameState(kStateSpace);
@@ -45,7 +45,7 @@ void BoardingScreen::frame(Game& game) {
     panel_->draw(true);
 }
 
-void BoardingScreen::plunder(Game& game) {
+void BoardingScreen::plunder(FlightContext& game) {
     const int freeTons = hold_space::freeCargo(game);
     text_ += transporter::plunder(*boardedShip(game), freeTons, *game.commodities, *game.space);
     textPanel_->setText(text_);

@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/Screen.h"
+#include "flight/FlightContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -12,20 +13,21 @@ class Ship;
 
 // The transporter screen over a boarded ship, with the space frozen behind it: what the
 // scanners find in its hold, one plunder per visit, and "Leave Adrift" back to flight.
-class BoardingScreen : public Screen {
+class BoardingScreen : public ContextScreen<FlightContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kPlunder = 0, kLeaveAdrift };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(FlightContext& game) override;
+    void frame(FlightContext& game) override;
+    void tearDown(FlightContext& game) override;
 
     // The transporter's report so far.
     const std::string& text() const { return text_; }
 
 private:
-    Ship* boardedShip(const Game& game) const;
-    void plunder(Game& game);
+    Ship* boardedShip(const FlightContext& game) const;
+    void plunder(FlightContext& game);
 
     std::unique_ptr<Panel> panel_;
     TextPanel* textPanel_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "economy/CommodityTable.h"
 #include "flight/CurrentSystem.h"
+#include "flight/FlightContext.h"
 #include "flight/PilotBehaviours.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
@@ -17,7 +18,6 @@
 #include "galaxy/StarSystem.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell::computer_pilots {
 
@@ -27,7 +27,7 @@ constexpr double kWealthForCertainty = 500000.0;
 constexpr double kPirateBaseChance = 0.4;
 constexpr double kDeadlinessScale = 10000.0;
 
-const PilotTemplate* templateOf(const Game& game, const Ship& ship) {
+const PilotTemplate* templateOf(const FlightContext& game, const Ship& ship) {
     return game.roster->validTemplate(ship.pilotTemplate) ? &game.roster->pilotTemplate(ship.pilotTemplate)
                                                           : nullptr;
 }
@@ -46,7 +46,7 @@ bool overridable(const ComputerPilotState& p) {
     }
 }
 
-bool belowFleeThreshold(const Game& game, const Ship& ship) {
+bool belowFleeThreshold(const FlightContext& game, const Ship& ship) {
     const PilotTemplate* recipe = templateOf(game, ship);
     if (!recipe) return false;
     const double integrity =
@@ -56,7 +56,7 @@ bool belowFleeThreshold(const Game& game, const Ship& ship) {
 
 // Targets first, then missiles, then nerve: a ship that runs stays running. The first ship
 // of the pass that looks for a target builds the grid the others share.
-void reconsider(Game& game, Ship& ship, std::optional<ShipGrid>& grid) {
+void reconsider(FlightContext& game, Ship& ship, std::optional<ShipGrid>& grid) {
     bool targeted = game.space->resolve(ship.target) != nullptr;
     if (!targeted) {
         if (!grid) grid.emplace(game.space->ships());
@@ -69,11 +69,11 @@ void reconsider(Game& game, Ship& ship, std::optional<ShipGrid>& grid) {
 }
 
 // Land or leave on a coin: 1 lands.
-int landOr(Game& game, int otherwise) {
+int landOr(FlightContext& game, int otherwise) {
     return pilot_dice::coin(game.random) == 1 ? kBehaviourLand : otherwise;
 }
 
-int ordinaryChoice(Game& game, const Ship& ship) {
+int ordinaryChoice(FlightContext& game, const Ship& ship) {
     const int system = currentGovernment(game);
     const int own = ship.government;
     const Relations& relations = *game.relations;
@@ -92,13 +92,13 @@ double squaredDistance(const Ship& a, const Ship& b) {
     return dx * dx + dy * dy;
 }
 
-bool qualifiesAsTarget(const Game& game, const Ship& ship, const Ship& other) {
+bool qualifiesAsTarget(const FlightContext& game, const Ship& ship, const Ship& other) {
     const int wanted = ship.mission.teamTargetId();
     if (wanted == -1 && game.relations->isEnemy(ship.government, other.government)) return true;
     return ship.mission.sameOwner(other.mission) && other.mission.shipId == wanted;
 }
 
-double holdValue(const Game& game) {
+double holdValue(const FlightContext& game) {
     double value = 0.0;
     for (int k = 0; k < kCommodityCount; ++k) {
         value += game.pilot->cargo[static_cast<size_t>(k)] * game.commodities->basePrice(k);
@@ -106,7 +106,7 @@ double holdValue(const Game& game) {
     return value;
 }
 
-bool pirateDecides(Game& game, Ship& ship) {
+bool pirateDecides(FlightContext& game, Ship& ship) {
     const Pilot& pilot = *game.pilot;
     if (pilot.standing[kGovernmentPirate] >= 0.0 && !pilot.isRecentlyOffended(kGovernmentPirate))
         return false;
@@ -123,7 +123,7 @@ bool pirateDecides(Game& game, Ship& ship) {
 
 // Nothing moves, joins or leaves the list while the pilots think, so one grid of where the
 // ships are serves every search for a target in the pass.
-void driveAll(Game& game) {
+void driveAll(FlightContext& game) {
     const auto& ships = game.space->ships();
     std::optional<ShipGrid> grid;
     for (size_t i = 1; i < ships.size(); ++i) {
@@ -134,7 +134,7 @@ void driveAll(Game& game) {
     }
 }
 
-void chooseBehaviour(Game& game, Ship& ship) {
+void chooseBehaviour(FlightContext& game, Ship& ship) {
     int behaviour;
     if (ship.mission.followingPlayer()) {
         behaviour = kBehaviourFollowPlayer;
@@ -148,7 +148,7 @@ void chooseBehaviour(Game& game, Ship& ship) {
     setBehaviour(game, ship, behaviour);
 }
 
-void setBehaviour(Game&, Ship& ship, int behaviour) {
+void setBehaviour(FlightContext&, Ship& ship, int behaviour) {
     ComputerPilotState& p = ship.pilot;
     p.behaviour = behaviour;
     p.waypointX = 0;
@@ -159,7 +159,7 @@ void setBehaviour(Game&, Ship& ship, int behaviour) {
     p.phase = 0;
 }
 
-void acquireTarget(Game& game, Ship& ship, const ShipGrid& grid) {
+void acquireTarget(FlightContext& game, Ship& ship, const ShipGrid& grid) {
     const SpaceScene& scene = *game.space;
     if (const Ship* attacker = scene.resolve(ship.pilot.attacker);
         attacker && canTarget(game, ship, *attacker)) {
@@ -182,7 +182,7 @@ void acquireTarget(Game& game, Ship& ship, const ShipGrid& grid) {
     ship.setTarget(best);
 }
 
-bool canTarget(const Game& game, const Ship& ship, const Ship& other) {
+bool canTarget(const FlightContext& game, const Ship& ship, const Ship& other) {
     if (game.space->isPlayer(&other)) return true;
     const MissionShipSettings& mine = ship.mission;
     const MissionShipSettings& theirs = other.mission;
@@ -193,19 +193,19 @@ bool canTarget(const Game& game, const Ship& ship, const Ship& other) {
     return mine.attacksTeam && theirs.attackableByTeam;
 }
 
-bool hostileToPlayer(Game& game, Ship& ship) {
+bool hostileToPlayer(FlightContext& game, Ship& ship) {
     if (ship.mission.owned()) return ship.mission.hostile;
     if (!governmentHostileToPlayer(game, ship.government) || !game.missions->allowsHostileAttacks())
         return false;
     return ship.government != kGovernmentPirate || pirateDecides(game, ship);
 }
 
-bool governmentHostileToPlayer(const Game& game, int government) {
+bool governmentHostileToPlayer(const FlightContext& game, int government) {
     const Ship* player = game.space->playerShip();
     return game.relations->hostileToPlayer(government, player ? player->government : kGovernmentIndependent);
 }
 
-bool attacksPlayer(const Game& game, const Ship& ship) {
+bool attacksPlayer(const FlightContext& game, const Ship& ship) {
     return ship.pilot.behaviour == kBehaviourAttack && game.space->isPlayer(ship.target);
 }
 

@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Ship;
 class ShipGrid;
 
@@ -21,22 +21,22 @@ inline constexpr int kBehaviourFollowLeader = 9;
 namespace computer_pilots {
 
 // Every computer ship of the system thinks and steers once.
-void driveAll(Game& game);
-void chooseBehaviour(Game& game, Ship& ship);
+void driveAll(FlightContext& game);
+void chooseBehaviour(FlightContext& game, Ship& ship);
 // The new behaviour starts with its counters and phase at 0.
-void setBehaviour(Game& game, Ship& ship, int behaviour);
+void setBehaviour(FlightContext& game, Ship& ship, int behaviour);
 // The attacker first, unless the ship is passive; else the nearest enemy, the player included
 // when the ship is hostile to the player, looked up in a grid of the system's ships.
-void acquireTarget(Game& game, Ship& ship, const ShipGrid& grid);
+void acquireTarget(FlightContext& game, Ship& ship, const ShipGrid& grid);
 // Whether the mission settings of both ships let the ship choose the other as its target.
-bool canTarget(const Game& game, const Ship& ship, const Ship& other);
+bool canTarget(const FlightContext& game, const Ship& ship, const Ship& other);
 // Whether the ship means to attack the player. An undecided pirate decides here, by the
 // player's wealth and deadliness, once for its life.
-bool hostileToPlayer(Game& game, Ship& ship);
+bool hostileToPlayer(FlightContext& game, Ship& ship);
 // The government holds the player as an enemy: by its relations or by the pilot's standing.
-bool governmentHostileToPlayer(const Game& game, int government);
+bool governmentHostileToPlayer(const FlightContext& game, int government);
 // Busy attacking the player's ship right now.
-bool attacksPlayer(const Game& game, const Ship& ship);
+bool attacksPlayer(const FlightContext& game, const Ship& ship);
 
 }  // namespace computer_pilots
 

@@ -7,7 +7,7 @@
 
 #include "flight/ExplosionSets.h"
 #include "flight/Explosions.h"
-#include "shell/Game.h"
+#include "flight/FlightContext.h"
 
 namespace vantrell {
 

@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 struct Explosion;
 
 // Sparks of debris flung out of an explosion: short glowing streaks that fly outwards,
@@ -11,11 +11,11 @@ struct Explosion;
 // last exactly as long as the blast they belong to.
 class DebrisSparks {
 public:
-    explicit DebrisSparks(Game& game) : game_(&game) {}
+    explicit DebrisSparks(FlightContext& game) : game_(&game) {}
     void draw(const Explosion& explosion, double viewX, double viewY) const;
 
 private:
-    Game* game_;
+    FlightContext* game_;
 };
 
 }  // namespace vantrell

@@ -5,9 +5,9 @@
 
 #include "catalog/ShipClass.h"
 #include "flight/ExplosionSets.h"
+#include "flight/FlightContext.h"
 #include "flight/Ship.h"
 #include "media/Angles.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 

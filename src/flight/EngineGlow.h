@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Ship;
 
 // The flame behind a ship whose engine is burning: a short plume of glowing puffs trailing
@@ -14,14 +14,14 @@ public:
     // How long the flame lingers after the engine stops, in milliseconds of game time.
     static constexpr double kAfterglowMs = 120.0;
 
-    explicit EngineGlow(Game& game) : game_(&game) {}
+    explicit EngineGlow(FlightContext& game) : game_(&game) {}
 
     // 0 when the engine is cold, up to 1 right after a thrust.
     double strength(const Ship& ship) const;
     void draw(const Ship& ship, double viewX, double viewY) const;
 
 private:
-    Game* game_;
+    FlightContext* game_;
 };
 
 }  // namespace vantrell

@@ -4,10 +4,10 @@
 
 #include "flight/DebrisSparks.h"
 #include "flight/ExplosionSets.h"
+#include "flight/FlightContext.h"
 #include "flight/Ship.h"
 #include "flight/SpaceScene.h"
 #include "media/NumberFormat.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 

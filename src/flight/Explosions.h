@@ -6,7 +6,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Ship;
 class SpaceScene;
 
@@ -28,7 +28,7 @@ struct Explosion {
 // The explosion list of the current system.
 class Explosions {
 public:
-    explicit Explosions(Game& game) : game_(&game) {}
+    explicit Explosions(FlightContext& game) : game_(&game) {}
 
     // Lasts the set's base duration give or take 40 percent.
     void spawn(double x, double y, double vx, double vy, int set);
@@ -44,7 +44,7 @@ private:
     void spawnBursts(const Ship& ship, int count, int positionRange, int velocityRange, int setBase,
                      int setSpan);
 
-    Game* game_;
+    FlightContext* game_;
     std::vector<Explosion> list_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "catalog/ShipCatalog.h"
 #include "catalog/WeaponCatalog.h"
+#include "flight/FlightContext.h"
 #include "flight/MessageLog.h"
 #include "flight/PilotRoster.h"
 #include "flight/Radar.h"
@@ -16,7 +17,6 @@
 #include "media/SoundSystem.h"
 #include "missions/HoldSpace.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -83,13 +83,13 @@ constexpr double kTooltipDelay = 0.5;
 constexpr int kTargetBoxCentreX = 100;
 constexpr int kTargetBoxCentreY = 465;
 
-bool soundOn(const Game& game) {
+bool soundOn(const FlightContext& game) {
     return game.sound && game.sound->settings.enabled;
 }
 
 }  // namespace
 
-Hud::Hud(Game& game) : game_(&game), panel_(game, 200, 600, 0, 0, false, "") {
+Hud::Hud(FlightContext& game) : game_(&game), panel_(game, 200, 600, 0, 0, false, "") {
     // In flight the pad's buttons fly the ship; the HUD's buttons take the pointer.
     panel_.setPadNavigation(false);
     panel_.addInsetFrame(11, 211, 176, 135);
@@ -118,7 +118,7 @@ void Hud::addButtons() {
 }
 
 void Hud::updateTexts() {
-    Game& game = *game_;
+    FlightContext& game = *game_;
     const Ship& player = *game.space->playerShip();
     if (player.selectedMissile >= 0) {
         panel_.label(kWeapon).setText("Weapon: " + game.weapons->weapon(player.selectedMissile).name);
@@ -188,7 +188,7 @@ void Hud::drawStill() {
 }
 
 void Hud::drawAll(double messageSeconds) {
-    Game& game = *game_;
+    FlightContext& game = *game_;
     SpaceScene& scene = *game.space;
     const Ship& player = *scene.playerShip();
     const Ship* target = scene.resolve(player.target);
@@ -207,8 +207,12 @@ void Hud::addGain(double amount) {
     if (soundOn(*game_)) ticker_.addGain(amount);
 }
 
+void Hud::consume(const GameEvent& event) {
+    if (event.kind == GameEventKind::MissionPaid) addGain(event.value);
+}
+
 void Hud::tickerStep() {
-    Game& game = *game_;
+    FlightContext& game = *game_;
     if (!soundOn(game)) return;
     const CreditsTicker::Frame frame = ticker_.step(game.pilot->credits, game.timing.frameSeconds);
     if (frame.cashSound) game.sound->playCashSound();

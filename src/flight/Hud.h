@@ -2,17 +2,19 @@
 
 #include <memory>
 
+#include "events/GameEventConsumer.h"
 #include "flight/CreditsTicker.h"
 #include "ui/Panel.h"
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Ship;
 
 // The flight's left column: the player's ship and target status, the radar and the icon
-// buttons, plus the marks and messages drawn over the space view.
-class Hud {
+// buttons, plus the marks and messages drawn over the space view. It hears the missions'
+// payments as events and counts them up on the credits line.
+class Hud : public GameEventConsumer {
 public:
     enum ButtonAction {
         kLeap = 0,
@@ -25,7 +27,7 @@ public:
         kNextWeapon,
     };
 
-    explicit Hud(Game& game);
+    explicit Hud(FlightContext& game);
 
     void updateTexts();
     void draw();
@@ -34,6 +36,7 @@ public:
     // A payment's count-up over the credits line; like the cash register it goes with, it
     // runs only while sound is on.
     void addGain(double amount);
+    void consume(const GameEvent& event) override;
     // The last step of a flying frame's scene.
     void tickerStep();
     // The icon button clicked this frame, or Panel::kNoClick.
@@ -51,7 +54,7 @@ private:
     void drawTargetPicture(const Ship& target);
     static void showHullAndShields(Gauge& bar, const Ship* ship, Colour hull, Colour shields);
 
-    Game* game_;
+    FlightContext* game_;
     Panel panel_;
     std::array<Gauge*, 3> bars_{};
     CreditsTicker ticker_;

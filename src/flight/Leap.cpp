@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flight/FlightContext.h"
 #include "flight/MessageLog.h"
 #include "flight/SpaceScene.h"
 #include "flight/StarFields.h"
@@ -12,7 +13,6 @@
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
 #include "missions/MissionRules.h"
-#include "shell/Game.h"
 #include "ui/Button.h"
 
 namespace vantrell::leap {
@@ -29,7 +29,7 @@ constexpr double kStreakGrowth = 200.0;
 
 }  // namespace
 
-LandingAnswer tryLand(Game& game) {
+LandingAnswer tryLand(FlightContext& game) {
     MessageLog& log = *game.messages;
     if (!game.missions->allowsLanding()) {
         log.addMessage("Can't land - you are in the middle of a mission.");
@@ -57,7 +57,7 @@ LandingAnswer tryLand(Game& game) {
     return LandingAnswer::Refused;
 }
 
-const char* leapRefusal(const Game& game, double heading) {
+const char* leapRefusal(const FlightContext& game, double heading) {
     const Ship* player = game.space->playerShip();
     if (!player || game.space->leap.leaping) return "";
     if (!game.missions->allowsLeaping()) return "Can't leave system - you are in the middle of a mission.";
@@ -73,12 +73,12 @@ const char* leapRefusal(const Game& game, double heading) {
     return nullptr;
 }
 
-bool leapReady(const Game& game) {
+bool leapReady(const FlightContext& game) {
     const Ship* player = game.space->playerShip();
     return player && !player->destroyed && !leapRefusal(game, player->heading);
 }
 
-void drawReadyMark(Game& game, const Button& leapButton) {
+void drawReadyMark(FlightContext& game, const Button& leapButton) {
     if (!leapReady(game)) return;
     for (int margin = 1; margin <= 2; ++margin) {
         game.canvas->rectangle(leapButton.left() - margin, leapButton.top() - margin,
@@ -87,7 +87,7 @@ void drawReadyMark(Game& game, const Button& leapButton) {
     }
 }
 
-void startLeap(Game& game, double heading) {
+void startLeap(FlightContext& game, double heading) {
     if (const char* refusal = leapRefusal(game, heading)) {
         if (*refusal) game.messages->addMessage(refusal);
         return;
@@ -102,7 +102,7 @@ void startLeap(Game& game, double heading) {
     game.space->report(GameEvent(GameEventKind::LeapStarted));
 }
 
-bool leapFinished(Game& game) {
+bool leapFinished(FlightContext& game) {
     const LeapState& leap = game.space->leap;
     const bool finished = leap.leaping && leap.accelerating &&
                           game.timing.gameClock - leap.startMs > kDepartureMs / game.timing.gameSpeed;
@@ -110,7 +110,7 @@ bool leapFinished(Game& game) {
     return finished;
 }
 
-void arrive(Game& game, double heading) {
+void arrive(FlightContext& game, double heading) {
     LeapState& leap = game.space->leap;
     leap.startMs = game.timing.gameClock;
     game.messages->clear();
@@ -120,7 +120,7 @@ void arrive(Game& game, double heading) {
     if (game.sound) game.sound->leapHum(false, 0.0);
 }
 
-void abandon(Game& game) {
+void abandon(FlightContext& game) {
     LeapState& leap = game.space->leap;
     leap.leaping = false;
     leap.accelerating = false;
@@ -128,7 +128,7 @@ void abandon(Game& game) {
     if (game.sound) game.sound->stopLeapHum();
 }
 
-void runStreaks(Game& game, const StarField& stars) {
+void runStreaks(FlightContext& game, const StarField& stars) {
     LeapState& leap = game.space->leap;
     const double theta = leap.heading * kPilotRadiansPerDegree;
     const int dx = static_cast<int>(-leap.streakLength * std::cos(theta));

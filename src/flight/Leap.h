@@ -3,7 +3,7 @@
 namespace vantrell {
 
 class Button;
-class Game;
+struct FlightContext;
 class StarField;
 
 // Leaving a system: landing on the nearest port or the quantum leap out, and arriving in
@@ -18,26 +18,26 @@ inline constexpr double kArrivalDistance = 5000.0;
 // of which "too far away" is told apart (the autopilot offers itself after it).
 enum class LandingAnswer { Landed, TooFar, Refused };
 
-LandingAnswer tryLand(Game& game);
+LandingAnswer tryLand(FlightContext& game);
 // Why the leap command would not start a leap with this heading now, or nullptr when it
 // would. An empty text: a leap is already under way, which the command passes over in silence.
-const char* leapRefusal(const Game& game, double heading);
+const char* leapRefusal(const FlightContext& game, double heading);
 // Whether the leap key would start a leap now: the player's ship is flying and nothing
 // refuses its heading. The HUD's ready mark and the harness read this one rule.
-bool leapReady(const Game& game);
+bool leapReady(const FlightContext& game);
 // A green frame round the HUD's leap button exactly while the leap key would start a leap.
-void drawReadyMark(Game& game, const Button& leapButton);
-void startLeap(Game& game, double heading);
-bool leapFinished(Game& game);
+void drawReadyMark(FlightContext& game, const Button& leapButton);
+void startLeap(FlightContext& game, double heading);
+bool leapFinished(FlightContext& game);
 // One drawn frame of a leap under way: the streaks grow while departing and shrink while
 // arriving, the player's ship flies with them, the hum follows, and the arrival ends the
 // leap once the streaks are gone. Streaks come from the main star layer's stars.
-void runStreaks(Game& game, const StarField& stars);
+void runStreaks(FlightContext& game, const StarField& stars);
 // The galaxy map has placed the player's ship in the new system; the streaks run backwards.
-void arrive(Game& game, double heading);
+void arrive(FlightContext& game, double heading);
 // The player stays after all: the finished departure ends where it stands, and the ship,
 // where the leap took it, is the player's again (its speed falls back under the limit).
-void abandon(Game& game);
+void abandon(FlightContext& game);
 
 }  // namespace leap
 

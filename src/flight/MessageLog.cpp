@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "media/Font.h"
-#include "shell/Trace.h"
+#include "media/Trace.h"
 
 namespace vantrell {
 

@@ -5,13 +5,13 @@
 #include "catalog/WeaponCatalog.h"
 #include "flight/ComputerPilots.h"
 #include "flight/CurrentSystem.h"
-#include "galaxy/StarSystem.h"
+#include "flight/FlightContext.h"
 #include "flight/PilotDice.h"
 #include "flight/SpaceScene.h"
 #include "flight/Steering.h"
 #include "flight/WeaponsFire.h"
+#include "galaxy/StarSystem.h"
 #include "media/Angles.h"
-#include "shell/Game.h"
 
 namespace vantrell::pilot_behaviours {
 
@@ -45,7 +45,7 @@ void push(Ship& ship, double amount) {
 
 // A ship busy with another target turns on a new attacker, unless it has itself struck
 // a ship that was after it within the patience window.
-void answerAttacker(Game& game, Ship& ship) {
+void answerAttacker(FlightContext& game, Ship& ship) {
     const ComputerPilotState& p = ship.pilot;
     const double now = game.timing.gameClock;
     const Ship* attacker = game.space->resolve(p.attacker);
@@ -55,7 +55,7 @@ void answerAttacker(Game& game, Ship& ship) {
     }
 }
 
-void fireAt(Game& game, Ship& ship, double distance, double aim, double off) {
+void fireAt(FlightContext& game, Ship& ship, double distance, double aim, double off) {
     const bool pointed = std::fabs(off) < kFiringCone;
     if (distance < kGunRange) {
         weapons_fire::fireTurrets(game, ship, aim);
@@ -77,7 +77,7 @@ void closeIn(Ship& ship, const Ship& target, double distance, double off) {
         ship.brake();
 }
 
-void attack(Game& game, Ship& ship) {
+void attack(FlightContext& game, Ship& ship) {
     if (!game.space->resolve(ship.target)) {
         computer_pilots::setBehaviour(game, ship, kBehaviourChoose);
         return;
@@ -91,7 +91,7 @@ void attack(Game& game, Ship& ship) {
     closeIn(ship, *target, distance, off);
 }
 
-const Planet* nearestPlanet(const Game& game, const Ship& ship) {
+const Planet* nearestPlanet(const FlightContext& game, const Ship& ship) {
     const StarSystem* system = currentSystem(game);
     if (!system) return nullptr;
     const Planet* best = nullptr;
@@ -109,7 +109,7 @@ const Planet* nearestPlanet(const Game& game, const Ship& ship) {
 }
 
 // The ship stays beside the planet for a while and then chooses anew; it never vanishes.
-void land(Game& game, Ship& ship) {
+void land(FlightContext& game, Ship& ship) {
     const Planet* planet = nearestPlanet(game, ship);
     if (!planet) {
         computer_pilots::setBehaviour(game, ship, kBehaviourChoose);
@@ -125,7 +125,7 @@ void land(Game& game, Ship& ship) {
     }
 }
 
-void leave(Game& game, Ship& ship) {
+void leave(FlightContext& game, Ship& ship) {
     ComputerPilotState& p = ship.pilot;
     if (p.phase == kPhaseUnlimited) {
         push(ship, kExitRunThrust * game.timing.gameFrameSeconds);
@@ -143,7 +143,7 @@ void leave(Game& game, Ship& ship) {
     }
 }
 
-void wander(Game& game, Ship& ship) {
+void wander(FlightContext& game, Ship& ship) {
     ComputerPilotState& p = ship.pilot;
     if (p.waypointX == 0) {
         p.waypointX = pilot_dice::coinSigned(game.random, kWaypointRange);
@@ -160,7 +160,7 @@ void wander(Game& game, Ship& ship) {
     if (p.phase > kWanderMs) computer_pilots::setBehaviour(game, ship, kBehaviourChoose);
 }
 
-void arrive(Game& game, Ship& ship) {
+void arrive(FlightContext& game, Ship& ship) {
     ship.pilot.phase = kPhaseUnlimited;
     push(ship, -kArrivalBraking * game.timing.gameFrameSeconds);
     if (ship.isMovingBackwards() || ship.speed() < kArrivalSettledSpeed ||
@@ -169,13 +169,13 @@ void arrive(Game& game, Ship& ship) {
     }
 }
 
-void followPlayer(Game& game, Ship& ship) {
+void followPlayer(FlightContext& game, Ship& ship) {
     const Ship& player = *game.space->playerShip();
     if (player.pilot.behaviour == kBehaviourArrive) return;
     steering::approach(ship, player.x, player.y, kFollowDistance);
 }
 
-const Ship* leaderOf(const Game& game, const Ship& ship) {
+const Ship* leaderOf(const FlightContext& game, const Ship& ship) {
     const int id = ship.mission.leaderId();
     if (id == -1) return nullptr;
     const auto& ships = game.space->ships();
@@ -186,14 +186,14 @@ const Ship* leaderOf(const Game& game, const Ship& ship) {
     return nullptr;
 }
 
-void followLeader(Game& game, Ship& ship) {
+void followLeader(FlightContext& game, Ship& ship) {
     if (const Ship* leader = leaderOf(game, ship))
         steering::approach(ship, leader->x, leader->y, kFollowDistance);
 }
 
 }  // namespace
 
-void run(Game& game, Ship& ship) {
+void run(FlightContext& game, Ship& ship) {
     switch (ship.pilot.behaviour) {
         case kBehaviourChoose:
             computer_pilots::chooseBehaviour(game, ship);

@@ -11,7 +11,7 @@
 #include "galaxy/Relations.h"
 #include "media/Font.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
+#include "flight/FlightContext.h"
 
 namespace vantrell::port_markers {
 
@@ -31,7 +31,7 @@ bool inSight(double screenX, double screenY, double radius) {
 }
 
 // The label sits beside the arrow, on the inner side, kept whole inside the view.
-void drawLabel(Game& game, double tipX, double tipY, const std::string& text) {
+void drawLabel(FlightContext& game, double tipX, double tipY, const std::string& text) {
     Font& font = game.fonts->textFont;
     const int width = font.width(text);
     const int x = std::clamp(static_cast<int>(tipX) - width / 2, kViewLeft + 2, kViewRight - 2 - width);
@@ -42,7 +42,7 @@ void drawLabel(Game& game, double tipX, double tipY, const std::string& text) {
 
 }  // namespace
 
-void draw(Game& game) {
+void draw(FlightContext& game) {
     if (!game.galaxy || !game.galaxy->systemEntered()) return;
     SpaceScene& scene = *game.space;
     const Ship* player = scene.playerShip();

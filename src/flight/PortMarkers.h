@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 
 // Markers at the edge of the space view for every port of the system out of sight: an
 // arrow towards it in its relation colour, its name and its distance, so a player who has
@@ -12,7 +12,7 @@ namespace port_markers {
 // The edge markers stay this far inside the space view.
 inline constexpr int kInset = 14;
 
-void draw(Game& game);
+void draw(FlightContext& game);
 
 }  // namespace port_markers
 

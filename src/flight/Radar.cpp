@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "flight/FlightContext.h"
 #include "flight/SpaceScene.h"
 #include "flight/Targeting.h"
 #include "galaxy/Galaxy.h"
 #include "galaxy/Governments.h"
 #include "galaxy/Relations.h"
 #include "missions/MissionRules.h"
-#include "shell/Game.h"
 #include "ui/GuiArt.h"
 
 namespace vantrell {
@@ -49,7 +49,7 @@ void Radar::stepBlink(double frameSeconds) {
     }
 }
 
-void Radar::draw(Game& game) {
+void Radar::draw(FlightContext& game) {
     stepBlink(game.timing.frameSeconds);
     game.canvas->fillRect(8, 4, 191, 188, colourBlack);
     drawPlanets(game);
@@ -60,7 +60,7 @@ void Radar::draw(Game& game) {
     drawBorder(game);
 }
 
-void Radar::drawPlanets(Game& game) {
+void Radar::drawPlanets(FlightContext& game) {
     if (!game.galaxy || !game.galaxy->systemEntered()) return;
     const Ship& player = *game.space->playerShip();
     const int relation =
@@ -79,7 +79,7 @@ void Radar::drawPlanets(Game& game) {
     }
 }
 
-void Radar::drawShips(Game& game) {
+void Radar::drawShips(FlightContext& game) {
     const auto& ships = game.space->ships();
     const Ship& player = *ships.front();
     for (size_t i = 1; i < ships.size(); ++i) {
@@ -105,13 +105,13 @@ void Radar::drawShips(Game& game) {
     }
 }
 
-void Radar::drawBorder(Game& game) {
+void Radar::drawBorder(FlightContext& game) {
     (*game.guiArt)[GuiArt::BarBottomLeftBlue].draw(8, 192);
     (*game.guiArt)[GuiArt::BarBottomRightBlue].draw(187, 192);
     game.canvas->fillRect(8, 188, 192, 192, colourPanelBlue);
 }
 
-Ship* Radar::shipUnderRadarMouse(const Game& game, int mouseX, int mouseY) const {
+Ship* Radar::shipUnderRadarMouse(const FlightContext& game, int mouseX, int mouseY) const {
     const auto& ships = game.space->ships();
     const Ship& player = *ships.front();
     Ship* nearest = nullptr;

@@ -6,7 +6,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Ship;
 struct FileLocations;
 
@@ -27,10 +27,10 @@ public:
 
     Radar(Kit& kit, const FileLocations& paths);
 
-    void draw(Game& game);
+    void draw(FlightContext& game);
     static bool mouseOverRadar(int x, int y) { return 8 < x && x < 185 && 4 < y && y < 184; }
     // The ship whose dot is nearest the mouse, within 30 px; nullptr when none.
-    Ship* shipUnderRadarMouse(const Game& game, int mouseX, int mouseY) const;
+    Ship* shipUnderRadarMouse(const FlightContext& game, int mouseX, int mouseY) const;
     // Mission marks on the radar and the planets' labels blink together.
     bool blinkOn() const { return blink_; }
     static bool inWindow(double dx, double dy) {
@@ -39,9 +39,9 @@ public:
 
 private:
     void stepBlink(double frameSeconds);
-    void drawPlanets(Game& game);
-    void drawShips(Game& game);
-    void drawBorder(Game& game);
+    void drawPlanets(FlightContext& game);
+    void drawShips(FlightContext& game);
+    void drawBorder(FlightContext& game);
 
     Sprite dots_;
     double blinkTimer_ = 0.0;

@@ -7,12 +7,12 @@
 #include "catalog/UpgradeCatalog.h"
 #include "catalog/WeaponCatalog.h"
 #include "flight/EngineGlow.h"
+#include "flight/FlightContext.h"
 #include "flight/Shot.h"
 #include "flight/SpaceScene.h"
 #include "media/Angles.h"
 #include "media/NumberFormat.h"
 #include "media/SoundSystem.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -35,7 +35,8 @@ int roundedInt(double v) {
 
 }  // namespace
 
-Ship::Ship(Game& game, int index, int governmentIndex, const std::string& shipName, double px, double py)
+Ship::Ship(FlightContext& game, int index, int governmentIndex, const std::string& shipName, double px,
+           double py)
     : classIndex(index),
       x(px),
       y(py),
@@ -161,7 +162,7 @@ bool Ship::speedLimited() const {
     return pilot.phase != kPhaseUnlimited;
 }
 
-void Ship::step(Game& game) {
+void Ship::step(FlightContext& game) {
     const double t = game.timing.gameFrameSeconds;
     stepRegeneration(t);
     const bool wasDisabled = disabled;

@@ -12,7 +12,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Shot;
 class ShipClass;
 class WeaponType;
@@ -45,7 +45,7 @@ struct ComputerPilotState {
 class Ship {
 public:
     // A ship of a class, facing the system centre, with a random load of one commodity.
-    Ship(Game& game, int classIndex, int government, const std::string& name, double x, double y);
+    Ship(FlightContext& game, int classIndex, int government, const std::string& name, double x, double y);
     ~Ship();
     Ship(const Ship&) = delete;
     Ship& operator=(const Ship&) = delete;
@@ -57,7 +57,7 @@ public:
     void reverse(double factor);
     // Thrust against the heading, taken only when it slows the ship.
     void brake();
-    void step(Game& game);
+    void step(FlightContext& game);
     void draw(double viewX, double viewY) const;
 
     double velocityHeading() const;
@@ -82,7 +82,7 @@ public:
     bool hitBy(const Shot& shot) const;
     int missileTotal() const;
     const ShipClass& shipClass() const { return *class_; }
-    Game& game() const { return *game_; }
+    FlightContext& game() const { return *game_; }
 
     int classIndex;
     double x;
@@ -145,7 +145,7 @@ private:
     // Pushes the velocity by magnitude along a heading in degrees (the flight's own factor).
     void push(double headingDegrees, double magnitude);
 
-    Game* game_;
+    FlightContext* game_;
     const ShipClass* class_;
 };
 

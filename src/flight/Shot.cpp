@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "catalog/WeaponCatalog.h"
+#include "flight/FlightContext.h"
 #include "flight/Ship.h"
 #include "flight/SpaceScene.h"
 #include "media/Angles.h"
 #include "media/NumberFormat.h"
 #include "media/SoundSystem.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -25,7 +25,7 @@ double guidanceChance(double tracking, double evade) {
 
 }  // namespace
 
-std::unique_ptr<Shot> Shot::fire(Game& game, int w, double sx, double sy, double angle, double svx,
+std::unique_ptr<Shot> Shot::fire(FlightContext& game, int w, double sx, double sy, double angle, double svx,
                                  double svy, double gunOffset, ShipHandle target, ShipHandle owner) {
     const WeaponType& type = game.weapons->weapon(w);
     auto shot = std::make_unique<Shot>();
@@ -74,7 +74,7 @@ std::unique_ptr<Shot> Shot::fire(Game& game, int w, double sx, double sy, double
 
 // Bleeding speed off the old direction while pushing along the nose makes a turning
 // missile's path follow its heading.
-void Shot::motorStep(Game& game) {
+void Shot::motorStep(FlightContext& game) {
     const WeaponType& type = game.weapons->weapon(weapon);
     if (!type.hasMotor()) return;
     const double dt = game.timing.gameFrameSeconds;
@@ -86,7 +86,7 @@ void Shot::motorStep(Game& game) {
     vy -= 2.0 * type.acceleration * dt * std::sin(heading * kFlightRadiansPerDegree);
 }
 
-void Shot::steerAndMove(Game& game) {
+void Shot::steerAndMove(FlightContext& game) {
     const WeaponType& type = game.weapons->weapon(weapon);
     const double dt = game.timing.gameFrameSeconds;
     const Ship* homingOn = guided ? game.space->resolve(target) : nullptr;
@@ -117,7 +117,7 @@ void Shot::steerAndMove(Game& game) {
     y += vy * dt;
 }
 
-void Shot::draw(Game& game, double cameraX, double cameraY) {
+void Shot::draw(FlightContext& game, double cameraX, double cameraY) {
     const WeaponType& type = game.weapons->weapon(weapon);
     Sprite* sprite = type.sprite.get();
     if (!sprite) return;

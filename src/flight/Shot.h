@@ -6,7 +6,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Ship;
 class WeaponType;
 
@@ -16,12 +16,13 @@ class Shot {
 public:
     // Fires weapon w from a ship at (sx, sy) along angle; plays its sound and reports it
     // when the player fired.
-    static std::unique_ptr<Shot> fire(Game& game, int w, double sx, double sy, double angle, double svx,
-                                      double svy, double gunOffset, ShipHandle target, ShipHandle owner);
+    static std::unique_ptr<Shot> fire(FlightContext& game, int w, double sx, double sy, double angle,
+                                      double svx, double svy, double gunOffset, ShipHandle target,
+                                      ShipHandle owner);
 
-    void motorStep(Game& game);
-    void steerAndMove(Game& game);
-    void draw(Game& game, double cameraX, double cameraY);
+    void motorStep(FlightContext& game);
+    void steerAndMove(FlightContext& game);
+    void draw(FlightContext& game, double cameraX, double cameraY);
 
     int weapon = 0;
     double x = 0.0;

@@ -4,12 +4,12 @@
 #include <ostream>
 #include <string>
 
+#include "flight/FlightContext.h"
 #include "flight/Leap.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
-#include "shell/Stopwatch.h"
+#include "media/Stopwatch.h"
 
 namespace vantrell {
 
@@ -150,7 +150,7 @@ void SpaceScene::drawStill() {
 // of a shot or a ship changes another one, so the picture is the same as stepping and
 // drawing them one by one, and the drawing time can be told apart for the overlay.
 void SpaceScene::run(bool step, bool draw) {
-    Game& game = *game_;
+    FlightContext& game = *game_;
     Ship* player = playerShip();
     if (!player) return;
     drawingMs_ = 0.0;

@@ -16,7 +16,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 
 // Everything in the current star system: the ships (the player's first), the shots and
 // the explosions, with the view that follows the player. Ships leave only through
@@ -28,7 +28,7 @@ public:
     static constexpr int kViewCentreX = 500;
     static constexpr int kViewCentreY = 300;
 
-    explicit SpaceScene(Game& game) : game_(&game), explosions_(game) {}
+    explicit SpaceScene(FlightContext& game) : game_(&game), explosions_(game) {}
 
     Ship* playerShip() const { return ships_.empty() ? nullptr : ships_.front().get(); }
     bool isPlayer(const Ship* ship) const { return ship && ship == playerShip(); }
@@ -114,7 +114,7 @@ private:
     void updateView();
     void drawPlanets();
 
-    Game* game_;
+    FlightContext* game_;
     std::vector<std::unique_ptr<Ship>> ships_;
     std::vector<std::unique_ptr<Shot>> shots_;
     Explosions explosions_;

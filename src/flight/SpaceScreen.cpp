@@ -20,15 +20,17 @@
 #include "media/InputManager.h"
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
+#include "media/Stopwatch.h"
 #include "missions/DialogueManager.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
 #include "shell/FrameOverlay.h"
 #include "shell/Game.h"
 #include "shell/PilotFiles.h"
-#include "shell/Stopwatch.h"
 
 namespace vantrell {
+
+SpaceScreen::SpaceScreen(Game& game) : ContextScreen(game), hud_(game) {}
 
 namespace {
 
@@ -111,7 +113,7 @@ void SpaceScreen::frame(Game& game) {
     }
     traffic::arrivalsStep(game);
     game.deliverEvents();
-    game.missions->stepAll(game);
+    game.missions->stepAll();
     if (deathTimer_ > kDeathSeconds) {
         deathTimer_ = 0.0;
         leaveSpace(game);

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "flight/Hud.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
+
+class Game;
 
 class Ship;
 
 // Flight in the current star system: the player's controls, targeting, collisions, the
 // scene and the way out of space (death, Escape). Landing, leaping, the HUD, computer
 // pilots, traffic and missions hook in at the named steps below.
-class SpaceScreen : public Screen {
+class SpaceScreen : public ContextScreen<Game> {
 public:
-    explicit SpaceScreen(Game& game) : hud_(game) {}
+    explicit SpaceScreen(Game& game);
 
     void build(Game& game) override;
     void frame(Game& game) override;

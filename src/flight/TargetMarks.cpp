@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "flight/FlightContext.h"
 #include "flight/Ship.h"
 #include "flight/SpaceScene.h"
 #include "flight/Targeting.h"
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
 
 namespace vantrell::target_marks {
 
@@ -76,7 +76,7 @@ void corner(Picture& canvas, int x, int y, int towardsX, int towardsY, Colour co
 
 }  // namespace
 
-void drawTargetMark(Game& game, const Ship& player, const Ship& target, double viewX, double viewY) {
+void drawTargetMark(FlightContext& game, const Ship& player, const Ship& target, double viewX, double viewY) {
     Picture& canvas = *game.canvas;
     const bool menacing = target.target == player.handle || targeting::hostileToPlayer(game, target);
     const Colour colour = target.disabled ? colourGrey : menacing ? colourRed : colourBlue;
@@ -102,7 +102,7 @@ void drawTargetMark(Game& game, const Ship& player, const Ship& target, double v
     corner(canvas, r, b, -1, -1, colour);
 }
 
-void drawCentreArrow(Game& game, const Ship& player) {
+void drawCentreArrow(FlightContext& game, const Ship& player) {
     Point start;
     Point end;
     edgeArrow(static_cast<int>(-player.x), static_cast<int>(-player.y), 0, 292, start, end);

@@ -2,15 +2,15 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Ship;
 
 // Brackets round the player's target and the arrows at the edge of the space view that
 // point to a target out of sight and to the system centre.
 namespace target_marks {
 
-void drawTargetMark(Game& game, const Ship& player, const Ship& target, double viewX, double viewY);
-void drawCentreArrow(Game& game, const Ship& player);
+void drawTargetMark(FlightContext& game, const Ship& player, const Ship& target, double viewX, double viewY);
+void drawCentreArrow(FlightContext& game, const Ship& player);
 
 }  // namespace target_marks
 

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "flight/ComputerPilots.h"
+#include "flight/FlightContext.h"
 #include "flight/SpaceScene.h"
-#include "shell/Game.h"
 
 namespace vantrell::targeting {
 
 namespace {
 
 // Nearest in whole pixels; the earliest of equals wins.
-void targetNearest(Game& game, bool hostileOnly) {
+void targetNearest(FlightContext& game, bool hostileOnly) {
     SpaceScene& scene = *game.space;
     Ship* player = scene.playerShip();
     const auto& ships = scene.ships();
@@ -31,20 +31,20 @@ void targetNearest(Game& game, bool hostileOnly) {
 
 }  // namespace
 
-bool hostileToPlayer(const Game& game, const Ship& ship) {
+bool hostileToPlayer(const FlightContext& game, const Ship& ship) {
     return computer_pilots::attacksPlayer(game, ship) ||
            computer_pilots::governmentHostileToPlayer(game, ship.government);
 }
 
-void targetClosest(Game& game) {
+void targetClosest(FlightContext& game) {
     targetNearest(game, false);
 }
 
-void targetClosestEnemy(Game& game) {
+void targetClosestEnemy(FlightContext& game) {
     targetNearest(game, true);
 }
 
-void targetNext(Game& game) {
+void targetNext(FlightContext& game) {
     SpaceScene& scene = *game.space;
     const auto& ships = scene.ships();
     if (ships.size() < 2) return;
@@ -56,7 +56,7 @@ void targetNext(Game& game) {
     player->setTarget(ships[next].get());
 }
 
-void targetNextEnemy(Game& game) {
+void targetNextEnemy(FlightContext& game) {
     SpaceScene& scene = *game.space;
     const auto& ships = scene.ships();
     if (ships.size() < 2) return;

@@ -2,18 +2,18 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Ship;
 
 // The player's targeting commands. Hostile means attacking the player or belonging to a
 // government that holds the player in low regard.
 namespace targeting {
 
-bool hostileToPlayer(const Game& game, const Ship& ship);
-void targetClosest(Game& game);
-void targetClosestEnemy(Game& game);
-void targetNext(Game& game);
-void targetNextEnemy(Game& game);
+bool hostileToPlayer(const FlightContext& game, const Ship& ship);
+void targetClosest(FlightContext& game);
+void targetClosestEnemy(FlightContext& game);
+void targetNext(FlightContext& game);
+void targetNextEnemy(FlightContext& game);
 
 }  // namespace targeting
 

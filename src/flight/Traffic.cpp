@@ -5,6 +5,7 @@
 #include "catalog/ShipCatalog.h"
 #include "flight/ComputerPilots.h"
 #include "flight/CurrentSystem.h"
+#include "flight/FlightContext.h"
 #include "flight/Leap.h"
 #include "flight/PilotDice.h"
 #include "flight/PilotRoster.h"
@@ -12,7 +13,6 @@
 #include "galaxy/StarSystem.h"
 #include "media/Angles.h"
 #include "missions/MissionRules.h"
-#include "shell/Game.h"
 
 namespace vantrell::traffic {
 
@@ -38,7 +38,7 @@ double governmentShare(const StarSystem& system, int government) {
 
 }  // namespace
 
-Ship& spawnFromTemplate(Game& game, int t) {
+Ship& spawnFromTemplate(FlightContext& game, int t) {
     const PilotTemplate& recipe = game.roster->pilotTemplate(t);
     const ShipClass& shipClass = game.shipClasses->shipClass(recipe.shipClass);
     const std::string name = recipe.name.empty() ? shipClass.name : recipe.name;
@@ -58,7 +58,7 @@ Ship& spawnFromTemplate(Game& game, int t) {
     return ship;
 }
 
-void placeAsArrival(Game& game, Ship& ship, double a1, double a2) {
+void placeAsArrival(FlightContext& game, Ship& ship, double a1, double a2) {
     computer_pilots::setBehaviour(game, ship, kBehaviourArrive);
     double a = a1;
     if (a2 != a1) a += game.random.upTo(a2 - a1);
@@ -77,7 +77,7 @@ void placeAsArrival(Game& game, Ship& ship, double a1, double a2) {
     ship.setHeading(e);
 }
 
-void trafficPass(Game& game, bool arriving) {
+void trafficPass(FlightContext& game, bool arriving) {
     const StarSystem* system = currentSystem(game);
     if (!system) return;
     const PilotRoster& roster = *game.roster;
@@ -93,14 +93,14 @@ void trafficPass(Game& game, bool arriving) {
     }
 }
 
-void fillSystem(Game& game) {
+void fillSystem(FlightContext& game) {
     const StarSystem* system = currentSystem(game);
     if (!system || !game.missions->allowsNormalTraffic()) return;
     for (int i = 0; i < system->traffic; ++i) trafficPass(game, false);
 }
 
 // A system without traffic gets no arrivals at all, so its figure never divides.
-void arrivalsStep(Game& game) {
+void arrivalsStep(FlightContext& game) {
     const StarSystem* system = currentSystem(game);
     if (!system || system->traffic <= 0) return;
     if (game.random.upTo(1.0) >= game.timing.gameFrameSeconds || !game.missions->allowsArrivals()) return;

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "economy/CommodityTable.h"
+#include "flight/FlightContext.h"
 #include "flight/MessageLog.h"
 #include "flight/SpaceScene.h"
-#include "shell/Game.h"
 
 namespace vantrell::transporter {
 
-bool tryBoard(Game& game, const Ship* ship) {
+bool tryBoard(FlightContext& game, const Ship* ship) {
     SpaceScene& scene = *game.space;
     const Ship* player = scene.playerShip();
     if (!ship || ship->destroyed || !player || ship == player) return false;

@@ -5,7 +5,7 @@
 namespace vantrell {
 
 class CommodityTable;
-class Game;
+struct FlightContext;
 class Ship;
 class SpaceScene;
 
@@ -19,7 +19,7 @@ inline constexpr double kRange = 200.0;
 // Boards a disabled ship within range: the scene remembers it, the boarding screen opens
 // and the boarding is reported. Otherwise the log says why not. False whenever nothing was
 // boarded.
-bool tryBoard(Game& game, const Ship* ship);
+bool tryBoard(FlightContext& game, const Ship* ship);
 // The highest-numbered commodity the ship carries, or -1 when its hold is empty.
 int plunderable(const Ship& ship);
 // What the transporter first tells of the boarded ship: its name, and what its hold offers.

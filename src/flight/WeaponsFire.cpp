@@ -5,6 +5,7 @@
 
 #include "catalog/ShipCatalog.h"
 #include "catalog/WeaponCatalog.h"
+#include "flight/FlightContext.h"
 #include "flight/PilotRoster.h"
 #include "flight/Ship.h"
 #include "flight/ShipGrid.h"
@@ -12,17 +13,16 @@
 #include "flight/SpentShots.h"
 #include "media/SoundSystem.h"
 #include "media/Sprite.h"
-#include "shell/Game.h"
 
 namespace vantrell::weapons_fire {
 
 namespace {
 
-bool ready(const Game& game, double lastFire, double rate) {
+bool ready(const FlightContext& game, double lastFire, double rate) {
     return (game.timing.gameClock - lastFire) * 0.001 > 1.0 / (rate * game.timing.gameSpeed);
 }
 
-double cannonAngle(const Game& game, const Ship& ship, double aim) {
+double cannonAngle(const FlightContext& game, const Ship& ship, double aim) {
     if (!game.space->isPlayer(&ship)) return ship.heading;
     double d = aim - ship.heading;
     if (d > 180.0) d -= 360.0;
@@ -33,7 +33,7 @@ double cannonAngle(const Game& game, const Ship& ship, double aim) {
     return angle;
 }
 
-void fireGunTypes(Game& game, Ship& ship, double aim, bool turretsOnly) {
+void fireGunTypes(FlightContext& game, Ship& ship, double aim, bool turretsOnly) {
     for (int i = 0; i < game.weapons->count(); ++i) {
         const size_t k = static_cast<size_t>(i);
         const int n = ship.gunCounts[k];
@@ -51,7 +51,7 @@ void fireGunTypes(Game& game, Ship& ship, double aim, bool turretsOnly) {
 
 // Bookkeeping of a hit: the event for the pilot's record when the player fired, and the
 // struck ship's memory of who attacked it.
-bool strikes(Game& game, const Shot& shot, Ship& struck) {
+bool strikes(FlightContext& game, const Shot& shot, Ship& struck) {
     if (!struck.hitBy(shot)) return false;
     SpaceScene& scene = *game.space;
     Ship* owner = scene.resolve(shot.owner);
@@ -72,7 +72,7 @@ bool strikes(Game& game, const Shot& shot, Ship& struck) {
 
 // The player's last word on the wreck: who fired the shot, or with what when the firing
 // ship is gone already.
-std::string deathCause(const Game& game, const Shot& shot) {
+std::string deathCause(const FlightContext& game, const Shot& shot) {
     const Ship* owner = game.space->resolve(shot.owner);
     if (!owner) return "Destroyed by a " + game.weapons->weapon(shot.weapon).name + ".";
     const std::string& className = game.shipClasses->shipClass(owner->classIndex).name;
@@ -80,7 +80,7 @@ std::string deathCause(const Game& game, const Shot& shot) {
     return "Destroyed by " + owner->name + " (" + className + ").";
 }
 
-void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
+void applyHitEffects(FlightContext& game, const Shot& shot, Ship& struck) {
     const WeaponType& w = game.weapons->weapon(shot.weapon);
     SpaceScene& scene = *game.space;
     scene.explosions().spawn(shot.x, shot.y, struck.vx, struck.vy,
@@ -102,7 +102,7 @@ void applyHitEffects(Game& game, const Shot& shot, Ship& struck) {
 }
 
 // How far from its centre a shot's frame reaches along either axis, with room for rounding.
-double shotReach(const Game& game, const Shot& shot) {
+double shotReach(const FlightContext& game, const Shot& shot) {
     const WeaponType& w = game.weapons->weapon(shot.weapon);
     const KitRect rect =
         w.sprite ? w.sprite->frameRect(shot.frame) : KitRect{0, 0, w.frameWidth, w.frameHeight};
@@ -111,7 +111,7 @@ double shotReach(const Game& game, const Shot& shot) {
 
 // The first ship in list order that a player's shot strikes. Only ships whose frames can
 // reach the shot are tested; the others could not be struck.
-Ship* playerShotStrikes(Game& game, const Shot& shot, const ShipGrid& grid) {
+Ship* playerShotStrikes(FlightContext& game, const Shot& shot, const ShipGrid& grid) {
     const auto& ships = game.space->ships();
     for (int i : grid.near(shot.x, shot.y, shotReach(game, shot))) {
         Ship& ship = *ships[static_cast<size_t>(i)];
@@ -123,7 +123,7 @@ Ship* playerShotStrikes(Game& game, const Shot& shot, const ShipGrid& grid) {
 // The ship a shot strikes this frame, or nullptr; during the leap's streaks the player's
 // ship is still tested but takes nothing. The grid of the ships is built for the first of
 // the player's shots; nothing moves while the hits are resolved.
-Ship* resolveShot(Game& game, const Shot& shot, bool& effects, std::optional<ShipGrid>& grid) {
+Ship* resolveShot(FlightContext& game, const Shot& shot, bool& effects, std::optional<ShipGrid>& grid) {
     SpaceScene& scene = *game.space;
     effects = true;
     // Most shots strike nothing, so the owner is resolved only once one does.
@@ -139,21 +139,21 @@ Ship* resolveShot(Game& game, const Shot& shot, bool& effects, std::optional<Shi
 
 }  // namespace
 
-void fireGuns(Game& game, Ship& ship, double aim) {
+void fireGuns(FlightContext& game, Ship& ship, double aim) {
     fireGunTypes(game, ship, aim, false);
 }
 
-void fireTurrets(Game& game, Ship& ship, double aim) {
+void fireTurrets(FlightContext& game, Ship& ship, double aim) {
     fireGunTypes(game, ship, aim, true);
 }
 
-bool missileReloaded(const Game& game, const Ship& ship) {
+bool missileReloaded(const FlightContext& game, const Ship& ship) {
     if (ship.selectedMissile < 0) return false;
     const WeaponType& w = game.weapons->weapon(ship.selectedMissile);
     return ready(game, ship.lastMissileFireTime, ship.missileRateFactor * w.fireRate);
 }
 
-void fireMissile(Game& game, Ship& ship) {
+void fireMissile(FlightContext& game, Ship& ship) {
     if (ship.selectedMissile < 0) return;
     const size_t k = static_cast<size_t>(ship.selectedMissile);
     const WeaponType& w = game.weapons->weapon(ship.selectedMissile);
@@ -170,7 +170,7 @@ void fireMissile(Game& game, Ship& ship) {
     if (ship.missileCounts[k] <= 0) ship.selectNextMissile();
 }
 
-void resolveHits(Game& game) {
+void resolveHits(FlightContext& game) {
     auto& shots = game.space->shots();
     SpentShots spent(shots.size());
     std::optional<ShipGrid> grid;
@@ -184,7 +184,7 @@ void resolveHits(Game& game) {
     spent.sweep(shots);
 }
 
-void expireShots(Game& game) {
+void expireShots(FlightContext& game) {
     auto& shots = game.space->shots();
     const double now = game.timing.gameClock;
     SpentShots spent(shots.size());
@@ -192,7 +192,8 @@ void expireShots(Game& game) {
         const Shot& shot = *shots[i];
         if (shot.expiry >= now) continue;
         const WeaponType& w = game.weapons->weapon(shot.weapon);
-        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy, WeaponType::blastSet(w.endBlast, game.random));
+        game.space->explosions().spawn(shot.x, shot.y, shot.vx, shot.vy,
+                                       WeaponType::blastSet(w.endBlast, game.random));
         spent.mark(i);
     }
     spent.sweep(shots);

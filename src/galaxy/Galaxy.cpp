@@ -6,17 +6,14 @@
 
 #include "economy/CommodityTable.h"
 #include "economy/PriceModel.h"
+#include "flight/FlightContext.h"
 #include "flight/SpaceScene.h"
-#include "flight/Traffic.h"
 #include "galaxy/GalaxyCheck.h"
 #include "galaxy/GalaxyFile.h"
 #include "galaxy/Governments.h"
 #include "galaxy/Relations.h"
 #include "media/Font.h"
 #include "media/NumberFormat.h"
-#include "missions/MissionRules.h"
-#include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -37,7 +34,7 @@ Colour labelColour(int relation) {
     }
 }
 
-int relationTo(const Game& game, int government, bool countRecentOffence) {
+int relationTo(const FlightContext& game, int government, bool countRecentOffence) {
     const Ship* player = game.space->playerShip();
     return game.relations->towardsPlayer(government, player ? player->government : kGovernmentIndependent,
                                          countRecentOffence);
@@ -110,26 +107,16 @@ void Galaxy::computeGovernmentShares(StarSystem& s) {
     s.governmentShares[kGovernmentPirate] += s.pirateShare;
 }
 
-void Galaxy::enterSystem(Game& game, int index) {
-    if (!validSystem(index)) return;
-    game.pilot->clearRecentStanding();
+void Galaxy::showSystem(const UiContext& ui, int index) {
     releasePlanetPictures();
     currentSystem = index;
-    loadPlanetPictures(game);
-    SpaceScene& space = *game.space;
-    space.systemGovernment = current().government;
-    space.clearSystem();
-    game.missions->startAll(game);
-    traffic::fillSystem(game);
-    game.missions->targetMarkedShip(game);
-    space.report(GameEvent(GameEventKind::ArrivedInSystem).at(index));
-    entered_ = true;
+    loadPlanetPictures(ui);
 }
 
-void Galaxy::loadPlanetPictures(Game& game) {
+void Galaxy::loadPlanetPictures(const UiContext& ui) {
     for (auto& planet : current().planets) {
-        planet->picture = std::make_unique<Picture>(game.kit);
-        planet->picture->load(game.paths.art(planet->imageFile));
+        planet->picture = std::make_unique<Picture>(ui.kit);
+        planet->picture->load(ui.paths.art(planet->imageFile));
     }
 }
 
@@ -138,7 +125,7 @@ void Galaxy::releasePlanetPictures() {
     for (auto& planet : current().planets) planet->picture.reset();
 }
 
-void Galaxy::drawPlanets(const Game& game, double viewX, double viewY) {
+void Galaxy::drawPlanets(const FlightContext& game, double viewX, double viewY) {
     if (!validSystem(currentSystem)) return;
     const Colour relationColour = labelColour(planetRelation(game));
     const bool blinkOff = static_cast<long>(game.timing.gameClock / kLabelBlinkMs) % 2 != 0;
@@ -161,11 +148,11 @@ Planet* Galaxy::currentPlanet(int index) const {
     return static_cast<size_t>(index) < planets.size() ? planets[static_cast<size_t>(index)].get() : nullptr;
 }
 
-int Galaxy::relation(const Game& game, int index) const {
+int Galaxy::relation(const FlightContext& game, int index) const {
     return relationTo(game, system(index).government, false);
 }
 
-int Galaxy::planetRelation(const Game& game) const {
+int Galaxy::planetRelation(const FlightContext& game) const {
     return relationTo(game, current().government, true);
 }
 

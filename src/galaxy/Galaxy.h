@@ -9,7 +9,8 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
+struct UiContext;
 struct GalaxyData;
 
 // An undirected quantum route between two systems, as the galaxy file lists it.
@@ -42,23 +43,24 @@ public:
     bool load(const std::string& path, std::string& error);
     // Builds from records already read; false when their content fails the galaxy check.
     bool build(const GalaxyData& data, std::string& error);
-    // Makes a system the current one: planet pictures, a cleared ship list, mission ships,
-    // traffic passes and the first marked mission ship as target.
-    void enterSystem(Game& game, int index);
+    // Makes a system the current one with its planet pictures (entering it whole is the
+    // shell's move); markEntered once its ships are in place.
+    void showSystem(const UiContext& ui, int index);
+    void markEntered() { entered_ = true; }
     bool systemEntered() const { return entered_; }
     // Planets and stations of the current system, with their labels.
-    void drawPlanets(const Game& game, double viewX, double viewY);
-    void loadPlanetPictures(Game& game);
+    void drawPlanets(const FlightContext& game, double viewX, double viewY);
+    void loadPlanetPictures(const UiContext& ui);
     void releasePlanetPictures();
     std::vector<int> findRoute(int from, int to);
     // system.*, jumpCount, route, destination and map.* keys for scripts and tools.
     void dump(std::ostream& out) const;
 
     // 0 neutral, 1 friendly, 2 enemy, as the pilot's relation reads the system's government.
-    int relation(const Game& game, int index) const;
+    int relation(const FlightContext& game, int index) const;
     // The current system's relation as its planets' labels show it: a government offended
     // since arrival counts as an enemy too.
-    int planetRelation(const Game& game) const;
+    int planetRelation(const FlightContext& game) const;
 
     // The galaxy map's transform of a map position to window pixels.
     MapPoint toScreen(double x, double y) const;

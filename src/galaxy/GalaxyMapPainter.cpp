@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "flight/FlightContext.h"
 #include "galaxy/Galaxy.h"
 #include "galaxy/Relations.h"
 #include "media/Angles.h"
 #include "media/Font.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -28,14 +28,14 @@ constexpr double kWaypointLead = 80.0;
 
 }  // namespace
 
-GalaxyMapPainter::GalaxyMapPainter(Game& game) : redArrow_(game.kit), blueArrow_(game.kit) {
+GalaxyMapPainter::GalaxyMapPainter(FlightContext& game) : redArrow_(game.kit), blueArrow_(game.kit) {
     redArrow_.setColourKey(colourBlack);
     redArrow_.load(game.paths.art("redarrow5.bmp"));
     blueArrow_.setColourKey(colourBlack);
     blueArrow_.load(game.paths.art("bluearrow5.bmp"));
 }
 
-void GalaxyMapPainter::draw(const Game& game, const std::vector<int>& markedSystems) {
+void GalaxyMapPainter::draw(const FlightContext& game, const std::vector<int>& markedSystems) {
     drawLinks(game);
     drawSystems(game);
     drawRoute(game);
@@ -45,7 +45,7 @@ void GalaxyMapPainter::draw(const Game& game, const std::vector<int>& markedSyst
     drawArrows(game);
 }
 
-Colour GalaxyMapPainter::relationColour(const Game& game, int system) const {
+Colour GalaxyMapPainter::relationColour(const FlightContext& game, int system) const {
     switch (game.galaxy->relation(game, system)) {
         case Relations::kFriendly:
             return colourDarkGreen;
@@ -56,7 +56,7 @@ Colour GalaxyMapPainter::relationColour(const Game& game, int system) const {
     }
 }
 
-void GalaxyMapPainter::drawLinks(const Game& game) {
+void GalaxyMapPainter::drawLinks(const FlightContext& game) {
     const Galaxy& galaxy = *game.galaxy;
     for (const SystemLink& link : galaxy.links()) {
         const MapPoint a = galaxy.toScreen(galaxy.system(link.a));
@@ -65,7 +65,7 @@ void GalaxyMapPainter::drawLinks(const Game& game) {
     }
 }
 
-void GalaxyMapPainter::drawSystems(const Game& game) {
+void GalaxyMapPainter::drawSystems(const FlightContext& game) {
     const Galaxy& galaxy = *game.galaxy;
     for (int i = 0; i < galaxy.systemCount(); ++i) {
         const MapPoint p = galaxy.toScreen(galaxy.system(i));
@@ -74,7 +74,7 @@ void GalaxyMapPainter::drawSystems(const Game& game) {
     }
 }
 
-void GalaxyMapPainter::drawRoute(const Game& game) {
+void GalaxyMapPainter::drawRoute(const FlightContext& game) {
     const Galaxy& galaxy = *game.galaxy;
     if (galaxy.destination < 0 || galaxy.route.size() < 2) return;
     bool dashOn = true;
@@ -82,7 +82,7 @@ void GalaxyMapPainter::drawRoute(const Game& game) {
         drawLeg(game, galaxy.route[i], galaxy.route[i + 1], dashOn);
 }
 
-void GalaxyMapPainter::drawLeg(const Game& game, int from, int to, bool& dashOn) {
+void GalaxyMapPainter::drawLeg(const FlightContext& game, int from, int to, bool& dashOn) {
     const Galaxy& galaxy = *game.galaxy;
     const StarSystem& a = galaxy.system(from);
     const StarSystem& b = galaxy.system(to);
@@ -110,7 +110,8 @@ void GalaxyMapPainter::drawLeg(const Game& game, int from, int to, bool& dashOn)
     game.canvas->circle(p.x, p.y, kWaypointHole, colourBlack);
 }
 
-void GalaxyMapPainter::drawArrow(const Game& game, double x1, double y1, double x2, double y2, double angle) {
+void GalaxyMapPainter::drawArrow(const FlightContext& game, double x1, double y1, double x2, double y2,
+                                 double angle) {
     const Galaxy& galaxy = *game.galaxy;
     Picture& canvas = *game.canvas;
     const MapPoint tail = galaxy.toScreen(x1, y1);
@@ -123,7 +124,7 @@ void GalaxyMapPainter::drawArrow(const Game& game, double x1, double y1, double 
     }
 }
 
-void GalaxyMapPainter::drawDestination(const Game& game) {
+void GalaxyMapPainter::drawDestination(const FlightContext& game) {
     const Galaxy& galaxy = *game.galaxy;
     if (!galaxy.validSystem(galaxy.destination)) return;
     const MapPoint p = galaxy.toScreen(galaxy.system(galaxy.destination));
@@ -132,7 +133,7 @@ void GalaxyMapPainter::drawDestination(const Game& game) {
     for (const int r : kDestinationRings) canvas.circle(p.x, p.y, r, colourBlack);
 }
 
-void GalaxyMapPainter::drawNames(const Game& game) {
+void GalaxyMapPainter::drawNames(const FlightContext& game) {
     const Galaxy& galaxy = *game.galaxy;
     if (galaxy.zoom <= kNamesAboveZoom) return;
     for (int i = 0; i < galaxy.systemCount(); ++i) {
@@ -141,7 +142,7 @@ void GalaxyMapPainter::drawNames(const Game& game) {
     }
 }
 
-void GalaxyMapPainter::drawMarked(const Game& game, const std::vector<int>& markedSystems) {
+void GalaxyMapPainter::drawMarked(const FlightContext& game, const std::vector<int>& markedSystems) {
     const Galaxy& galaxy = *game.galaxy;
     const bool dark = static_cast<long>(game.timing.gameClock / kMissionBlinkMs) % 2 != 0;
     for (const int s : markedSystems) {
@@ -151,7 +152,7 @@ void GalaxyMapPainter::drawMarked(const Game& game, const std::vector<int>& mark
     }
 }
 
-void GalaxyMapPainter::drawArrows(const Game& game) {
+void GalaxyMapPainter::drawArrows(const FlightContext& game) {
     const Galaxy& galaxy = *game.galaxy;
     const MapPoint here = galaxy.toScreen(galaxy.current());
     redArrow_.draw(here.x + kArrowOffsetX, here.y + kArrowOffsetY);

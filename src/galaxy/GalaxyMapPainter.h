@@ -6,7 +6,7 @@
 
 namespace vantrell {
 
-class Game;
+struct FlightContext;
 class Galaxy;
 struct MapPoint;
 
@@ -15,22 +15,22 @@ struct MapPoint;
 // and the arrows that point out where the player is and what a mission is about.
 class GalaxyMapPainter {
 public:
-    explicit GalaxyMapPainter(Game& game);
+    explicit GalaxyMapPainter(FlightContext& game);
 
-    void draw(const Game& game, const std::vector<int>& markedSystems);
+    void draw(const FlightContext& game, const std::vector<int>& markedSystems);
 
 private:
-    void drawLinks(const Game& game);
-    void drawSystems(const Game& game);
-    void drawRoute(const Game& game);
+    void drawLinks(const FlightContext& game);
+    void drawSystems(const FlightContext& game);
+    void drawRoute(const FlightContext& game);
     // One leg of the route; dashOn carries the dash phase from leg to leg.
-    void drawLeg(const Game& game, int from, int to, bool& dashOn);
-    void drawArrow(const Game& game, double x1, double y1, double x2, double y2, double angle);
-    void drawDestination(const Game& game);
-    void drawNames(const Game& game);
-    void drawMarked(const Game& game, const std::vector<int>& markedSystems);
-    void drawArrows(const Game& game);
-    Colour relationColour(const Game& game, int system) const;
+    void drawLeg(const FlightContext& game, int from, int to, bool& dashOn);
+    void drawArrow(const FlightContext& game, double x1, double y1, double x2, double y2, double angle);
+    void drawDestination(const FlightContext& game);
+    void drawNames(const FlightContext& game);
+    void drawMarked(const FlightContext& game, const std::vector<int>& markedSystems);
+    void drawArrows(const FlightContext& game);
+    Colour relationColour(const FlightContext& game, int system) const;
 
     Picture redArrow_;
     Picture blueArrow_;

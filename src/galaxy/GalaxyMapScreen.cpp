@@ -2,18 +2,14 @@
 
 #include <cmath>
 
-#include "economy/Economy.h"
-#include "flight/Leap.h"
-#include "flight/SpaceScene.h"
+#include "events/WorldMoves.h"
+#include "flight/FlightContext.h"
 #include "galaxy/Galaxy.h"
 #include "galaxy/Governments.h"
-#include "media/Angles.h"
 #include "media/Bindings.h"
-#include "media/Counter.h"
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "missions/MissionRules.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -49,7 +45,7 @@ constexpr int kStayButtonY = 395;
 
 }  // namespace
 
-void GalaxyMapScreen::build(Game& game) {
+void GalaxyMapScreen::build(FlightContext& game) {
     Galaxy& galaxy = *game.galaxy;
     galaxy.releasePlanetPictures();
     markedSystems_ = game.missions->destinationSystems();
@@ -63,7 +59,7 @@ void GalaxyMapScreen::build(Game& game) {
     fillInfoBlocks(game);
 }
 
-void GalaxyMapScreen::addButtons(Game& game) {
+void GalaxyMapScreen::addButtons(FlightContext& game) {
     Panel& side = *sidePanel_;
     if (game.galaxy->mapMissionMode) {
         side.addPushButton(150, 0, 25, 25, Button::TextKind, "Back", kKeyM)
@@ -94,7 +90,7 @@ void GalaxyMapScreen::addViewButtons(Panel& side) {
     side.addPushButton(60, 0, 70, 490, Button::TextKind, "Down");
 }
 
-GalaxyMapScreen::InfoBlock GalaxyMapScreen::addInfoBlock(Game& game, int headingY,
+GalaxyMapScreen::InfoBlock GalaxyMapScreen::addInfoBlock(FlightContext& game, int headingY,
                                                          const std::string& heading) {
     Panel& side = *sidePanel_;
     Fonts& fonts = *game.fonts;
@@ -109,12 +105,12 @@ GalaxyMapScreen::InfoBlock GalaxyMapScreen::addInfoBlock(Game& game, int heading
     return values;
 }
 
-void GalaxyMapScreen::fillInfoBlocks(const Game& game) {
+void GalaxyMapScreen::fillInfoBlocks(const FlightContext& game) {
     fillInfoBlock(game, currentBlock_, game.galaxy->currentSystem);
     fillInfoBlock(game, destinationBlock_, game.galaxy->destination);
 }
 
-void GalaxyMapScreen::fillInfoBlock(const Game& game, const InfoBlock& block, int index) {
+void GalaxyMapScreen::fillInfoBlock(const FlightContext& game, const InfoBlock& block, int index) {
     const Galaxy& galaxy = *game.galaxy;
     for (Label* value : block) value->setText("");
     if (!galaxy.validSystem(index)) return;
@@ -131,7 +127,7 @@ void GalaxyMapScreen::fillInfoBlock(const Game& game, const InfoBlock& block, in
     for (size_t row = 0; row < block.size(); ++row) block[row]->setText(values[row]);
 }
 
-void GalaxyMapScreen::tearDown(Game&) {
+void GalaxyMapScreen::tearDown(FlightContext&) {
     currentBlock_ = {};
     destinationBlock_ = {};
     mapPanel_.reset();
@@ -139,7 +135,7 @@ void GalaxyMapScreen::tearDown(Game&) {
     markedSystems_.clear();
 }
 
-void GalaxyMapScreen::frame(Game& game) {
+void GalaxyMapScreen::frame(FlightContext& game) {
     pickWithMouse(game);
     zoomWithWheel(game);
     scrollAtEdges(game);
@@ -166,7 +162,7 @@ void GalaxyMapScreen::frame(Game& game) {
     draw(game);
 }
 
-void GalaxyMapScreen::pickWithMouse(Game& game) {
+void GalaxyMapScreen::pickWithMouse(FlightContext& game) {
     if (!mapPanel_->pointInside(game.mouse.x, game.mouse.y)) return;
     const bool left = game.input->keyState(kKeyMouseLeft) == kKeyReleased;
     const bool right = game.input->keyState(kKeyMouseRight) == kKeyReleased;
@@ -182,12 +178,12 @@ void GalaxyMapScreen::pickWithMouse(Game& game) {
     fillInfoBlocks(game);
 }
 
-void GalaxyMapScreen::zoomWithWheel(Game& game) {
+void GalaxyMapScreen::zoomWithWheel(FlightContext& game) {
     if (game.input->wheelUp()) game.galaxy->zoomBy(kWheelZoom);
     if (game.input->wheelDown()) game.galaxy->zoomBy(1.0 / kWheelZoom);
 }
 
-void GalaxyMapScreen::scrollAtEdges(Game& game) {
+void GalaxyMapScreen::scrollAtEdges(FlightContext& game) {
     Galaxy& galaxy = *game.galaxy;
     const double step = kEdgeScrollSpeed / galaxy.zoom * game.timing.frameSeconds;
     const int x = game.mouse.x;
@@ -197,7 +193,7 @@ void GalaxyMapScreen::scrollAtEdges(Game& game) {
     if (dx != 0.0 || dy != 0.0) galaxy.scrollBy(dx, dy);
 }
 
-void GalaxyMapScreen::pressButton(Game& game, int button) {
+void GalaxyMapScreen::pressButton(FlightContext& game, int button) {
     Galaxy& galaxy = *game.galaxy;
     const double step = kButtonScroll / galaxy.zoom;
     switch (button) {
@@ -225,11 +221,11 @@ void GalaxyMapScreen::pressButton(Game& game, int button) {
 }
 
 // Escape acts on its release, so flight never sees it still down and leaves for the menu.
-bool GalaxyMapScreen::wantsBack(const Game& game, int clicked) const {
+bool GalaxyMapScreen::wantsBack(const FlightContext& game, int clicked) const {
     return clicked == kStay || game.input->keyState(kKeyEscape) == kKeyReleased;
 }
 
-void GalaxyMapScreen::goBack(Game& game) {
+void GalaxyMapScreen::goBack(FlightContext& game) {
     const Galaxy& galaxy = *game.galaxy;
     if (galaxy.mapMissionMode) {
         game.setGameState(kStateMissionBoard);
@@ -242,48 +238,24 @@ void GalaxyMapScreen::goBack(Game& game) {
 
 // The ship stays where the departure took it, with its heading and speed; no system is
 // entered, so no day passes and no jump is counted.
-void GalaxyMapScreen::stayInSystem(Game& game) {
-    leap::abandon(game);
+void GalaxyMapScreen::stayInSystem(FlightContext& game) {
+    game.moves.stayAfterLeap();
     backToFlight(game);
 }
 
 // The route stays planned for the next leap; the system's planets come back into view.
-void GalaxyMapScreen::backToFlight(Game& game) {
+void GalaxyMapScreen::backToFlight(FlightContext& game) {
     game.galaxy->mapPlanMode = false;
     game.galaxy->loadPlanetPictures(game);
     game.setGameState(kStateSpace);
 }
 
-// The ship comes out of the leap on the side of the new system that faces the old one,
-// pointing at the centre.
-void GalaxyMapScreen::engage(Game& game) {
-    Galaxy& galaxy = *game.galaxy;
-    const int previous = galaxy.advanceAlongRoute();
-    galaxy.enterSystem(game, galaxy.currentSystem);
-    const StarSystem& from = galaxy.system(previous);
-    const StarSystem& to = galaxy.current();
-    double dx = from.x - to.x;
-    double dy = from.y - to.y;
-    const double length = std::hypot(dx, dy);
-    // Two systems drawn on the same spot give no direction; come in from the right.
-    if (length > 0.0) {
-        dx /= length;
-        dy /= length;
-    } else {
-        dx = 1.0;
-        dy = 0.0;
-    }
-    Ship& ship = *game.space->playerShip();
-    ship.x = dx * leap::kArrivalDistance;
-    ship.y = dy * leap::kArrivalDistance;
-    ship.setHeading(std::atan2(ship.x, ship.y) * kFlightDegreesPerRadian + 90.0);
-    leap::arrive(game, ship.heading);
-    countOne(galaxy.jumpCount);
-    economy::advanceMarketDays(game, 1);
+void GalaxyMapScreen::engage(FlightContext& game) {
+    game.moves.leapToNextSystem();
     game.setGameState(kStateSpace);
 }
 
-void GalaxyMapScreen::draw(Game& game) {
+void GalaxyMapScreen::draw(FlightContext& game) {
     mapPanel_->draw(false);
     painter_.draw(game, markedSystems_);
     sidePanel_->draw(true);

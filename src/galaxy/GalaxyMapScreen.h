@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "flight/FlightContext.h"
 #include "galaxy/GalaxyMapPainter.h"
-#include "shell/Screen.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -16,39 +17,39 @@ namespace vantrell {
 // goes back to the mission board or the flight that opened it. After a leap the player may
 // also stay: Escape or the stay button end the leap where it stands, in the same system. Route, destination and view live in the
 // Galaxy, so they outlast a visit.
-class GalaxyMapScreen : public Screen {
+class GalaxyMapScreen : public ContextScreen<FlightContext> {
 public:
     // The stay button exists only after a leap, in the jump mode.
     enum ButtonIndex { kMainButton = 0, kZoomIn, kZoomOut, kLeft, kRight, kUp, kDown, kStay };
     static constexpr int kInfoRows = 7;
 
-    explicit GalaxyMapScreen(Game& game) : painter_(game) {}
+    explicit GalaxyMapScreen(FlightContext& game) : ContextScreen(game), painter_(game) {}
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(FlightContext& game) override;
+    void frame(FlightContext& game) override;
+    void tearDown(FlightContext& game) override;
 
 private:
-    void addButtons(Game& game);
+    void addButtons(FlightContext& game);
     void addViewButtons(Panel& side);
     // The value labels of one information block, owned by the side panel.
     using InfoBlock = std::array<Label*, kInfoRows>;
 
     // A boxed block of caption and value rows under a heading.
-    InfoBlock addInfoBlock(Game& game, int headingY, const std::string& heading);
-    void fillInfoBlocks(const Game& game);
-    void fillInfoBlock(const Game& game, const InfoBlock& block, int system);
+    InfoBlock addInfoBlock(FlightContext& game, int headingY, const std::string& heading);
+    void fillInfoBlocks(const FlightContext& game);
+    void fillInfoBlock(const FlightContext& game, const InfoBlock& block, int system);
     // Escape, or the stay button after a leap: the way back to where the map was opened from.
-    bool wantsBack(const Game& game, int clicked) const;
-    void goBack(Game& game);
-    void pickWithMouse(Game& game);
-    void zoomWithWheel(Game& game);
-    void scrollAtEdges(Game& game);
-    void pressButton(Game& game, int button);
-    void engage(Game& game);
-    void backToFlight(Game& game);
-    void stayInSystem(Game& game);
-    void draw(Game& game);
+    bool wantsBack(const FlightContext& game, int clicked) const;
+    void goBack(FlightContext& game);
+    void pickWithMouse(FlightContext& game);
+    void zoomWithWheel(FlightContext& game);
+    void scrollAtEdges(FlightContext& game);
+    void pressButton(FlightContext& game, int button);
+    void engage(FlightContext& game);
+    void backToFlight(FlightContext& game);
+    void stayInSystem(FlightContext& game);
+    void draw(FlightContext& game);
 
     GalaxyMapPainter painter_;
     std::unique_ptr<Panel> mapPanel_;

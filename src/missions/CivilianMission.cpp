@@ -2,7 +2,7 @@
 
 #include "flight/PilotRoster.h"
 #include "missions/Mission.h"
-#include "shell/Game.h"
+#include "missions/MissionsContext.h"
 
 namespace vantrell {
 
@@ -32,7 +32,8 @@ std::shared_ptr<ShipGroup> huntedGroup(const CivilianMission& record, const Pilo
     return group;
 }
 
-std::unique_ptr<DialogueGroup> completionDialogue(const CivilianMission& record, const Game& game) {
+std::unique_ptr<DialogueGroup> completionDialogue(const CivilianMission& record,
+                                                  const MissionsContext& game) {
     const bool stationPicture =
         record.kind == CivilianMission::kBounty || record.kind == CivilianMission::kCreature;
     const std::string picture =
@@ -50,7 +51,7 @@ int CivilianMission::huntedPilot() const {
     return -1;
 }
 
-std::unique_ptr<Mission> toMission(const CivilianMission& record, Game& game) {
+std::unique_ptr<Mission> toMission(const CivilianMission& record, MissionsContext& game) {
     auto mission = std::make_unique<Mission>(Mission::kCivilianId, game.random);
     mission->title = record.title;
     mission->description = record.briefing;

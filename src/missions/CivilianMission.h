@@ -5,7 +5,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 class Mission;
 
 // A civilian mission as the board offers it, the manager keeps it while it runs and the pilot
@@ -48,6 +48,6 @@ struct CivilianMission {
 
 // The running mission of a record: its ends, cargo, the hunted ships, the completion
 // dialogue and the payment. Ship owner numbers are left to the manager.
-std::unique_ptr<Mission> toMission(const CivilianMission& record, Game& game);
+std::unique_ptr<Mission> toMission(const CivilianMission& record, MissionsContext& game);
 
 }  // namespace vantrell

@@ -13,8 +13,8 @@ namespace vantrell::civilian {
 
 void setUp(Game& game) {
     game.missionBoard = std::make_unique<MissionBoard>();
-    game.screens.install(kStateMissionBoard, std::make_unique<MissionBoardScreen>(*game.missionBoard));
-    game.screens.install(kStateMissionInfo, std::make_unique<MissionInfoScreen>());
+    game.screens.install(kStateMissionBoard, std::make_unique<MissionBoardScreen>(game, *game.missionBoard));
+    game.screens.install(kStateMissionInfo, std::make_unique<MissionInfoScreen>(game));
 }
 
 void tearDown(Game& game) {

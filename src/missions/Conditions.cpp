@@ -6,7 +6,7 @@
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
 #include "missions/Mission.h"
-#include "shell/Game.h"
+#include "missions/MissionsContext.h"
 
 namespace vantrell {
 
@@ -22,25 +22,25 @@ double distance(const Ship& a, const Ship& b) {
 
 }  // namespace
 
-bool CondAtDestination::test(const Mission& mission, const Game& game) const {
+bool CondAtDestination::test(const Mission& mission, const MissionsContext& game) const {
     return mission.destinationReached(game);
 }
 
-bool CondNotInDestSystem::test(const Mission& mission, const Game& game) const {
+bool CondNotInDestSystem::test(const Mission& mission, const MissionsContext& game) const {
     return !(mission.destinationReached(game) && game.gameState() != kStatePlanet);
 }
 
-bool CondNoGovShipsExist::test(const Mission&, const Game& game) const {
+bool CondNoGovShipsExist::test(const Mission&, const MissionsContext& game) const {
     const auto& ships = game.space->ships();
     return std::none_of(ships.begin(), ships.end(),
                         [&](const auto& s) { return s->government == government_; });
 }
 
-bool CondNoShipIDExist::test(const Mission& mission, const Game& game) const {
+bool CondNoShipIDExist::test(const Mission& mission, const MissionsContext& game) const {
     return mission.ships(game, shipId_).empty();
 }
 
-bool CondCloseToShip::test(const Mission& mission, const Game& game) const {
+bool CondCloseToShip::test(const Mission& mission, const MissionsContext& game) const {
     const Ship* player = game.space->playerShip();
     if (!player) return false;
     const auto ships = mission.ships(game, shipId_);
@@ -48,12 +48,12 @@ bool CondCloseToShip::test(const Mission& mission, const Game& game) const {
                        [&](const Ship* s) { return distance(*s, *player) < distance_; });
 }
 
-bool CondShipIDDisabled::test(const Mission& mission, const Game& game) const {
+bool CondShipIDDisabled::test(const Mission& mission, const MissionsContext& game) const {
     const auto ships = mission.ships(game, shipId_);
     return std::any_of(ships.begin(), ships.end(), [](const Ship* s) { return s->disabled; });
 }
 
-bool CondShipIDCloseToShipID::test(const Mission& mission, const Game& game) const {
+bool CondShipIDCloseToShipID::test(const Mission& mission, const MissionsContext& game) const {
     const auto a = mission.ships(game, shipIdA_);
     const auto b = mission.ships(game, shipIdB_);
     return std::any_of(a.begin(), a.end(), [&](const Ship* s) {
@@ -62,7 +62,7 @@ bool CondShipIDCloseToShipID::test(const Mission& mission, const Game& game) con
     });
 }
 
-bool CondCloseToPlanet::test(const Mission&, const Game& game) const {
+bool CondCloseToPlanet::test(const Mission&, const MissionsContext& game) const {
     const Ship* player = game.space->playerShip();
     if (!player || !game.galaxy) return false;
     const auto& planets = game.galaxy->current().planets;
@@ -71,7 +71,7 @@ bool CondCloseToPlanet::test(const Mission&, const Game& game) const {
     return distance(player->x, player->y, p.x, p.y) < distance_;
 }
 
-bool CondShipIDBelowHealth::test(const Mission& mission, const Game& game) const {
+bool CondShipIDBelowHealth::test(const Mission& mission, const MissionsContext& game) const {
     const auto ships = mission.ships(game, shipId_);
     return std::any_of(ships.begin(), ships.end(), [&](const Ship* s) { return s->integrity() <= health_; });
 }

@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 class Mission;
 
 // One test a mission makes each frame: all of its success conditions must hold for it to
@@ -12,25 +12,25 @@ class Mission;
 class Condition {
 public:
     virtual ~Condition() = default;
-    virtual bool test(const Mission& mission, const Game& game) const = 0;
+    virtual bool test(const Mission& mission, const MissionsContext& game) const = 0;
 };
 
 // The destination is reached (a planet only while landed on it).
 class CondAtDestination final : public Condition {
 public:
-    bool test(const Mission& mission, const Game& game) const override;
+    bool test(const Mission& mission, const MissionsContext& game) const override;
 };
 
 // The player is not flying in the destination system; always true for a planet destination.
 class CondNotInDestSystem final : public Condition {
 public:
-    bool test(const Mission& mission, const Game& game) const override;
+    bool test(const Mission& mission, const MissionsContext& game) const override;
 };
 
 class CondNoGovShipsExist final : public Condition {
 public:
     explicit CondNoGovShipsExist(int government) : government_(government) {}
-    bool test(const Mission& mission, const Game& game) const override;
+    bool test(const Mission& mission, const MissionsContext& game) const override;
 
 private:
     int government_;
@@ -40,7 +40,7 @@ private:
 class CondNoShipIDExist final : public Condition {
 public:
     explicit CondNoShipIDExist(int shipId) : shipId_(shipId) {}
-    bool test(const Mission& mission, const Game& game) const override;
+    bool test(const Mission& mission, const MissionsContext& game) const override;
 
 private:
     int shipId_;
@@ -50,7 +50,7 @@ private:
 class CondCloseToShip final : public Condition {
 public:
     CondCloseToShip(int shipId, int distance) : shipId_(shipId), distance_(distance) {}
-    bool test(const Mission& mission, const Game& game) const override;
+    bool test(const Mission& mission, const MissionsContext& game) const override;
 
 private:
     int shipId_;
@@ -60,7 +60,7 @@ private:
 class CondShipIDDisabled final : public Condition {
 public:
     explicit CondShipIDDisabled(int shipId) : shipId_(shipId) {}
-    bool test(const Mission& mission, const Game& game) const override;
+    bool test(const Mission& mission, const MissionsContext& game) const override;
 
 private:
     int shipId_;
@@ -71,7 +71,7 @@ class CondShipIDCloseToShipID final : public Condition {
 public:
     CondShipIDCloseToShipID(int shipIdA, int shipIdB, double distance)
         : shipIdA_(shipIdA), shipIdB_(shipIdB), distance_(distance) {}
-    bool test(const Mission& mission, const Game& game) const override;
+    bool test(const Mission& mission, const MissionsContext& game) const override;
 
 private:
     int shipIdA_;
@@ -84,7 +84,7 @@ private:
 class CondCloseToPlanet final : public Condition {
 public:
     CondCloseToPlanet(int planet, double distance) : planet_(planet), distance_(distance) {}
-    bool test(const Mission& mission, const Game& game) const override;
+    bool test(const Mission& mission, const MissionsContext& game) const override;
 
 private:
     int planet_;
@@ -95,7 +95,7 @@ private:
 class CondShipIDBelowHealth final : public Condition {
 public:
     CondShipIDBelowHealth(int shipId, double health) : shipId_(shipId), health_(health) {}
-    bool test(const Mission& mission, const Game& game) const override;
+    bool test(const Mission& mission, const MissionsContext& game) const override;
 
 private:
     int shipId_;
@@ -105,7 +105,7 @@ private:
 // Keeps a mission running for good.
 class CondFalse final : public Condition {
 public:
-    bool test(const Mission&, const Game&) const override { return false; }
+    bool test(const Mission&, const MissionsContext&) const override { return false; }
 };
 
 }  // namespace vantrell

@@ -2,7 +2,7 @@
 
 #include "media/Font.h"
 #include "missions/DialogueLayout.h"
-#include "shell/Game.h"
+#include "missions/MissionsContext.h"
 #include "ui/Panel.h"
 #include "ui/PlayerText.h"
 
@@ -35,7 +35,7 @@ Dialogue& Dialogue::addButton(const std::string& label, int target) {
     return *this;
 }
 
-void Dialogue::activate(Game& game) {
+void Dialogue::activate(MissionsContext& game) {
     if (showing) return;
     game.trace.line("Dialogue::Activate, Type:" + std::to_string(type));
     Fonts& fonts = *game.fonts;

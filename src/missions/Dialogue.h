@@ -8,7 +8,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 class Panel;
 
 // One window of a mission's conversation: a caption, a text, a picture and a row of answer
@@ -25,7 +25,7 @@ public:
     Dialogue& addButton(const std::string& label, int target = DialogueButton::kNext);
 
     // Builds the window for the type and shows it; nothing when already showing.
-    void activate(Game& game);
+    void activate(MissionsContext& game);
     // Reads the window's pressed button into choiceMade and choice.
     void poll();
     void draw();

@@ -7,14 +7,14 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 
 // The one queue of mission dialogues. Groups are shown one after another, each from its
 // first dialogue; while one shows, the dialogue screen takes over and gives the screen back
 // to where the player was once the last group ends.
 class DialogueManager {
 public:
-    explicit DialogueManager(Game& game) : game_(&game) {}
+    explicit DialogueManager(MissionsContext& game) : game_(&game) {}
 
     // Queues a deep copy; a missing group is ignored. The first group queued shows at once.
     void enqueue(const DialogueGroup* group);
@@ -38,7 +38,7 @@ private:
     void show(int index);
     void endGroup();
 
-    Game* game_;
+    MissionsContext* game_;
     int returnState_ = 1;
     bool showing_ = false;
     Dialogue* current_ = nullptr;

@@ -3,11 +3,11 @@
 #include "media/Colour.h"
 #include "media/Picture.h"
 #include "missions/DialogueManager.h"
-#include "shell/Game.h"
+#include "missions/MissionsContext.h"
 
 namespace vantrell {
 
-void DialogueScreen::frame(Game& game) {
+void DialogueScreen::frame(MissionsContext& game) {
     DialogueManager& dialogues = *game.dialogues;
     // Entered with nothing to show (a pilot loaded meanwhile): nothing would ever lead out.
     if (!dialogues.isShowing()) {

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "shell/Screen.h"
+#include "missions/MissionsContext.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
 // The screen a showing dialogue takes over: the window alone on black, as the game's other
 // windows opened from flight and from the planet hub stand.
-class DialogueScreen : public Screen {
+class DialogueScreen : public ContextScreen<MissionsContext> {
 public:
-    void build(Game&) override {}
-    void frame(Game& game) override;
-    void tearDown(Game&) override {}
+    using ContextScreen::ContextScreen;
+    void build(MissionsContext&) override {}
+    void frame(MissionsContext& game) override;
+    void tearDown(MissionsContext&) override {}
 };
 
 }  // namespace vantrell

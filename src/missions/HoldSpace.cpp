@@ -1,17 +1,17 @@
 #include "missions/HoldSpace.h"
 
+#include "flight/FlightContext.h"
 #include "flight/SpaceScene.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
 
 namespace vantrell::hold_space {
 
-int totalCargo(const Game& game) {
+int totalCargo(const FlightContext& game) {
     return game.pilot->cargoTotal() + (game.missions ? game.missions->cargoTons() : 0);
 }
 
-int freeCargo(const Game& game) {
+int freeCargo(const FlightContext& game) {
     const Ship* player = game.space->playerShip();
     return (player ? player->stats.cargoCapacity : 0) - totalCargo(game);
 }

@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 
 // Where a mission starts or leads: a whole star system, or one planet or station of it.
 struct Location {
@@ -17,9 +17,9 @@ struct Location {
     static Location atPlanet(int system, int planet) { return Location{kPlanet, system, planet}; }
 
     // The player is in this location's system, flying or landed.
-    bool isCurrentSystem(const Game& game) const;
+    bool isCurrentSystem(const MissionsContext& game) const;
     // A system is reached while the player is in it; a planet only while landed on it.
-    bool reached(const Game& game) const;
+    bool reached(const MissionsContext& game) const;
 };
 
 }  // namespace vantrell

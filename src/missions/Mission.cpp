@@ -6,7 +6,7 @@
 #include "flight/SpaceScene.h"
 #include "media/GameRandom.h"
 #include "missions/DialogueManager.h"
-#include "shell/Game.h"
+#include "missions/MissionsContext.h"
 
 namespace vantrell {
 
@@ -32,19 +32,19 @@ Mission::Mission(int id, GameRandom& random)
 
 Mission::~Mission() = default;
 
-bool Mission::inStartSystem(const Game& game) const {
+bool Mission::inStartSystem(const MissionsContext& game) const {
     return startLocation && startLocation->isCurrentSystem(game);
 }
 
-bool Mission::inDestinationSystem(const Game& game) const {
+bool Mission::inDestinationSystem(const MissionsContext& game) const {
     return destination && destination->isCurrentSystem(game);
 }
 
-bool Mission::destinationReached(const Game& game) const {
+bool Mission::destinationReached(const MissionsContext& game) const {
     return destination && destination->reached(game);
 }
 
-std::vector<Ship*> Mission::ships(const Game& game, int shipId) const {
+std::vector<Ship*> Mission::ships(const MissionsContext& game, int shipId) const {
     std::vector<Ship*> owned;
     for (const auto& ship : game.space->ships()) {
         if (ship->mission.owner == shipOwner && ship->mission.shipId == shipId) owned.push_back(ship.get());
@@ -52,7 +52,7 @@ std::vector<Ship*> Mission::ships(const Game& game, int shipId) const {
     return owned;
 }
 
-void Mission::start(Game& game) {
+void Mission::start(MissionsContext& game) {
     const bool atStart = inStartSystem(game);
     const bool atDestination = inDestinationSystem(game);
     if (atStart || atDestination) {
@@ -69,7 +69,7 @@ void Mission::start(Game& game) {
     }
 }
 
-bool Mission::step(Game& game) {
+bool Mission::step(MissionsContext& game) {
     const auto holds = [&](const std::unique_ptr<Condition>& c) { return c->test(*this, game); };
     if (std::all_of(successConditions.begin(), successConditions.end(), holds)) {
         game.dialogues->enqueue(completionDialogues.get());
@@ -83,7 +83,7 @@ bool Mission::step(Game& game) {
     return false;
 }
 
-void Mission::runResults(const std::vector<std::unique_ptr<Result>>& results, Game& game) {
+void Mission::runResults(const std::vector<std::unique_ptr<Result>>& results, MissionsContext& game) {
     for (const auto& result : results) result->execute(*this, game);
 }
 
@@ -91,15 +91,15 @@ bool Mission::sameSystemAtBothEnds() const {
     return startLocation && destination && startLocation->system == destination->system;
 }
 
-bool Mission::allowsLanding(const Game& game) {
+bool Mission::allowsLanding(const MissionsContext& game) {
     return permits(game, &Mission::mayLandAtStart, &Mission::mayLandAtDestination, mayLandElsewhere);
 }
 
-bool Mission::allowsLeaping(const Game& game) {
+bool Mission::allowsLeaping(const MissionsContext& game) {
     return permits(game, &Mission::mayLeapAtStart, &Mission::mayLeapAtDestination, true);
 }
 
-bool Mission::permits(const Game& game, bool Mission::*atStart, bool Mission::*atDestination,
+bool Mission::permits(const MissionsContext& game, bool Mission::*atStart, bool Mission::*atDestination,
                       bool elsewhere) {
     if (sameSystemAtBothEnds() && !(this->*atStart && this->*atDestination)) {
         this->*atStart = false;
@@ -110,15 +110,15 @@ bool Mission::permits(const Game& game, bool Mission::*atStart, bool Mission::*a
     return elsewhere;
 }
 
-bool Mission::allowsNormalTraffic(const Game& game) const {
+bool Mission::allowsNormalTraffic(const MissionsContext& game) const {
     return trafficAllowed(game, &ShipGroup::suppressNormalTraffic);
 }
 
-bool Mission::allowsArrivals(const Game& game) const {
+bool Mission::allowsArrivals(const MissionsContext& game) const {
     return trafficAllowed(game, &ShipGroup::suppressArrivals);
 }
 
-bool Mission::trafficAllowed(const Game& game, bool ShipGroup::*suppress) const {
+bool Mission::trafficAllowed(const MissionsContext& game, bool ShipGroup::*suppress) const {
     const bool atStart = inStartSystem(game);
     const bool atDestination = inDestinationSystem(game);
     if (!atStart && !atDestination) return !groupSays(shipsElsewhere, suppress, false);
@@ -127,7 +127,7 @@ bool Mission::trafficAllowed(const Game& game, bool ShipGroup::*suppress) const 
     return !groupSays(shipsAtDestination, suppress, false);
 }
 
-bool Mission::allowsHostileAttacks(const Game& game) const {
+bool Mission::allowsHostileAttacks(const MissionsContext& game) const {
     if (inStartSystem(game)) return groupSays(shipsAtStart, &ShipGroup::hostilesMayAttack, true);
     if (inDestinationSystem(game)) return groupSays(shipsAtDestination, &ShipGroup::hostilesMayAttack, false);
     return groupSays(shipsElsewhere, &ShipGroup::hostilesMayAttack, true);

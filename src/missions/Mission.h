@@ -13,7 +13,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 class GameRandom;
 class Ship;
 
@@ -32,24 +32,24 @@ public:
 
     // Places the ship groups for the current system, then sends the mission's ships, except
     // those arriving or retreating, about their business afresh.
-    void start(Game& game);
+    void start(MissionsContext& game);
     // True when the mission ends this frame: on success its completion dialogues are queued
     // and its success results run; on failure its failure results run.
-    bool step(Game& game);
+    bool step(MissionsContext& game);
 
     // Where both ends share a system, a landing or leap forbidden at one end is forbidden at
     // both from the first question on.
-    bool allowsLanding(const Game& game);
-    bool allowsLeaping(const Game& game);
-    bool allowsNormalTraffic(const Game& game) const;
-    bool allowsArrivals(const Game& game) const;
-    bool allowsHostileAttacks(const Game& game) const;
+    bool allowsLanding(const MissionsContext& game);
+    bool allowsLeaping(const MissionsContext& game);
+    bool allowsNormalTraffic(const MissionsContext& game) const;
+    bool allowsArrivals(const MissionsContext& game) const;
+    bool allowsHostileAttacks(const MissionsContext& game) const;
 
-    bool inStartSystem(const Game& game) const;
-    bool inDestinationSystem(const Game& game) const;
-    bool destinationReached(const Game& game) const;
+    bool inStartSystem(const MissionsContext& game) const;
+    bool inDestinationSystem(const MissionsContext& game) const;
+    bool destinationReached(const MissionsContext& game) const;
     // The ships of the current system this mission owns with that ship id.
-    std::vector<Ship*> ships(const Game& game, int shipId) const;
+    std::vector<Ship*> ships(const MissionsContext& game, int shipId) const;
 
     Mission& addSuccessCondition(std::unique_ptr<Condition> condition);
     Mission& addFailureCondition(std::unique_ptr<Condition> condition);
@@ -89,10 +89,11 @@ public:
 private:
     bool sameSystemAtBothEnds() const;
     // The landing or leaping flag of the end the player is at, after the collapse.
-    bool permits(const Game& game, bool Mission::*atStart, bool Mission::*atDestination, bool elsewhere);
+    bool permits(const MissionsContext& game, bool Mission::*atStart, bool Mission::*atDestination,
+                 bool elsewhere);
     // Whether the group of the end the player is at leaves this kind of traffic alone.
-    bool trafficAllowed(const Game& game, bool ShipGroup::*suppress) const;
-    void runResults(const std::vector<std::unique_ptr<Result>>& results, Game& game);
+    bool trafficAllowed(const MissionsContext& game, bool ShipGroup::*suppress) const;
+    void runResults(const std::vector<std::unique_ptr<Result>>& results, MissionsContext& game);
 };
 
 }  // namespace vantrell

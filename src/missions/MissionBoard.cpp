@@ -5,8 +5,8 @@
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
 #include "missions/CivilianMission.h"
+#include "missions/MissionsContext.h"
 #include "missions/OfferGenerator.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -17,7 +17,7 @@ void MissionBoard::fillBoard(OfferGenerator& generator, const OfferSource& sourc
     }
 }
 
-void MissionBoard::fillBoard(Game& game) {
+void MissionBoard::fillBoard(MissionsContext& game) {
     const Ship* ship = game.space->playerShip();
     if (!ship || !game.galaxy->systemEntered()) return;
     OfferSource source{game.galaxy->currentSystem, game.space->landingCandidate, ship->classIndex};

@@ -7,7 +7,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 class OfferGenerator;
 struct OfferSource;
 
@@ -23,7 +23,7 @@ public:
     // An empty board draws kOffers times and keeps every offer made; a filled one stays.
     void fillBoard(OfferGenerator& generator, const OfferSource& source);
     // The same for the planet the player is landed on.
-    void fillBoard(Game& game);
+    void fillBoard(MissionsContext& game);
     void clearBoard();
 
     int offerCount() const { return static_cast<int>(offers.size()); }

@@ -8,8 +8,8 @@
 #include "missions/HoldSpace.h"
 #include "missions/MissionBoard.h"
 #include "missions/MissionRules.h"
+#include "missions/MissionsContext.h"
 #include "missions/OfferTexts.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -19,7 +19,7 @@ constexpr const char* kDistanceCaption = "Distance To System:";
 
 }  // namespace
 
-void MissionBoardScreen::build(Game& game) {
+void MissionBoardScreen::build(MissionsContext& game) {
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 550, 550, 125, 25, true, "Civilian Missions");
     Panel& panel = *panel_;
@@ -47,7 +47,7 @@ void MissionBoardScreen::addRows() {
     }
 }
 
-void MissionBoardScreen::tearDown(Game&) {
+void MissionBoardScreen::tearDown(MissionsContext&) {
     described_.reset();
     briefing_ = nullptr;
     distanceCaption_ = nullptr;
@@ -56,7 +56,7 @@ void MissionBoardScreen::tearDown(Game&) {
     panel_.reset();
 }
 
-void MissionBoardScreen::frame(Game& game) {
+void MissionBoardScreen::frame(MissionsContext& game) {
     refreshAccept(game);
     const int row = list_->selectedRow();
     if (row != ListBox::kNoRow && panel_->pushButton(kAccept).clickedWhileDisabled()) tellWhyNotAccept(game, row);
@@ -76,7 +76,7 @@ void MissionBoardScreen::frame(Game& game) {
     panel_->draw(true);
 }
 
-void MissionBoardScreen::refreshAccept(const Game& game) {
+void MissionBoardScreen::refreshAccept(const MissionsContext& game) {
     const int row = list_->selectedRow();
     // Hunts carry nothing, so only cargo and passengers can be refused.
     const bool fits = row != ListBox::kNoRow && (board_->offer(row).cargoTons < 0 ||
@@ -84,13 +84,13 @@ void MissionBoardScreen::refreshAccept(const Game& game) {
     panel_->pushButton(kAccept).setEnabled(fits);
 }
 
-void MissionBoardScreen::tellWhyNotAccept(Game& game, int row) const {
+void MissionBoardScreen::tellWhyNotAccept(MissionsContext& game, int row) const {
     const int tons = board_->offer(row).cargoTons;
     game.tell("This mission needs " + std::to_string(tons) + " tons of free hold space; you have " +
               std::to_string(hold_space::freeCargo(game)) + ".");
 }
 
-void MissionBoardScreen::showSelection(const Game& game) {
+void MissionBoardScreen::showSelection(const MissionsContext& game) {
     Panel& panel = *panel_;
     described_->follow([this](int row) { return board_->offer(row).briefing; });
     panel.label(activeLabel_).setNumber(game.missions->civilianCount());
@@ -106,13 +106,13 @@ void MissionBoardScreen::showSelection(const Game& game) {
 }
 
 // The mission manager takes the record over and starts running it.
-void MissionBoardScreen::accept(Game& game, int row) {
+void MissionBoardScreen::accept(MissionsContext& game, int row) {
     game.missions->addCivilian(board_->take(row));
     list_->removeRow(row);
     described_->refresh();
 }
 
-void MissionBoardScreen::showOnMap(Game& game, int row) {
+void MissionBoardScreen::showOnMap(MissionsContext& game, int row) {
     board_->rememberedRow = row;
     game.galaxy->openMapInMissionMode(board_->offer(row).toSystem);
     game.setGameState(kStateGalaxyMap);

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "shell/Screen.h"
+#include "missions/MissionsContext.h"
 #include "ui/DescribedList.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -16,15 +17,15 @@ class MissionBoard;
 // briefing and distance, and the number of missions already running. An offer is accepted
 // only when its cargo fits the free hold; M shows its destination on the galaxy map, which
 // comes back to the same row. "Done" returns to the planet.
-class MissionBoardScreen : public Screen {
+class MissionBoardScreen : public ContextScreen<MissionsContext> {
 public:
     enum ButtonIndex { kAccept = 0, kDone };
 
-    explicit MissionBoardScreen(MissionBoard& board) : board_(&board) {}
+    MissionBoardScreen(MissionsContext& game, MissionBoard& board) : ContextScreen(game), board_(&board) {}
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(MissionsContext& game) override;
+    void frame(MissionsContext& game) override;
+    void tearDown(MissionsContext& game) override;
 
     // While the screen is built: what it shows of the selected offer.
     const std::string& briefingShown() const { return briefing_->text(); }
@@ -34,12 +35,12 @@ public:
 private:
     void addRows();
     // Accept only for an offer whose cargo fits the free hold.
-    void refreshAccept(const Game& game);
-    void tellWhyNotAccept(Game& game, int row) const;
+    void refreshAccept(const MissionsContext& game);
+    void tellWhyNotAccept(MissionsContext& game, int row) const;
     // The briefing, distance and running missions of the selected offer.
-    void showSelection(const Game& game);
-    void accept(Game& game, int row);
-    void showOnMap(Game& game, int row);
+    void showSelection(const MissionsContext& game);
+    void accept(MissionsContext& game, int row);
+    void showOnMap(MissionsContext& game, int row);
 
     MissionBoard* board_;
     std::unique_ptr<Panel> panel_;

@@ -2,11 +2,11 @@
 
 #include "media/Font.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
+#include "missions/MissionsContext.h"
 
 namespace vantrell {
 
-void MissionInfoScreen::build(Game& game) {
+void MissionInfoScreen::build(MissionsContext& game) {
     Font& font = game.fonts->mediumFont;
     panel_ = std::make_unique<Panel>(game, 600, 300, 100, 150, true, "Mission Info");
     list_ = &panel_->addListBox(330, 200, 15, 35, font, 0);
@@ -19,7 +19,7 @@ void MissionInfoScreen::build(Game& game) {
     list_->select(0);
 }
 
-void MissionInfoScreen::tearDown(Game&) {
+void MissionInfoScreen::tearDown(MissionsContext&) {
     described_.reset();
     description_ = nullptr;
     listed_.clear();
@@ -34,7 +34,7 @@ int MissionInfoScreen::selectedCivilian() const {
                : listed_[static_cast<size_t>(row)].civilianIndex;
 }
 
-void MissionInfoScreen::frame(Game& game) {
+void MissionInfoScreen::frame(MissionsContext& game) {
     panel_->pushButton(kCancel).setEnabled(selectedCivilian() >= 0);
     const int clicked = panel_->update();
     if (clicked == kCancel && selectedCivilian() >= 0) {

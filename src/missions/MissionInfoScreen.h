@@ -6,22 +6,24 @@
 #include <vector>
 
 #include "missions/MissionRules.h"
-#include "shell/Screen.h"
+#include "missions/MissionsContext.h"
 #include "ui/DescribedList.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
 // Opened from flight: the running civilian missions, then the plot missions the player is
 // told about, with the chosen one's description. A civilian mission may be cancelled, which
 // drops it without payment; either button returns to flight.
-class MissionInfoScreen : public Screen {
+class MissionInfoScreen : public ContextScreen<MissionsContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kCancel = 0, kDone };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(MissionsContext& game) override;
+    void frame(MissionsContext& game) override;
+    void tearDown(MissionsContext& game) override;
 
     // While the screen is built: the description of the selected mission.
     const std::string& descriptionShown() const { return description_->text(); }

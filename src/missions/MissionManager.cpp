@@ -6,7 +6,7 @@
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
 #include "missions/DialogueManager.h"
-#include "shell/Game.h"
+#include "missions/MissionsContext.h"
 
 namespace vantrell {
 
@@ -84,7 +84,8 @@ void MissionManager::removeAllCivilian() {
 
 // The lists are read anew on every test: results may activate plot missions, which are then
 // stepped in the same pass.
-void MissionManager::stepAll(Game& game) {
+void MissionManager::stepAll() {
+    MissionsContext& game = *game_;
     size_t k = 0;
     while (k < active.size()) {
         Mission& mission = plotMission(active[k]);
@@ -105,11 +106,13 @@ void MissionManager::stepAll(Game& game) {
     }
 }
 
-void MissionManager::startAll(Game& game) {
+void MissionManager::startAll() {
+    MissionsContext& game = *game_;
     for (Mission* mission : running()) mission->start(game);
 }
 
-void MissionManager::targetMarkedShip(Game& game) {
+void MissionManager::targetMarkedShip() {
+    MissionsContext& game = *game_;
     SpaceScene& scene = *game.space;
     Ship* player = scene.playerShip();
     if (!player) return;

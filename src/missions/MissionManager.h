@@ -9,7 +9,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 
 // Owns every mission: the plot, built once at world set-up and kept whole (progress is the
 // list of active plot missions), and the running civilian missions with their records. It
@@ -21,7 +21,7 @@ public:
     // World set-up activates it once the plot is built.
     static constexpr int kOpeningPlotMission = 90;
 
-    explicit MissionManager(Game& game) : game_(&game) {}
+    explicit MissionManager(MissionsContext& game) : game_(&game) {}
 
     // World set-up hands over the plot missions in order before activating the first.
     void addPlotMission(std::unique_ptr<Mission> mission);
@@ -39,9 +39,9 @@ public:
     int cargoTons() const override;
     std::string cargoText() const override;
 
-    void startAll(Game& game) override;
-    void targetMarkedShip(Game& game) override;
-    void stepAll(Game& game) override;
+    void startAll() override;
+    void targetMarkedShip() override;
+    void stepAll() override;
 
     bool hasPlotMission(int id) const override { return plotIndex(id) >= 0; }
     void activate(int id) override;
@@ -83,7 +83,7 @@ private:
         return true;
     }
 
-    Game* game_;
+    MissionsContext* game_;
     int nextCivilianOwner_ = kFirstCivilianOwner;
 };
 

@@ -7,7 +7,6 @@
 
 namespace vantrell {
 
-class Game;
 class Planet;
 struct CivilianMission;
 
@@ -41,11 +40,11 @@ public:
     virtual std::string cargoText() const = 0;
 
     // A system was entered and cleared: the running missions place their ships.
-    virtual void startAll(Game& game) = 0;
+    virtual void startAll() = 0;
     // The player's ship targets the first marked mission ship, if any.
-    virtual void targetMarkedShip(Game& game) = 0;
+    virtual void targetMarkedShip() = 0;
     // Once per flying frame: every running mission tests its conditions.
-    virtual void stepAll(Game& game) = 0;
+    virtual void stepAll() = 0;
 
     // The plot: missions are named by id; the saved lists hold their places in the plot.
     virtual bool hasPlotMission(int id) const = 0;

@@ -1,12 +1,12 @@
 #include "missions/PlotCast.h"
 
 #include "flight/PilotRoster.h"
+#include "missions/MissionsContext.h"
 #include "shell/DataManifest.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
-PlotCast::PlotCast(const Game& game)
+PlotCast::PlotCast(const MissionsContext& game)
     : contact(game.roster->namedPilot(kContactPilot).shipName),
       strandedRobot(game.roster->namedPilot(kStrandedRobotPilot).shipName),
       roboto(game.roster->namedPilot(kRobotoPilot).shipName),

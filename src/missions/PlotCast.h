@@ -4,7 +4,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 
 // The story's characters as the player meets them: the ship names they fly under in space
 // (so a dialogue's caption matches the ship on the HUD) and the pictures their dialogues show
@@ -18,7 +18,7 @@ struct PlotCast {
     static constexpr int kWeakPiratePilot = 50;
     static constexpr int kContactPilot = 51;
 
-    explicit PlotCast(const Game& game);
+    explicit PlotCast(const MissionsContext& game);
 
     std::string contact;
     std::string strandedRobot;

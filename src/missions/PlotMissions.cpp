@@ -1,11 +1,11 @@
 #include "missions/PlotMissions.h"
 
 #include "missions/MissionManager.h"
+#include "missions/MissionsContext.h"
 #include "missions/PlotCast.h"
 #include "missions/PlotDialogues.h"
 #include "missions/PlotShipGroups.h"
 #include "shell/DataManifest.h"
-#include "shell/Game.h"
 
 namespace vantrell::plot_missions {
 
@@ -48,7 +48,7 @@ constexpr const char* kBackToAlexander = "Go to the Alexander system";
 // Adds plot missions to the manager; each comes back to be filled in before the next.
 struct PlotBook {
     MissionManager& manager;
-    Game& game;
+    MissionsContext& game;
     const PlotCast& cast;
 
     Mission& add(int id, std::string title, std::string description, Location from, Location to) const {
@@ -283,7 +283,7 @@ void addRogueCaptain(const PlotBook& book) {
 
 }  // namespace
 
-void build(MissionManager& manager, Game& game) {
+void build(MissionManager& manager, MissionsContext& game) {
     const PlotCast cast(game);
     const PlotBook book{manager, game, cast};
     addOpening(book);

@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 class MissionManager;
 
 // The story: the plot missions chained by their results, from the welcome message to the
@@ -13,7 +13,7 @@ namespace plot_missions {
 inline constexpr int kCount = 17;
 
 // Hands every plot mission to the manager in story order; nothing is activated.
-void build(MissionManager& manager, Game& game);
+void build(MissionManager& manager, MissionsContext& game);
 
 }  // namespace plot_missions
 }  // namespace vantrell

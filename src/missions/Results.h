@@ -4,7 +4,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 class Mission;
 
 // One thing a mission does when it succeeds or fails, run in list order. Parameters are
@@ -13,14 +13,14 @@ class Mission;
 class Result {
 public:
     virtual ~Result() = default;
-    virtual void execute(Mission& mission, Game& game) const = 0;
+    virtual void execute(Mission& mission, MissionsContext& game) const = 0;
 };
 
 // Credits to the pilot, counted up on the HUD's ticker.
 class ResultGiveCredits final : public Result {
 public:
     explicit ResultGiveCredits(double amount) : amount_(amount) {}
-    void execute(Mission& mission, Game& game) const override;
+    void execute(Mission& mission, MissionsContext& game) const override;
     double amount() const { return amount_; }
 
 private:
@@ -30,7 +30,7 @@ private:
 class ResultMissionActive final : public Result {
 public:
     explicit ResultMissionActive(int plotId) : plotId_(plotId) {}
-    void execute(Mission& mission, Game& game) const override;
+    void execute(Mission& mission, MissionsContext& game) const override;
 
 private:
     int plotId_;
@@ -39,7 +39,7 @@ private:
 class ResultMissionAvailable final : public Result {
 public:
     explicit ResultMissionAvailable(int plotId) : plotId_(plotId) {}
-    void execute(Mission& mission, Game& game) const override;
+    void execute(Mission& mission, MissionsContext& game) const override;
 
 private:
     int plotId_;
@@ -49,7 +49,7 @@ class ResultGiveAward final : public Result {
 public:
     ResultGiveAward(std::string name, std::string description, std::string picture)
         : name_(std::move(name)), description_(std::move(description)), picture_(std::move(picture)) {}
-    void execute(Mission& mission, Game& game) const override;
+    void execute(Mission& mission, MissionsContext& game) const override;
 
 private:
     std::string name_;
@@ -61,7 +61,7 @@ private:
 class ResultRetreatShips final : public Result {
 public:
     explicit ResultRetreatShips(int shipId) : shipId_(shipId) {}
-    void execute(Mission& mission, Game& game) const override;
+    void execute(Mission& mission, MissionsContext& game) const override;
 
 private:
     int shipId_;
@@ -71,7 +71,7 @@ private:
 class ResultGiveHealthToID final : public Result {
 public:
     ResultGiveHealthToID(int shipId, double integrity) : shipId_(shipId), integrity_(integrity) {}
-    void execute(Mission& mission, Game& game) const override;
+    void execute(Mission& mission, MissionsContext& game) const override;
 
 private:
     int shipId_;
@@ -81,7 +81,7 @@ private:
 class ResultGiveRank final : public Result {
 public:
     explicit ResultGiveRank(std::string rank) : rank_(std::move(rank)) {}
-    void execute(Mission& mission, Game& game) const override;
+    void execute(Mission& mission, MissionsContext& game) const override;
 
 private:
     std::string rank_;
@@ -92,7 +92,7 @@ private:
 class ResultGiveWeapon final : public Result {
 public:
     ResultGiveWeapon(int weapon, int count) : weapon_(weapon), count_(count) {}
-    void execute(Mission& mission, Game& game) const override;
+    void execute(Mission& mission, MissionsContext& game) const override;
 
 private:
     int weapon_;

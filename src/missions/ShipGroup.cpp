@@ -5,7 +5,7 @@
 #include "flight/Traffic.h"
 #include "missions/Mission.h"
 #include "missions/MissionRules.h"
-#include "shell/Game.h"
+#include "missions/MissionsContext.h"
 
 namespace vantrell {
 
@@ -27,7 +27,7 @@ ShipGroup& ShipGroup::addAdoption(int sourceMission, int sourceShipId, int newSh
     return *this;
 }
 
-void ShipGroup::spawn(const Mission& mission, Game& game) const {
+void ShipGroup::spawn(const Mission& mission, MissionsContext& game) const {
     const PilotRoster& roster = *game.roster;
     for (const ShipSpawn& entry : shipSpawns) {
         if (entry.namedPilot < 0 || entry.namedPilot >= roster.namedPilotCount()) continue;
@@ -41,7 +41,7 @@ void ShipGroup::spawn(const Mission& mission, Game& game) const {
     }
 }
 
-Ship* ShipGroup::place(const Mission& mission, Game& game, int pilotTemplate,
+Ship* ShipGroup::place(const Mission& mission, MissionsContext& game, int pilotTemplate,
                        const SpawnSettings& settings) const {
     if (!game.roster->validTemplate(pilotTemplate)) return nullptr;
     Ship& ship = traffic::spawnFromTemplate(game, pilotTemplate);
@@ -51,7 +51,7 @@ Ship* ShipGroup::place(const Mission& mission, Game& game, int pilotTemplate,
 }
 
 // Plot missions mark their ships with their own id, so the source's ships carry it as owner.
-void ShipGroup::adopt(const Mission& mission, Game& game, const Adoption& adoption) const {
+void ShipGroup::adopt(const Mission& mission, MissionsContext& game, const Adoption& adoption) const {
     if (!game.missions->hasPlotMission(adoption.sourceMission)) return;
     for (const auto& ship : game.space->ships()) {
         const MissionShipSettings& m = ship->mission;

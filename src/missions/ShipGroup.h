@@ -7,7 +7,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 class Mission;
 class Ship;
 
@@ -37,7 +37,7 @@ public:
     ShipGroup& addAdoption(int sourceMission, int sourceShipId, int newShipId, SpawnSettings settings);
 
     // Ship spawns, then adoptions, then fleet spawns, into the current system.
-    void spawn(const Mission& mission, Game& game) const;
+    void spawn(const Mission& mission, MissionsContext& game) const;
 
     std::vector<FleetSpawn> fleetSpawns;
     std::vector<ShipSpawn> shipSpawns;
@@ -48,8 +48,9 @@ public:
 
 private:
     // A ship of the template, owned by the mission; nullptr for a template that does not exist.
-    Ship* place(const Mission& mission, Game& game, int pilotTemplate, const SpawnSettings& settings) const;
-    void adopt(const Mission& mission, Game& game, const Adoption& adoption) const;
+    Ship* place(const Mission& mission, MissionsContext& game, int pilotTemplate,
+                const SpawnSettings& settings) const;
+    void adopt(const Mission& mission, MissionsContext& game, const Adoption& adoption) const;
 };
 
 }  // namespace vantrell

@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-class Game;
+struct MissionsContext;
 class Ship;
 
 // What a ship group writes onto each ship it places or adopts. Every setting is off until

@@ -4,8 +4,8 @@
 #include "media/Font.h"
 #include "media/Picture.h"
 #include "pilot/Pilot.h"
+#include "pilot/PilotContext.h"
 #include "pilot/PilotInfoScreen.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -19,7 +19,7 @@ std::string AwardsScreen::picturePath(const FileLocations& paths, const std::str
     return (picture.starts_with(kAppFolderPrefix) ? paths.appFolder : paths.artFolder) + picture;
 }
 
-void AwardsScreen::build(Game& game) {
+void AwardsScreen::build(PilotContext& game) {
     Font& font = game.fonts->mediumFont;
     panel_ = std::make_unique<Panel>(game, 500, 385, 150, 107, true, "Awards");
     list_ = &panel_->addListBox(300, 150, 20, 35, font, 0);
@@ -31,14 +31,14 @@ void AwardsScreen::build(Game& game) {
     shownRow_ = ListBox::kNoRow;
 }
 
-void AwardsScreen::tearDown(Game&) {
+void AwardsScreen::tearDown(PilotContext&) {
     list_ = nullptr;
     picture_ = nullptr;
     description_ = nullptr;
     panel_.reset();
 }
 
-void AwardsScreen::frame(Game& game) {
+void AwardsScreen::frame(PilotContext& game) {
     const int clicked = panel_->update();
     showSelection(game);
     if (clicked == kDone) {
@@ -52,7 +52,7 @@ void AwardsScreen::frame(Game& game) {
 }
 
 // Also on the first frame, so the row selected on opening shows its award at once.
-void AwardsScreen::showSelection(Game& game) {
+void AwardsScreen::showSelection(PilotContext& game) {
     const int row = list_->selectedRow();
     if (row == shownRow_ || row < 0 || row >= static_cast<int>(game.pilot->awards.size())) return;
     shownRow_ = row;

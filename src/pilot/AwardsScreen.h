@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/Screen.h"
+#include "pilot/PilotContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -14,15 +15,16 @@ struct FileLocations;
 // The pilot's awards: a list of their names, and the picture and description of the chosen
 // one. Opened from the pilot info screen, whose window it shows behind its own; "Done" goes
 // back there.
-class AwardsScreen : public Screen {
+class AwardsScreen : public ContextScreen<PilotContext> {
 public:
     enum ButtonIndex { kDone = 0 };
 
-    explicit AwardsScreen(PilotInfoScreen& pilotInfo) : pilotInfo_(&pilotInfo) {}
+    AwardsScreen(PilotContext& game, PilotInfoScreen& pilotInfo)
+        : ContextScreen(game), pilotInfo_(&pilotInfo) {}
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(PilotContext& game) override;
+    void frame(PilotContext& game) override;
+    void tearDown(PilotContext& game) override;
 
     // Where an award's picture is read from: a name beginning "data" is a path inside the
     // application folder, any other name a file of the art folder.
@@ -33,7 +35,7 @@ public:
     const std::string& pictureFile() const { return picture_->fileName(); }
 
 private:
-    void showSelection(Game& game);
+    void showSelection(PilotContext& game);
 
     PilotInfoScreen* pilotInfo_;
     std::unique_ptr<Panel> panel_;

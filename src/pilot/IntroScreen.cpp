@@ -3,7 +3,7 @@
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
+#include "pilot/PilotContext.h"
 
 namespace vantrell {
 
@@ -17,17 +17,17 @@ constexpr int kDismissRanges[][2] = {{13, 13}, {32, 32}, {128, 131}, {97, 122}, 
 
 }  // namespace
 
-void IntroScreen::build(Game& game) {
+void IntroScreen::build(PilotContext& game) {
     shownSeconds_ = 0.0;
     panel_ = std::make_unique<Panel>(game, kScreenWidth, kScreenHeight, 0, 0, false, "");
     panel_->addPictureBox(kScreenWidth, kScreenHeight, 0, 0, false, game.paths.art("intro4.jpg"));
 }
 
-void IntroScreen::tearDown(Game&) {
+void IntroScreen::tearDown(PilotContext&) {
     panel_.reset();
 }
 
-bool IntroScreen::dismissed(const Game& game) {
+bool IntroScreen::dismissed(const PilotContext& game) {
     for (const auto& range : kDismissRanges) {
         for (int code = range[0]; code <= range[1]; ++code) {
             if (game.input->keyState(code) == kKeyReleased) return true;
@@ -36,7 +36,7 @@ bool IntroScreen::dismissed(const Game& game) {
     return false;
 }
 
-void IntroScreen::frame(Game& game) {
+void IntroScreen::frame(PilotContext& game) {
     if (dismissed(game)) {
         game.setGameState(kStateNewPilot);
         return;
@@ -46,7 +46,7 @@ void IntroScreen::frame(Game& game) {
     if (shownSeconds_ >= kHintSeconds) drawHint(game);
 }
 
-void IntroScreen::drawHint(Game& game) {
+void IntroScreen::drawHint(PilotContext& game) {
     Font& font = game.fonts->textFont;
     const std::string hint = "Press Enter, Space or click to go on.";
     font.drawTextOnBlack(*game.canvas, (kScreenWidth - font.width(hint)) / 2, kHintY, hint);

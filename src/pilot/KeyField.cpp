@@ -5,7 +5,7 @@
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
+#include "pilot/PilotContext.h"
 
 namespace vantrell {
 
@@ -24,16 +24,16 @@ KeyField::KeyField(int left, int top, int right, int minimumBottom, int keyCode,
       keyCode_(keyCode),
       font_(&font) {}
 
-void KeyField::setKey(const Game& game, int code) {
+void KeyField::setKey(const PilotContext& game, int code) {
     keyCode_ = code;
     text_ = game.input->keyName(code);
 }
 
-bool KeyField::pointerInside(const Game& game) const {
+bool KeyField::pointerInside(const PilotContext& game) const {
     return left_ < game.mouse.x && game.mouse.x < right_ && top_ < game.mouse.y && game.mouse.y < bottom_;
 }
 
-int KeyField::capturedKey(const Game& game, const std::vector<KeyField>& fields, int& refused) const {
+int KeyField::capturedKey(const PilotContext& game, const std::vector<KeyField>& fields, int& refused) const {
     int captured = 0;
     refused = 0;
     // The key map is in ascending order, so the last eligible key is the highest.
@@ -52,7 +52,7 @@ int KeyField::capturedKey(const Game& game, const std::vector<KeyField>& fields,
     return captured;
 }
 
-int KeyField::update(const Game& game, const std::vector<KeyField>& others) {
+int KeyField::update(const PilotContext& game, const std::vector<KeyField>& others) {
     if (game.input->keyState(kKeyMouseLeft) != kKeyUp) selected_ = pointerInside(game);
     if (!selected_) return 0;
     int refused = 0;
@@ -61,7 +61,7 @@ int KeyField::update(const Game& game, const std::vector<KeyField>& others) {
     return code != 0 ? 0 : refused;
 }
 
-void KeyField::draw(Game& game) const {
+void KeyField::draw(PilotContext& game) const {
     Picture& canvas = *game.canvas;
     canvas.fillRect(left_, top_, right_, bottom_, colourBlack);
     const Colour outline = selected_ ? colourPanelBlue : pointerInside(game) ? colourNavy4 : colourNavy3;

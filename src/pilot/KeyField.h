@@ -6,7 +6,7 @@
 namespace vantrell {
 
 class Font;
-class Game;
+struct PilotContext;
 
 // The options screen's box that shows one action's key and captures a new one: a click inside
 // selects it (a click elsewhere lets go), and while selected the next key pressed becomes its
@@ -18,10 +18,10 @@ public:
 
     // others are every field of the screen (this one may be among them): a key one of them
     // holds is refused. Answers the refused key when one was pressed, else 0.
-    int update(const Game& game, const std::vector<KeyField>& others);
-    void draw(Game& game) const;
+    int update(const PilotContext& game, const std::vector<KeyField>& others);
+    void draw(PilotContext& game) const;
     // Shows the key by the name the input manager gives it.
-    void setKey(const Game& game, int code);
+    void setKey(const PilotContext& game, int code);
 
     int keyCode() const { return keyCode_; }
     bool selected() const { return selected_; }
@@ -32,10 +32,10 @@ public:
     int bottom() const { return bottom_; }
 
 private:
-    bool pointerInside(const Game& game) const;
+    bool pointerInside(const PilotContext& game) const;
     // The highest key pressed this frame that no field holds yet, or 0; refused is the
     // highest pressed key that another field holds, or 0.
-    int capturedKey(const Game& game, const std::vector<KeyField>& fields, int& refused) const;
+    int capturedKey(const PilotContext& game, const std::vector<KeyField>& fields, int& refused) const;
 
     int left_;
     int top_;

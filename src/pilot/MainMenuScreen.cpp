@@ -7,7 +7,7 @@
 #include "media/Picture.h"
 #include "pilot/FileMessage.h"
 #include "pilot/Pilot.h"
-#include "shell/Game.h"
+#include "pilot/PilotContext.h"
 #include "shell/PilotFiles.h"
 
 namespace vantrell {
@@ -24,11 +24,11 @@ constexpr int kDiedY = 545;
 
 }  // namespace
 
-int MainMenuScreen::newGameState(const Game& game) {
-    return game.screens.has(kStateIntro) ? kStateIntro : kStateNewPilot;
+int MainMenuScreen::newGameState(const PilotContext& game) {
+    return game.hasScreen(kStateIntro) ? kStateIntro : kStateNewPilot;
 }
 
-void MainMenuScreen::build(Game& game) {
+void MainMenuScreen::build(PilotContext& game) {
     const PilotFiles& files = *game.pilotFiles;
     if (!backdrop_) backdrop_ = std::make_unique<TitleBackdrop>(game);
     panel_ = std::make_unique<Panel>(game, 250, 300, 500, 250, true, "Main Menu");
@@ -46,11 +46,11 @@ void MainMenuScreen::build(Game& game) {
     panel.addPushButton(kButtonWidth, 0, kButtonX, 250, Button::TextKind, "Exit");
 }
 
-void MainMenuScreen::tearDown(Game&) {
+void MainMenuScreen::tearDown(PilotContext&) {
     panel_.reset();
 }
 
-void MainMenuScreen::resumeFlight(Game& game) {
+void MainMenuScreen::resumeFlight(PilotContext& game) {
     PilotFiles& files = *game.pilotFiles;
     if (files.needsSystemEntry) {
         files.enterCurrentSystem();
@@ -61,7 +61,7 @@ void MainMenuScreen::resumeFlight(Game& game) {
     files.died = false;
 }
 
-void MainMenuScreen::frame(Game& game) {
+void MainMenuScreen::frame(PilotContext& game) {
     const PilotFiles& files = *game.pilotFiles;
     Panel& panel = *panel_;
     if (!files.canContinue()) panel.pushButton(kContinue).disable();

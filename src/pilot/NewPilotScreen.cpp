@@ -3,7 +3,7 @@
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "pilot/FileMessage.h"
-#include "shell/Game.h"
+#include "pilot/PilotContext.h"
 #include "shell/PilotFiles.h"
 
 namespace vantrell {
@@ -15,7 +15,7 @@ constexpr int kMessageY = 410;
 
 }  // namespace
 
-void NewPilotScreen::build(Game& game) {
+void NewPilotScreen::build(PilotContext& game) {
     if (!backdrop_) backdrop_ = std::make_unique<TitleBackdrop>(game);
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 300, 200, 250, 200, true, "New Pilot");
@@ -25,12 +25,12 @@ void NewPilotScreen::build(Game& game) {
     panel_->addPushButton(100, 0, 175, 150, Button::TextKind, "Cancel");
 }
 
-void NewPilotScreen::tearDown(Game&) {
+void NewPilotScreen::tearDown(PilotContext&) {
     entry_ = nullptr;
     panel_.reset();
 }
 
-void NewPilotScreen::frame(Game& game) {
+void NewPilotScreen::frame(PilotContext& game) {
     switch (panel_->update()) {
         case kCreate:
             game.pilotFiles->createPilot(entry_->text());

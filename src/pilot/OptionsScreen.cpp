@@ -5,7 +5,7 @@
 #include "media/InputManager.h"
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
-#include "shell/Game.h"
+#include "pilot/PilotContext.h"
 
 namespace vantrell {
 
@@ -27,7 +27,7 @@ constexpr double kNormalSpeed = 1.0;
 
 }  // namespace
 
-void OptionsScreen::build(Game& game) {
+void OptionsScreen::build(PilotContext& game) {
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, kPanelWidth, kPanelHeight, kPanelX, kPanelY, true, "Options");
     panel_->addPushButton(160, 0, 95, 500, Button::TextKind, "Default Controls");
@@ -47,7 +47,7 @@ void OptionsScreen::build(Game& game) {
 
 // The label follows the box from the first frame on.
 // A pad plugged in or out while the screen is up is shown at once.
-void OptionsScreen::showJoystickBox(Game& game) {
+void OptionsScreen::showJoystickBox(PilotContext& game) {
     const InputManager& input = *game.input;
     if (input.joystickPresent()) {
         joystickBox_->enable();
@@ -57,7 +57,7 @@ void OptionsScreen::showJoystickBox(Game& game) {
     }
 }
 
-void OptionsScreen::addKeyRows(Game& game) {
+void OptionsScreen::addKeyRows(PilotContext& game) {
     Font& font = game.fonts->textFont;
     fields_.clear();
     for (int row = 0; row < kKeyFields; ++row) {
@@ -68,7 +68,7 @@ void OptionsScreen::addKeyRows(Game& game) {
     }
 }
 
-void OptionsScreen::addSliders(Game& game) {
+void OptionsScreen::addSliders(PilotContext& game) {
     Font& font = game.fonts->smallFont;
     const SoundSettings& sound = game.sound->settings;
     panel_->addLabel(kSliderX, 35, font, "Game Speed:", false);
@@ -82,7 +82,7 @@ void OptionsScreen::addSliders(Game& game) {
     effects_->fraction = sound.effectsVolume;
 }
 
-void OptionsScreen::tearDown(Game&) {
+void OptionsScreen::tearDown(PilotContext&) {
     fields_.clear();
     speed_ = ambience_ = effects_ = nullptr;
     joystickBox_ = nullptr;
@@ -91,7 +91,7 @@ void OptionsScreen::tearDown(Game&) {
     panel_.reset();
 }
 
-void OptionsScreen::frame(Game& game) {
+void OptionsScreen::frame(PilotContext& game) {
     applyFields(game);
     applySliders(game);
     switch (panel_->update()) {
@@ -117,7 +117,7 @@ void OptionsScreen::frame(Game& game) {
 }
 
 // A key another action holds stays with it; the player learns which action that is.
-void OptionsScreen::tellRefusedKey(Game& game, int code) const {
+void OptionsScreen::tellRefusedKey(PilotContext& game, int code) const {
     if (code == 0) return;
     for (int row = 0; row < kKeyFields; ++row) {
         if (fields_[static_cast<size_t>(row)].keyCode() == code) {
@@ -127,11 +127,11 @@ void OptionsScreen::tellRefusedKey(Game& game, int code) const {
     }
 }
 
-void OptionsScreen::applyFields(Game& game) const {
+void OptionsScreen::applyFields(PilotContext& game) const {
     for (int row = 0; row < kKeyFields; ++row) (*game.bindings)[row].setKey(fields_[row].keyCode());
 }
 
-void OptionsScreen::applySliders(Game& game) const {
+void OptionsScreen::applySliders(PilotContext& game) const {
     game.timing.gameSpeed = speed_->fraction * kSpeedRange + kMinSpeed;
     SoundSettings& sound = game.sound->settings;
     sound.ambienceVolume = ambience_->fraction;
@@ -139,12 +139,12 @@ void OptionsScreen::applySliders(Game& game) const {
     sound.refreshEnabled();
 }
 
-void OptionsScreen::loadDefaultControls(Game& game) {
+void OptionsScreen::loadDefaultControls(PilotContext& game) {
     game.bindings->readControls(game.paths.userDefaultControls);
     for (int row = 0; row < kKeyFields; ++row) fields_[row].setKey(game, (*game.bindings)[row].keyCode());
 }
 
-void OptionsScreen::followJoystickBox(Game& game) {
+void OptionsScreen::followJoystickBox(PilotContext& game) {
     InputManager& input = *game.input;
     if (input.joystickPresent() != (joystickBox_->state() != Button::Disabled)) showJoystickBox(game);
     const int state = joystickBox_->state();
@@ -157,7 +157,7 @@ void OptionsScreen::followJoystickBox(Game& game) {
 }
 
 // The panel and fields go when the screen is torn down at the end of this frame.
-void OptionsScreen::leave(Game& game) {
+void OptionsScreen::leave(PilotContext& game) {
     if (game.paths.saving()) game.bindings->writeControls(game.paths.userControls);
     game.setGameState(kStateMainMenu);
 }

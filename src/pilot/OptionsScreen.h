@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "pilot/KeyField.h"
-#include "shell/Screen.h"
+#include "pilot/PilotContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
@@ -13,29 +14,30 @@ namespace vantrell {
 // speed and the two volumes, and the joystick switch. Every frame the bindings and settings
 // follow the fields and sliders; "Done" writes the user's controls file and returns to the
 // main menu.
-class OptionsScreen : public Screen {
+class OptionsScreen : public ContextScreen<PilotContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kDefaultControls = 0, kDone, kDefaultSpeed };
     static constexpr int kKeyFields = 14;
     static constexpr double kMinSpeed = 0.1;
     static constexpr double kSpeedRange = 2.9;
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(PilotContext& game) override;
+    void frame(PilotContext& game) override;
+    void tearDown(PilotContext& game) override;
 
     const std::vector<KeyField>& keyFields() const { return fields_; }
 
 private:
-    void addKeyRows(Game& game);
-    void addSliders(Game& game);
-    void tellRefusedKey(Game& game, int code) const;
-    void applyFields(Game& game) const;
-    void applySliders(Game& game) const;
-    void loadDefaultControls(Game& game);
-    void leave(Game& game);
-    void followJoystickBox(Game& game);
-    void showJoystickBox(Game& game);
+    void addKeyRows(PilotContext& game);
+    void addSliders(PilotContext& game);
+    void tellRefusedKey(PilotContext& game, int code) const;
+    void applyFields(PilotContext& game) const;
+    void applySliders(PilotContext& game) const;
+    void loadDefaultControls(PilotContext& game);
+    void leave(PilotContext& game);
+    void followJoystickBox(PilotContext& game);
+    void showJoystickBox(PilotContext& game);
 
     std::unique_ptr<Panel> panel_;
     std::vector<KeyField> fields_;

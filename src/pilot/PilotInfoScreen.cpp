@@ -6,8 +6,8 @@
 #include "media/Picture.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
+#include "pilot/PilotContext.h"
 #include "pilot/PilotInfoTexts.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -29,17 +29,17 @@ constexpr int kBoxBelowTitle = 11;
 
 }  // namespace
 
-void PilotInfoScreen::build(Game& game) {
+void PilotInfoScreen::build(PilotContext& game) {
     if (!returningFromAwards_ || !panel_) buildWindow(game);
     returningFromAwards_ = false;
 }
 
 // Kept while the awards screen is open, so the way back finds it unchanged.
-void PilotInfoScreen::tearDown(Game& game) {
+void PilotInfoScreen::tearDown(PilotContext& game) {
     if (game.gameState() != kStateAwards) panel_.reset();
 }
 
-void PilotInfoScreen::buildWindow(Game& game) {
+void PilotInfoScreen::buildWindow(PilotContext& game) {
     panel_ = std::make_unique<Panel>(game, 600, 500, 100, 50, true, "Pilot Info");
     panel_->addPushButton(100, 0, 350, 450, Button::TextKind, "Awards");
     panel_->addPushButton(100, 0, 480, 450, Button::TextKind, "Done");
@@ -48,12 +48,13 @@ void PilotInfoScreen::buildWindow(Game& game) {
     addTextBoxes(game);
 }
 
-Label& PilotInfoScreen::addRow(Game& game, int y, const std::string& label, const std::string& value) {
+Label& PilotInfoScreen::addRow(PilotContext& game, int y, const std::string& label,
+                               const std::string& value) {
     panel_->addLabel(kLabelX, y, game.fonts->smallBlueFont, label, false);
     return panel_->addLabel(kValueX, y, game.fonts->smallFont, value, false);
 }
 
-void PilotInfoScreen::addStatistics(Game& game) {
+void PilotInfoScreen::addStatistics(PilotContext& game) {
     const Pilot& pilot = *game.pilot;
     panel_->addInsetFrame(kStatsLeft, 45, kStatsWidth, 170);
     addRow(game, 50, "Name:", pilot.name).cutAt(panel_->x() + kStatsLeft + kStatsWidth - kCutInside);
@@ -68,7 +69,7 @@ void PilotInfoScreen::addStatistics(Game& game) {
     addRow(game, 185, "Quantum Leaps:", std::to_string(pilot.quantumLeaps));
 }
 
-void PilotInfoScreen::addShip(Game& game) {
+void PilotInfoScreen::addShip(PilotContext& game) {
     const PlayerShipFacts ship = game.playerShipFacts();
     Fonts& fonts = *game.fonts;
     panel_->addInsetFrame(kShipLeft, 250, kShipWidth, 50);
@@ -83,14 +84,14 @@ void PilotInfoScreen::addShip(Game& game) {
     }
 }
 
-void PilotInfoScreen::addTextBox(Game& game, int titleX, int titleY, const std::string& title, int width,
-                                 int height, const std::string& text) {
+void PilotInfoScreen::addTextBox(PilotContext& game, int titleX, int titleY, const std::string& title,
+                                 int width, int height, const std::string& text) {
     Font& font = game.fonts->smallFont;
     panel_->addLabel(titleX, titleY, font, title, false);
     panel_->addTextPanel(width, height, titleX - kBoxLeftOfTitle, titleY + kBoxBelowTitle, text, font);
 }
 
-void PilotInfoScreen::addTextBoxes(Game& game) {
+void PilotInfoScreen::addTextBoxes(PilotContext& game) {
     const Pilot& pilot = *game.pilot;
     const PlayerShipFacts ship = game.playerShipFacts();
     addTextBox(game, 170, 302, "Weapons:", 150, 75,
@@ -104,7 +105,7 @@ void PilotInfoScreen::addTextBoxes(Game& game) {
     addTextBox(game, 360, 280, "Stocks:", 200, 100, pilotinfo::stocksText(pilot, *game.stockMarket));
 }
 
-void PilotInfoScreen::frame(Game& game) {
+void PilotInfoScreen::frame(PilotContext& game) {
     switch (panel_->update()) {
         case kAwards:
             game.setGameState(kStateAwards);

@@ -2,21 +2,23 @@
 
 #include <memory>
 
-#include "shell/Screen.h"
+#include "pilot/PilotContext.h"
 #include "ui/Panel.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 
 // The pilot's record at a glance: statistics, the ship, its weapons and upgrades, standings,
 // cargo and shares. "Awards" opens the awards screen and keeps this window as it is for the
 // way back; "Done" returns to flight.
-class PilotInfoScreen : public Screen {
+class PilotInfoScreen : public ContextScreen<PilotContext> {
 public:
+    using ContextScreen::ContextScreen;
     enum ButtonIndex { kAwards = 0, kDone };
 
-    void build(Game& game) override;
-    void frame(Game& game) override;
-    void tearDown(Game& game) override;
+    void build(PilotContext& game) override;
+    void frame(PilotContext& game) override;
+    void tearDown(PilotContext& game) override;
 
     // The awards screen shows the kept window behind its own, and says when its "Done" comes
     // back here; any other way in builds the window afresh.
@@ -26,13 +28,13 @@ public:
     Panel* window() { return panel_.get(); }
 
 private:
-    void buildWindow(Game& game);
-    void addStatistics(Game& game);
-    void addShip(Game& game);
-    void addTextBoxes(Game& game);
-    Label& addRow(Game& game, int y, const std::string& label, const std::string& value);
-    void addTextBox(Game& game, int titleX, int titleY, const std::string& title, int width, int height,
-                    const std::string& text);
+    void buildWindow(PilotContext& game);
+    void addStatistics(PilotContext& game);
+    void addShip(PilotContext& game);
+    void addTextBoxes(PilotContext& game);
+    Label& addRow(PilotContext& game, int y, const std::string& label, const std::string& value);
+    void addTextBox(PilotContext& game, int titleX, int titleY, const std::string& title, int width,
+                    int height, const std::string& text);
 
     std::unique_ptr<Panel> panel_;
     bool returningFromAwards_ = false;

@@ -12,11 +12,11 @@
 namespace vantrell {
 
 void installPilotScreens(Game& game) {
-    game.screens.install(kStateTitle, std::make_unique<TitleScreen>());
-    game.screens.install(kStateIntro, std::make_unique<IntroScreen>());
-    game.screens.install(kStateOptions, std::make_unique<OptionsScreen>());
-    auto pilotInfo = std::make_unique<PilotInfoScreen>();
-    game.screens.install(kStateAwards, std::make_unique<AwardsScreen>(*pilotInfo));
+    game.screens.install(kStateTitle, std::make_unique<TitleScreen>(game));
+    game.screens.install(kStateIntro, std::make_unique<IntroScreen>(game));
+    game.screens.install(kStateOptions, std::make_unique<OptionsScreen>(game));
+    auto pilotInfo = std::make_unique<PilotInfoScreen>(game);
+    game.screens.install(kStateAwards, std::make_unique<AwardsScreen>(game, *pilotInfo));
     game.screens.install(kStatePilotInfo, std::move(pilotInfo));
 }
 

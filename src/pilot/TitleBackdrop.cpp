@@ -1,7 +1,7 @@
 #include "pilot/TitleBackdrop.h"
 
+#include "pilot/PilotContext.h"
 #include "shell/DataManifest.h"
-#include "shell/Game.h"
 
 namespace vantrell {
 
@@ -16,7 +16,7 @@ constexpr RestingPoint kWordsAtRest[3] = {{53, 43}, {311, 88}, {368, 43}};
 
 }  // namespace
 
-TitleBackdrop::TitleBackdrop(Game& game)
+TitleBackdrop::TitleBackdrop(PilotContext& game)
     : background_(game.kit), words_{Picture(game.kit), Picture(game.kit), Picture(game.kit)} {
     background_.load(game.paths.art("titlescreen.jpg"));
     for (size_t i = 0; i < words_.size(); ++i) {

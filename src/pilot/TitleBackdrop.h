@@ -6,13 +6,13 @@
 
 namespace vantrell {
 
-class Game;
+struct PilotContext;
 
 // The title background with the three pictures that spell the game's name at rest, as
 // the main menu shows them behind its window.
 class TitleBackdrop {
 public:
-    explicit TitleBackdrop(Game& game);
+    explicit TitleBackdrop(PilotContext& game);
     void draw();
 
 private:

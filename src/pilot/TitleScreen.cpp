@@ -2,7 +2,7 @@
 
 #include "media/InputManager.h"
 #include "media/SoundSystem.h"
-#include "shell/Game.h"
+#include "pilot/PilotContext.h"
 
 namespace vantrell {
 
@@ -15,20 +15,20 @@ constexpr int kLastLetter = 122;  // Z
 
 }  // namespace
 
-void TitleScreen::build(Game& game) {
+void TitleScreen::build(PilotContext& game) {
     logo_ = std::make_unique<Picture>(game.kit);
     logo_->load(game.paths.art("makerlogo400_228.jpg"));
     title_ = std::make_unique<TitlePictures>(game.kit);
     title_->load(game.paths);
 }
 
-void TitleScreen::tearDown(Game&) {
+void TitleScreen::tearDown(PilotContext&) {
     logo_.reset();
     title_.reset();
 }
 
 // Space is deliberately not a skip key; a click counts when the button comes up.
-bool TitleScreen::skipRequested(const Game& game) {
+bool TitleScreen::skipRequested(const PilotContext& game) {
     const InputManager& input = *game.input;
     if (input.keyState(kKeyEnter) != kKeyUp) return true;
     for (int code = kFirstLetter; code <= kLastLetter; ++code) {
@@ -37,7 +37,7 @@ bool TitleScreen::skipRequested(const Game& game) {
     return input.keyState(kKeyMouseLeft) == kKeyReleased || input.keyState(kKeyMouseRight) == kKeyReleased;
 }
 
-void TitleScreen::frame(Game& game) {
+void TitleScreen::frame(PilotContext& game) {
     sequence_.step(game.timing.frameSeconds);
     if (sequence_.barking()) game.sound->playBark();
     if (!sequence_.logoShowing()) game.sound->playTitleNoise();
@@ -49,7 +49,7 @@ void TitleScreen::frame(Game& game) {
     draw(game);
 }
 
-void TitleScreen::draw(Game& game) {
+void TitleScreen::draw(PilotContext& game) {
     game.canvas->clearScreen(colourBlack);
     if (sequence_.logoShowing()) {
         logo_->drawWithOpacity(kLogoX, kLogoY, sequence_.logoAlpha());

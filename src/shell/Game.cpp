@@ -39,6 +39,7 @@
 #include "media/Kit.h"
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
+#include "media/Stopwatch.h"
 #include "missions/CivilianMissions.h"
 #include "missions/DialogueManager.h"
 #include "missions/DialogueScreen.h"
@@ -52,13 +53,12 @@
 #include "pilot/PilotScreens.h"
 #include "shell/AppFolder.h"
 #include "shell/FrameOverlay.h"
-#include "shell/Screenshots.h"
-#include "shell/Stopwatch.h"
-#include "shell/MouseCursor.h"
 #include "shell/PilotFiles.h"
+#include "shell/Screenshots.h"
 #include "shell/UserFolder.h"
 #include "shell/WindowSettings.h"
 #include "ui/GuiArt.h"
+#include "ui/MouseCursor.h"
 
 namespace vantrell {
 
@@ -81,11 +81,15 @@ void setUpSpaceScreen(Game& g) {
     g.pilot = std::make_unique<Pilot>(*g.governments);
     g.eventConsumers.push_back(g.pilot.get());
     g.relations = std::make_unique<Relations>(*g.governments, *g.pilot);
-    g.screens.install(kStateSpace, std::make_unique<SpaceScreen>(g));
-    g.screens.install(kStateBoarding, std::make_unique<BoardingScreen>());
+    auto spaceScreen = std::make_unique<SpaceScreen>(g);
+    g.eventConsumers.push_back(&spaceScreen->hud());
+    g.screens.install(kStateSpace, std::move(spaceScreen));
+    g.screens.install(kStateBoarding, std::make_unique<BoardingScreen>(g));
 }
 
 void tearDownSpaceScreen(Game& g) {
+    if (auto* spaceScreen = dynamic_cast<SpaceScreen*>(g.screens.screen(kStateSpace)))
+        std::erase(g.eventConsumers, &spaceScreen->hud());
     std::erase(g.eventConsumers, g.pilot.get());
     g.space.reset();
     g.relations.reset();
@@ -104,21 +108,21 @@ void setUpGalaxy(Game& g) {
 // The ten goods and the screen they are traded on.
 void setUpCommodities(Game& g) {
     g.commodities = std::make_unique<CommodityTable>();
-    g.screens.install(kStateTrade, std::make_unique<TradeScreen>());
+    g.screens.install(kStateTrade, std::make_unique<TradeScreen>(g));
 }
 
 // The market, its screen and the history graph drawn over that screen.
 void setUpStockMarket(Game& g) {
     g.stockMarket = std::make_unique<StockMarket>(g.random);
-    auto stocks = std::make_unique<StockScreen>();
-    g.screens.install(kStateStockHistory, std::make_unique<StockHistoryScreen>(*stocks));
+    auto stocks = std::make_unique<StockScreen>(g);
+    g.screens.install(kStateStockHistory, std::make_unique<StockHistoryScreen>(g, *stocks));
     g.screens.install(kStateStocks, std::move(stocks));
 }
 
 // The outfitting shops sell from the weapon and upgrade catalogues.
 void setUpShops(Game& g) {
-    g.screens.install(kStateWeapons, std::make_unique<WeaponsShopScreen>());
-    g.screens.install(kStateUpgrades, std::make_unique<UpgradeShopScreen>());
+    g.screens.install(kStateWeapons, std::make_unique<WeaponsShopScreen>(g));
+    g.screens.install(kStateUpgrades, std::make_unique<UpgradeShopScreen>(g));
 }
 
 // Every new game starts free, with the certificate that says so.
@@ -139,24 +143,24 @@ void setUpPilotFiles(Game& g) {
     g.pilotFiles->removeStaleTemporaries();
     g.pilotFiles->writeTemplate();
     g.pilotFiles->loadLastPilot();
-    g.screens.install(kStateMainMenu, std::make_unique<MainMenuScreen>());
-    g.screens.install(kStateNewPilot, std::make_unique<NewPilotScreen>());
-    g.screens.install(kStateLoadPilot, std::make_unique<LoadPilotScreen>());
+    g.screens.install(kStateMainMenu, std::make_unique<MainMenuScreen>(g));
+    g.screens.install(kStateNewPilot, std::make_unique<NewPilotScreen>(g));
+    g.screens.install(kStateLoadPilot, std::make_unique<LoadPilotScreen>(g));
 }
 
 // The planet hub and the shipyard's screens, which share what is being bought or inspected.
 void setUpPlanetHub(Game& g) {
     g.shipyard = std::make_unique<Shipyard>();
-    g.screens.install(kStatePlanet, std::make_unique<PlanetScreen>());
-    g.screens.install(kStateShipyard, std::make_unique<ShipyardScreen>(*g.shipyard));
-    g.screens.install(kStateNameShip, std::make_unique<NameShipScreen>(*g.shipyard));
-    g.screens.install(kStateShipSpecs, std::make_unique<ShipSpecsScreen>(*g.shipyard));
+    g.screens.install(kStatePlanet, std::make_unique<PlanetScreen>(g));
+    g.screens.install(kStateShipyard, std::make_unique<ShipyardScreen>(g, *g.shipyard));
+    g.screens.install(kStateNameShip, std::make_unique<NameShipScreen>(g, *g.shipyard));
+    g.screens.install(kStateShipSpecs, std::make_unique<ShipSpecsScreen>(g, *g.shipyard));
 }
 
 // The dialogue queue and the screen it takes over while a dialogue shows.
 void setUpDialogues(Game& g) {
     g.dialogues = std::make_unique<DialogueManager>(g);
-    g.screens.install(kStateDialogue, std::make_unique<DialogueScreen>());
+    g.screens.install(kStateDialogue, std::make_unique<DialogueScreen>(g));
 }
 
 // The mission manager with the plot, whose opening mission runs from the start.
@@ -436,7 +440,7 @@ void Game::deliverEvents() {
 
 void Game::shutdown() {
     if (worldBuilt_) {
-        screens.tearDownActive(*this);
+        screens.tearDownActive();
         for (auto step = std::rbegin(kWorldSteps); step != std::rend(kWorldSteps); ++step)
             step->tearDown(*this);
         worldBuilt_ = false;

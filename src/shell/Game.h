@@ -5,15 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "economy/EconomyContext.h"
+#include "flight/FlightContext.h"
 #include "media/FileLocations.h"
+#include "media/FrameTiming.h"
 #include "media/GameRandom.h"
-#include "shell/FrameTiming.h"
-#include "shell/GameState.h"
-#include "shell/Pause.h"
-#include "shell/PlayerShipFacts.h"
+#include "media/Pause.h"
+#include "media/Trace.h"
+#include "missions/MissionsContext.h"
+#include "pilot/PilotContext.h"
+#include "pilot/PlayerShipFacts.h"
+#include "shell/GameMoves.h"
 #include "shell/ScreenTable.h"
-#include "shell/Trace.h"
+#include "ui/GameState.h"
 #include "ui/Notice.h"
+#include "ui/UiContext.h"
 
 namespace vantrell {
 
@@ -74,16 +80,12 @@ struct WorldStep {
     void (*tearDown)(Game&);
 };
 
-// Mouse state every screen reads, copied from the cursor once per frame.
-struct MouseState {
-    int x = 0;
-    int y = 0;
-    bool leftDown = false;
-};
-
 // Owns every run-wide object, creates them in start-up order and destroys them in reverse.
 // Nothing is static: a test builds a Game on a headless kit with its own user folder.
-class Game {
+// Each piece is handed the context of what it may touch, never the Game; a Game converts to
+// any of those contexts, so the shell's set-up and a test pass the whole game where a piece
+// takes its context.
+class Game : public ScreenHost {
 public:
     Game(Kit& kit, const GameOptions& options);
     ~Game();
@@ -107,14 +109,15 @@ public:
 
     // Writes the state as key=value lines for scripts and tools.
     void dump(std::ostream& out) const;
-    int gameState() const { return gameState_; }
+    int gameState() const override { return gameState_; }
     // The one way to change screens: the change is traced, and the dispatcher tears the
     // old screen down at the end of the frame.
-    void setGameState(int state);
+    void setGameState(int state) override;
+    bool hasScreen(int state) const override { return screens.has(state); }
     // Hands the events flight reported since the last call to every consumer, in order.
     void deliverEvents();
     // The name "<player>" stands for in texts: the pilot's, once a pilot record exists.
-    std::string playerName() const;
+    std::string playerName() const override;
     // Pauses flight or lets it go on (the Pause key, P, a pad's Start); on any other
     // screen there is nothing to pause and nothing happens.
     void togglePause();
@@ -122,7 +125,7 @@ public:
     PlayerShipFacts playerShipFacts() const;
     // Tells the player in one line why something was refused or what just happened: in
     // flight through the message log, elsewhere as the notice along the bottom of the screen.
-    void tell(const std::string& text);
+    void tell(const std::string& text) override;
     // The last line told, for the harness.
     const std::string& lastTold() const { return lastTold_; }
 
@@ -170,8 +173,21 @@ public:
     std::unique_ptr<MissionBoard> missionBoard;
     std::unique_ptr<PilotFiles> pilotFiles;
     ScreenTable screens;
+    // Entering a system, arriving from a leap, taking off: the moves that span subsystems.
+    GameMoves moves{*this};
     // Who hears flight's events; each world step adds its consumer and takes it away again.
     std::vector<GameEventConsumer*> eventConsumers;
+
+    operator UiContext&() { return uiContext_; }
+    operator const UiContext&() const { return uiContext_; }
+    operator FlightContext&() { return flightContext_; }
+    operator const FlightContext&() const { return flightContext_; }
+    operator EconomyContext&() { return economyContext_; }
+    operator const EconomyContext&() const { return economyContext_; }
+    operator MissionsContext&() { return missionsContext_; }
+    operator const MissionsContext&() const { return missionsContext_; }
+    operator PilotContext&() { return pilotContext_; }
+    operator const PilotContext&() const { return pilotContext_; }
 
 private:
     void traceStateChange();
@@ -189,6 +205,18 @@ private:
     int gameState_ = kStateTitle;
     int tracedState_ = -1;
     FrameObserver* observer_ = nullptr;
+
+    // The views handed out; each refers to the members above.
+    UiContext uiContext_{kit,   random, timing,   paths,  mouse, trace,  versionText, canvas,
+                         fonts, input,  bindings, cursor, sound, guiArt, *this};
+    FlightContext flightContext_{uiContext_,  shipClasses, weapons,  upgrades, explosionSets, starFields,
+                                 radar,       messages,    roster,   space,    pause,         galaxy,
+                                 governments, relations,   missions, pilot,    commodities,   moves};
+    MissionsContext missionsContext_{flightContext_, dialogues, missionBoard};
+    EconomyContext economyContext_{missionsContext_, stockMarket, shipyard};
+    PilotContext pilotContext_{uiContext_,  pilot,     pilotFiles, galaxy,
+                               governments, relations, missions,   commodities,
+                               stockMarket, upgrades,  weapons,    [this] { return playerShipFacts(); }};
 };
 
 }  // namespace vantrell

@@ -17,6 +17,7 @@
 #include "media/SoundSystem.h"
 #include "missions/DialogueManager.h"
 #include "pilot/Pilot.h"
+#include "catalog/ShipCatalog.h"
 #include "pilot/PilotFile.h"
 #include "shell/Game.h"
 #include "shell/SavedWorld.h"
@@ -75,6 +76,64 @@ std::string PilotFiles::savingNotice() const {
 bool PilotFiles::hasBackup(const std::string& name) const {
     std::error_code error;
     return usableName(name) && std::filesystem::is_regular_file(backupPath(name), error);
+}
+
+PilotFiles::Summary PilotFiles::summary(const std::string& name) const {
+    Summary summary;
+    if (!usableName(name)) return summary;
+    BinaryReader reader = BinaryReader::fromFile(pilotPath(name));
+    PilotFile file;
+    if (!reader.ok() || !file.read(reader, savedworld::limits(*game_))) return summary;
+    summary.damaged = false;
+    summary.system = game_->galaxy->system(file.currentSystem).name;
+    summary.shipClass = game_->shipClasses->shipClass(file.shipClass).name;
+    summary.credits = file.credits;
+    return summary;
+}
+
+std::string PilotFiles::deletedFolder() const {
+    const std::string& folder = game_->paths.pilotsFolder;
+    return folder.empty() ? folder : folder + "deleted/";
+}
+
+namespace {
+
+// The first name in the folder that nothing holds yet: the file's own, then with .2, .3 ...
+std::filesystem::path freeName(const std::filesystem::path& folder, const std::string& fileName) {
+    std::error_code error;
+    std::filesystem::path target = folder / fileName;
+    for (int n = 2; std::filesystem::symlink_status(target, error).type() != std::filesystem::file_type::not_found;
+         ++n)
+        target = folder / (fileName + "." + std::to_string(n));
+    return target;
+}
+
+}  // namespace
+
+bool PilotFiles::moveToDeleted(const std::string& name) {
+    if (!usableName(name) || !game_->paths.saving()) {
+        tell("\"" + name + "\" cannot be deleted here.");
+        return false;
+    }
+    std::error_code error;
+    const std::filesystem::path folder = deletedFolder();
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        tell("The deleted folder cannot be made: " + error.message() + ".");
+        return false;
+    }
+    for (const std::string& path : {pilotPath(name), backupPath(name)}) {
+        const std::filesystem::path from = path;
+        if (std::filesystem::symlink_status(from, error).type() == std::filesystem::file_type::not_found) continue;
+        std::filesystem::rename(from, freeName(folder, from.filename().string()), error);
+        if (error) {
+            tell(from.filename().string() + " cannot be moved: " + error.message() + ".");
+            return false;
+        }
+    }
+    listPilots();
+    message_.clear();
+    return true;
 }
 
 void PilotFiles::tell(const std::string& text) {
@@ -283,7 +342,7 @@ void PilotFiles::reloadAfterDeath() {
 }
 
 void PilotFiles::enterCurrentSystem() {
-    game_->galaxy->enterSystem(*game_, game_->galaxy->currentSystem);
+    game_->moves.enterSystem(game_->galaxy->currentSystem);
     needsSystemEntry = false;
 }
 

@@ -62,6 +62,20 @@ public:
     bool canContinue() const { return !noLastPilot && !lastLoadFailed_; }
     bool hasBackup(const std::string& name) const;
 
+    // What the load screen tells of a pilot, read through the same checks as a load.
+    struct Summary {
+        bool damaged = true;
+        std::string system;
+        std::string shipClass;
+        double credits = 0.0;
+    };
+    Summary summary(const std::string& name) const;
+    // Moves the pilot's file and its backup into the pilots folder's "deleted" folder, never
+    // over a file there (a later name gets a number); nothing is unlinked. False, with
+    // message() saying why, when a file could not be moved.
+    bool moveToDeleted(const std::string& name);
+    std::string deletedFolder() const;
+
     // A pilot name is a file name inside the pilots folder and nothing else.
     static bool usableName(const std::string& name);
     // Empty when no pilots folder is known: a pilot is never looked for beside the game.

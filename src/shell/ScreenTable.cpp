@@ -1,6 +1,6 @@
 #include "shell/ScreenTable.h"
 
-#include "shell/Game.h"
+#include "ui/UiContext.h"
 
 namespace vantrell {
 
@@ -16,23 +16,23 @@ Screen* ScreenTable::at(int state) const {
     return state >= 0 && state < kStateCount ? screens_[static_cast<size_t>(state)].get() : nullptr;
 }
 
-void ScreenTable::tearDownActive(Game& game) {
-    if (Screen* screen = at(active_)) screen->tearDown(game);
+void ScreenTable::tearDownActive() {
+    if (Screen* screen = at(active_)) screen->tearDownScreen();
     active_ = -1;
 }
 
-void ScreenTable::runFrame(Game& game) {
+void ScreenTable::runFrame(const ScreenHost& host) {
     // A state written from outside (a script jump) retires the old screen first.
-    if (active_ != -1 && active_ != game.gameState()) tearDownActive(game);
-    const int state = game.gameState();
+    if (active_ != -1 && active_ != host.gameState()) tearDownActive();
+    const int state = host.gameState();
     Screen* screen = at(state);
     if (!screen) return;
     if (active_ != state) {
-        screen->build(game);
+        screen->buildScreen();
         active_ = state;
     }
-    screen->frame(game);
-    if (game.gameState() != state) tearDownActive(game);
+    screen->runFrame();
+    if (host.gameState() != state) tearDownActive();
 }
 
 }  // namespace vantrell

@@ -7,7 +7,7 @@
 #include "media/BoundedFile.h"
 #include "media/InputManager.h"
 #include "media/PadButtons.h"
-#include "shell/GameState.h"
+#include "ui/GameState.h"
 
 namespace vantrell {
 
@@ -110,7 +110,8 @@ bool Script::load(const std::string& path, const InputManager& input, std::strin
     return parse(text, path, input, error);
 }
 
-bool Script::parse(const std::string& text, const std::string& name, const InputManager& input, std::string& error) {
+bool Script::parse(const std::string& text, const std::string& name, const InputManager& input,
+                   std::string& error) {
     commands_.clear();
     std::istringstream file(text);
     std::string line;
@@ -126,7 +127,8 @@ bool Script::parse(const std::string& text, const std::string& name, const Input
     return true;
 }
 
-bool Script::parseLine(const std::string& raw, int lineNumber, const InputManager& input, std::string& problem) {
+bool Script::parseLine(const std::string& raw, int lineNumber, const InputManager& input,
+                       std::string& problem) {
     const std::string text = trim(raw);
     if (text.empty() || text[0] == '#') return true;
     std::istringstream in(text);

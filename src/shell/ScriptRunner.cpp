@@ -65,7 +65,8 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     if (c.name == "set-state") {
         // A script may start flying before any menu has entered a system.
         Galaxy* galaxy = game.galaxy.get();
-        if (c.code == kStateSpace && galaxy && !galaxy->systemEntered()) galaxy->enterSystem(game, galaxy->currentSystem);
+        if (c.code == kStateSpace && galaxy && !galaxy->systemEntered())
+            game.moves.enterSystem(galaxy->currentSystem);
         game.setGameState(c.code);
         return;
     }
@@ -125,7 +126,8 @@ void ScriptRunner::runPad(const ScriptCommand& c) {
 // A computer ship from a pilot template at a chosen spot, holding still until told otherwise.
 void ScriptRunner::spawn(Game& game, const ScriptCommand& c) {
     if (!game.roster->validTemplate(c.code)) {
-        failure_ = "line " + std::to_string(c.line) + ": there is no pilot template " + std::to_string(c.code);
+        failure_ =
+            "line " + std::to_string(c.line) + ": there is no pilot template " + std::to_string(c.code);
         return;
     }
     const Point at = withinLimit(game, c, c.x, c.y);

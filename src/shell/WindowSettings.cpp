@@ -4,7 +4,7 @@
 
 #include "media/AtomicFile.h"
 #include "media/BoundedFile.h"
-#include "shell/Trace.h"
+#include "media/Trace.h"
 
 namespace vantrell {
 

@@ -3,9 +3,9 @@
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "media/SoundSystem.h"
-#include "shell/Game.h"
-#include "shell/MouseCursor.h"
 #include "ui/GuiArt.h"
+#include "ui/MouseCursor.h"
+#include "ui/UiContext.h"
 #include "ui/UiDrawing.h"
 
 namespace vantrell {
@@ -41,7 +41,7 @@ Face faceFor(int state) {
 
 }  // namespace
 
-Button::Button(Game& game, int width, int height, int x, int y, Kind kind, const std::string& label,
+Button::Button(UiContext& game, int width, int height, int x, int y, Kind kind, const std::string& label,
                int hotKey, int ownerX, int ownerY)
     : game_(&game),
       width_(width),

@@ -8,7 +8,7 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 
 // A push or toggle button, drawn either as a skinned text button or from a four-frame
 // picture (frame = state). A push button fires when the mouse button is released over it
@@ -24,8 +24,8 @@ public:
 
     // x, y are relative to the owner's origin (ownerX, ownerY). A text button narrower than
     // 1 takes its label's width, a height below 1 the button font's line height plus 6.
-    Button(Game& game, int width, int height, int x, int y, Kind kind, const std::string& label, int hotKey,
-           int ownerX, int ownerY);
+    Button(UiContext& game, int width, int height, int x, int y, Kind kind, const std::string& label,
+           int hotKey, int ownerX, int ownerY);
 
     // Push-button update with the pointer relative to the owner; true on a click.
     bool updatePush(const PointerInput& pointer);
@@ -61,7 +61,7 @@ private:
     void drawText();
     void drawTooltipIfDue();
 
-    Game* game_;
+    UiContext* game_;
     int width_;
     int height_;
     int x_;

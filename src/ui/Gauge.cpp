@@ -1,12 +1,12 @@
 #include "ui/Gauge.h"
 
 #include "media/Picture.h"
-#include "shell/Game.h"
+#include "ui/UiContext.h"
 #include "ui/UiDrawing.h"
 
 namespace vantrell {
 
-void Gauge::draw(Game& game, int ownerX, int ownerY) const {
+void Gauge::draw(UiContext& game, int ownerX, int ownerY) const {
     const int left = ownerX + x;
     const int top = ownerY + y;
     const int middle = drawGaugeBar(game, left, top, width, height, fraction, colour);

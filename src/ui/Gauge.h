@@ -4,7 +4,7 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 
 // A horizontal bar filled to a fraction of its width, optionally followed by a second
 // segment in another colour (for example shields beyond hull). Screens set the fields.
@@ -14,7 +14,7 @@ public:
     Gauge(int width, int height, int x, int y, Colour colour)
         : width(width), height(height), x(x), y(y), colour(colour) {}
 
-    void draw(Game& game, int ownerX, int ownerY) const;
+    void draw(UiContext& game, int ownerX, int ownerY) const;
 
     int width;
     int height;

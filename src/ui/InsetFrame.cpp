@@ -4,7 +4,7 @@
 
 namespace vantrell {
 
-void InsetFrame::draw(Game& game) const {
+void InsetFrame::draw(UiContext& game) const {
     drawInsetFrame(game, left_, top_, right_, bottom_, true);
 }
 

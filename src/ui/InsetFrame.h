@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 
 // A black recess with the skin's inset corners, for grouping or as a field's background.
 class InsetFrame {
@@ -11,7 +11,7 @@ public:
     InsetFrame(int left, int top, int right, int bottom)
         : left_(left), top_(top), right_(right), bottom_(bottom) {}
 
-    void draw(Game& game) const;
+    void draw(UiContext& game) const;
 
 private:
     int left_;

@@ -6,7 +6,7 @@
 #include "media/Bindings.h"
 #include "media/Font.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
+#include "ui/UiContext.h"
 #include "ui/UiDrawing.h"
 
 namespace vantrell {
@@ -31,7 +31,7 @@ bool stepped(RepeatKeyBinding& binding) {
 
 }  // namespace
 
-ListBox::ListBox(Game& game, int width, int height, int x, int y, int ownerX, int ownerY, Font& font,
+ListBox::ListBox(UiContext& game, int width, int height, int x, int y, int ownerX, int ownerY, Font& font,
                  int secondColumnOffset)
     : game_(&game),
       left_(x + ownerX),

@@ -9,7 +9,7 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 class Font;
 
 // A three-column list with one selected row: the first column left-aligned, the second
@@ -21,7 +21,7 @@ public:
     static constexpr int kNoRow = -1;
 
     // x, y relative to the owner's origin (ownerX, ownerY).
-    ListBox(Game& game, int width, int height, int x, int y, int ownerX, int ownerY, Font& font,
+    ListBox(UiContext& game, int width, int height, int x, int y, int ownerX, int ownerY, Font& font,
             int secondColumnOffset);
 
     void addRow(const std::string& col1, const std::string& col2, const std::string& col3);
@@ -53,7 +53,7 @@ private:
     void drawRow(int row, int line);
     int firstColumnCut(int row) const;
 
-    Game* game_;
+    UiContext* game_;
     int left_;
     int top_;
     int right_;

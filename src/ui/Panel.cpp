@@ -5,8 +5,8 @@
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
 #include "ui/GuiArt.h"
+#include "ui/UiContext.h"
 #include "ui/UiDrawing.h"
 
 namespace vantrell {
@@ -32,7 +32,7 @@ T& addTo(std::vector<std::unique_ptr<T>>& list, Args&&... args) {
 
 }  // namespace
 
-Panel::Panel(Game& game, int width, int height, int x, int y, bool hasTitle, const std::string& title)
+Panel::Panel(UiContext& game, int width, int height, int x, int y, bool hasTitle, const std::string& title)
     : game_(&game),
       width_(width),
       x_(x),

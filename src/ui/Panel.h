@@ -18,7 +18,7 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 class Font;
 
 // The framed window every screen is built in. It owns its widgets; a screen adds them with
@@ -35,7 +35,7 @@ public:
     // The framed value of a caption field, as wide on every screen that shows one.
     static constexpr int kCaptionWidth = 150;
 
-    Panel(Game& game, int width, int height, int x, int y, bool hasTitle, const std::string& title);
+    Panel(UiContext& game, int width, int height, int x, int y, bool hasTitle, const std::string& title);
 
     // A push button's index is its place in the order of adding.
     Button& addPushButton(int width, int height, int x, int y, Button::Kind kind, const std::string& label,
@@ -110,7 +110,7 @@ private:
     PointerInput absolutePointer() const;
     PointerInput relativePointer() const;
 
-    Game* game_;
+    UiContext* game_;
     int width_;
     int x_;
     int y_;

@@ -1,11 +1,11 @@
 #include "ui/PictureBox.h"
 
-#include "shell/Game.h"
+#include "ui/UiContext.h"
 #include "ui/UiDrawing.h"
 
 namespace vantrell {
 
-PictureBox::PictureBox(Game& game, int width, int height, int x, int y, bool framed,
+PictureBox::PictureBox(UiContext& game, int width, int height, int x, int y, bool framed,
                        const std::string& fileName)
     : game_(&game),
       width_(width),

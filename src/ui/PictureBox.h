@@ -6,13 +6,14 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 
 // A picture drawn opaque at a place on its panel, optionally in an inset frame.
 class PictureBox {
 public:
     // x, y relative to the owner; the file name is a full path, used as given.
-    PictureBox(Game& game, int width, int height, int x, int y, bool framed, const std::string& fileName);
+    PictureBox(UiContext& game, int width, int height, int x, int y, bool framed,
+               const std::string& fileName);
 
     // Loads the new picture only when the name differs from the current one.
     void setPicture(const std::string& fileName);
@@ -20,7 +21,7 @@ public:
     const std::string& fileName() const { return fileName_; }
 
 private:
-    Game* game_;
+    UiContext* game_;
     int width_;
     int height_;
     int x_;

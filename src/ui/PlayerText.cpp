@@ -1,10 +1,10 @@
 #include "ui/PlayerText.h"
 
-#include "shell/Game.h"
+#include "ui/UiContext.h"
 
 namespace vantrell {
 
-std::string substitutePlayerName(const Game& game, const std::string& text) {
+std::string substitutePlayerName(const UiContext& game, const std::string& text) {
     return replaceAll(text, "<player>", game.playerName());
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "media/Picture.h"
-#include "shell/Game.h"
-#include "shell/MouseCursor.h"
+#include "ui/MouseCursor.h"
+#include "ui/UiContext.h"
 
 namespace vantrell {
 
@@ -19,7 +19,7 @@ constexpr double kPageOverlap = 10.0;
 
 }  // namespace
 
-ScrollBar::ScrollBar(Game& game, int x, int y, int width, int trackHeight, int ownerX, int ownerY,
+ScrollBar::ScrollBar(UiContext& game, int x, int y, int width, int trackHeight, int ownerX, int ownerY,
                      int visible)
     : game_(&game),
       trackHeight_(trackHeight),

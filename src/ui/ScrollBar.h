@@ -4,7 +4,7 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 
 // A vertical scroll bar over an amount (pixels of a list or text) of which a part is
 // visible. The thumb can be dragged, and a press above or below it pages. With nothing to
@@ -14,7 +14,7 @@ public:
     enum State { Normal = 0, Pressed = 1, Disabled = 2, Hover = 3 };
 
     // x, y relative to the owner's origin (ownerX, ownerY).
-    ScrollBar(Game& game, int x, int y, int width, int trackHeight, int ownerX, int ownerY, int visible);
+    ScrollBar(UiContext& game, int x, int y, int width, int trackHeight, int ownerX, int ownerY, int visible);
 
     void setTotal(int total);
     void setPosition(int position);
@@ -44,7 +44,7 @@ public:
 private:
     bool withinWidth(int px) const { return left_ < px && px < right_; }
 
-    Game* game_;
+    UiContext* game_;
     int trackHeight_;
     int left_;
     int top_;

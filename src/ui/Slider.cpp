@@ -11,7 +11,7 @@ void Slider::update(const PointerInput& pointer) {
     if (pointer.down && inside) fraction = std::clamp(static_cast<double>(pointer.x - x) / width, 0.0, 1.0);
 }
 
-void Slider::draw(Game& game, int ownerX, int ownerY) const {
+void Slider::draw(UiContext& game, int ownerX, int ownerY) const {
     drawGaugeBar(game, ownerX + x, ownerY + y, width, height, fraction, colour);
 }
 

@@ -5,7 +5,7 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 
 // A bar like a gauge whose fraction follows the pointer while the button is held over it.
 class Slider {
@@ -16,7 +16,7 @@ public:
 
     // The pointer relative to the owner.
     void update(const PointerInput& pointer);
-    void draw(Game& game, int ownerX, int ownerY) const;
+    void draw(UiContext& game, int ownerX, int ownerY) const;
 
     int width;
     int height;

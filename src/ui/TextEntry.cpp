@@ -3,7 +3,7 @@
 #include "media/Font.h"
 #include "media/InputManager.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
+#include "ui/UiContext.h"
 
 namespace vantrell {
 
@@ -14,7 +14,8 @@ constexpr double kUnfocusedTimer = 500.0;
 
 }  // namespace
 
-TextEntry::TextEntry(Game& game, int maxChars, int x, int y, Font& font, bool digitsOnly, bool alwaysFocused)
+TextEntry::TextEntry(UiContext& game, int maxChars, int x, int y, Font& font, bool digitsOnly,
+                     bool alwaysFocused)
     : game_(&game),
       maxChars_(maxChars),
       x_(x),

@@ -4,7 +4,7 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 class Font;
 
 // A one-line typed input: letters (Shift for capitals), space, full stop and digits, or
@@ -14,7 +14,7 @@ public:
     static constexpr double kBlinkSeconds = 0.5;
 
     // x, y absolute.
-    TextEntry(Game& game, int maxChars, int x, int y, Font& font, bool digitsOnly, bool alwaysFocused);
+    TextEntry(UiContext& game, int maxChars, int x, int y, Font& font, bool digitsOnly, bool alwaysFocused);
 
     // Once per frame: takes this frame's key presses.
     void type();
@@ -35,7 +35,7 @@ private:
     void typeCharacters();
     void blink();
 
-    Game* game_;
+    UiContext* game_;
     int maxChars_;
     int x_;
     int y_;

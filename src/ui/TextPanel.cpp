@@ -2,8 +2,8 @@
 
 #include "media/Font.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
 #include "ui/PlayerText.h"
+#include "ui/UiContext.h"
 #include "ui/UiDrawing.h"
 
 namespace vantrell {
@@ -24,7 +24,7 @@ constexpr double kRepeatPixelsPerSecond = 150.0;
 
 }  // namespace
 
-TextPanel::TextPanel(Game& game, int width, int height, int x, int y, int ownerX, int ownerY,
+TextPanel::TextPanel(UiContext& game, int width, int height, int x, int y, int ownerX, int ownerY,
                      const std::string& text, Font& font)
     : game_(&game),
       width_(width),

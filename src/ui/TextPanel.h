@@ -10,7 +10,7 @@
 
 namespace vantrell {
 
-class Game;
+struct UiContext;
 class Font;
 
 // A framed block of word-wrapped text. Only a text taller than the block gets the arrow
@@ -18,7 +18,7 @@ class Font;
 class TextPanel {
 public:
     // x, y relative to the owner's origin (ownerX, ownerY).
-    TextPanel(Game& game, int width, int height, int x, int y, int ownerX, int ownerY,
+    TextPanel(UiContext& game, int width, int height, int x, int y, int ownerX, int ownerY,
               const std::string& text, Font& font);
 
     void setText(const std::string& text);
@@ -39,7 +39,7 @@ private:
     // Scrolls one pixel at a time, up (-1) or down (1), stopping at the end.
     void scrollBy(int pixels, int direction);
 
-    Game* game_;
+    UiContext* game_;
     int width_;
     int height_;
     int x_;

@@ -2,8 +2,8 @@
 
 #include "media/Font.h"
 #include "media/Picture.h"
-#include "shell/Game.h"
 #include "ui/GuiArt.h"
+#include "ui/UiContext.h"
 
 namespace vantrell {
 
@@ -13,7 +13,7 @@ constexpr int kInsetCorner = 11;
 
 }  // namespace
 
-void drawInsetFrame(Game& game, int left, int top, int right, int bottom, bool fill) {
+void drawInsetFrame(UiContext& game, int left, int top, int right, int bottom, bool fill) {
     Picture& canvas = *game.canvas;
     if (fill) canvas.fillRect(left, top, right, bottom, colourBlack);
     canvas.line(left, top, right, top, colourPanelBlue);
@@ -27,7 +27,7 @@ void drawInsetFrame(Game& game, int left, int top, int right, int bottom, bool f
     art[GuiArt::InsetBottomRight].draw(right - kInsetCorner, bottom - kInsetCorner);
 }
 
-void drawTooltip(Game& game, const std::string& text, int x, int y, Colour border) {
+void drawTooltip(UiContext& game, const std::string& text, int x, int y, Colour border) {
     Font& font = game.fonts->smallFont;
     const int w = font.width(text);
     game.canvas->fillRect(x - 1, y - 1, x + w, y + 13, colourBlack);
@@ -35,7 +35,7 @@ void drawTooltip(Game& game, const std::string& text, int x, int y, Colour borde
     game.canvas->rectangle(x - 1, y - 1, x + w, y + 13, border);
 }
 
-int drawGaugeBar(Game& game, int x, int y, int width, int height, double fraction, Colour colour) {
+int drawGaugeBar(UiContext& game, int x, int y, int width, int height, double fraction, Colour colour) {
     game.canvas->fillRect(x - 1, y - 1, x + width + 1, y + height + 1, colourNavy1);
     const int end = x + static_cast<int>(width * fraction);
     if (end > x) game.canvas->fillRect(x, y, end, y + height, colour);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         FlightFixture::SetUp();
         if (HasFatalFailure()) return;
-        game->galaxy->enterSystem(*game, kStartSystem);
+        game->moves.enterSystem(kStartSystem);
         ASSERT_FALSE(game->galaxy->current().planets.empty());
     }
     Planet& port() { return *game->galaxy->current().planets.front(); }

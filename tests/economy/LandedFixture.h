@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         FlightFixture::SetUp();
         if (HasFatalFailure()) return;
-        game->galaxy->enterSystem(*game, kStartSystem);
+        game->moves.enterSystem(kStartSystem);
         game->space->landingCandidate = 0;
     }
     Planet& port() { return *game->galaxy->current().planets.front(); }

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         FlightFixture::SetUp();
         if (HasFatalFailure()) return;
-        game->galaxy->enterSystem(*game, kStartSystem);
+        game->moves.enterSystem(kStartSystem);
         auto& planets = game->galaxy->current().planets;
         planets.clear();
         auto port = std::make_unique<Planet>();

@@ -18,7 +18,7 @@ class LeapTest : public FlightFixture {
 protected:
     void SetUp() override {
         FlightFixture::SetUp();
-        game->galaxy->enterSystem(*game, kStartSystem);
+        game->moves.enterSystem(kStartSystem);
         auto& planets = game->galaxy->current().planets;
         planets.clear();
         auto port = std::make_unique<Planet>();

@@ -14,7 +14,7 @@ namespace {
 class PauseTest : public GameFixture {
 protected:
     void fly() {
-        game->galaxy->enterSystem(*game, game->galaxy->currentSystem);
+        game->moves.enterSystem(game->galaxy->currentSystem);
         game->setGameState(kStateSpace);
         game->runFrame();
         setAsideTheWelcome();

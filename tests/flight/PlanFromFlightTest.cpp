@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         FlightFixture::SetUp();
         if (HasFatalFailure()) return;
-        game->galaxy->enterSystem(*game, kStartSystem);
+        game->moves.enterSystem(kStartSystem);
         game->setGameState(kStateSpace);
         game->runFrame();
         setAsideTheWelcome();

@@ -37,7 +37,7 @@ protected:
 TEST_F(TargetingTest, EachCommandPicksItsShipFromEachStart) {
     const struct {
         const char* command;
-        void (*run)(Game&);
+        void (*run)(FlightContext&);
         int from;
         int expected;
     } cases[] = {
@@ -65,15 +65,15 @@ TEST_F(TargetingTest, EachCommandPicksItsShipFromEachStart) {
 TEST_F(TargetingTest, NoEnemyOrNoShipChangesNothing) {
     for (size_t i = 1; i < game->space->ships().size(); ++i) ship(i).government = kGovernmentIndependent;
     for (const int from : {-1, 3}) {
-        for (void (*run)(Game&) : {targeting::targetNextEnemy, targeting::targetClosestEnemy}) {
+        for (void (*run)(FlightContext&) : {targeting::targetNextEnemy, targeting::targetClosestEnemy}) {
             aimAt(from);
             run(*game);
             EXPECT_EQ(target(), from);
         }
     }
     game->space->clearSystem();
-    for (void (*run)(Game&) : {targeting::targetNext, targeting::targetNextEnemy, targeting::targetClosest,
-                               targeting::targetClosestEnemy}) {
+    for (void (*run)(FlightContext&) : {targeting::targetNext, targeting::targetNextEnemy,
+                                        targeting::targetClosest, targeting::targetClosestEnemy}) {
         run(*game);
         EXPECT_EQ(target(), -1);
     }

@@ -29,7 +29,7 @@ TEST_F(MissionManagerTest, MissionsActivatedByAResultAreSteppedInTheSamePass) {
     manager().activate(10);
     manager().activate(55);  // no such mission
 
-    manager().stepAll(*game);
+    manager().stepAll();
     EXPECT_EQ(manager().active, (std::vector<int>{2}));
     EXPECT_DOUBLE_EQ(game->pilot->credits, credits + 250);
     std::ostringstream dump;
@@ -50,7 +50,7 @@ TEST_F(MissionManagerTest, AResultMakesAMissionAvailableWithoutStartingIt) {
     plotMission(40);
     manager().activate(10);
 
-    manager().stepAll(*game);
+    manager().stepAll();
     EXPECT_EQ(manager().available, (std::vector<int>{2, 2}));
     EXPECT_TRUE(manager().active.empty()) << "made available, not active";
     EXPECT_EQ(savedworld::capture(*game).availablePlotMissions, (std::vector<int>{2, 2}));
@@ -68,10 +68,10 @@ TEST_F(MissionManagerTest, ActivationQueuesStartDialoguesAndPlacesTheMissionsShi
     ASSERT_EQ(m.ships(*game, 1).size(), 1u);
 
     player().setTarget(nullptr);
-    manager().targetMarkedShip(*game);
+    manager().targetMarkedShip();
     EXPECT_EQ(game->space->resolve(player().target), m.ships(*game, 1).front());
     // Entering the system again places the ship again, once.
-    game->galaxy->enterSystem(*game, kStartSystem);
+    game->moves.enterSystem(kStartSystem);
     EXPECT_EQ(m.ships(*game, 1).size(), 1u);
 }
 

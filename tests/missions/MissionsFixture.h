@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         if (HasFatalFailure()) return;
-        game->galaxy->enterSystem(*game, kStartSystem);
+        game->moves.enterSystem(kStartSystem);
         game->space->clearSystem();
         manager().plot.clear();  // the built plot would answer for the ids tests reuse
         manager().restorePlot({}, {});

@@ -50,7 +50,7 @@ protected:
         return names;
     }
     void enter(int system) {
-        game->galaxy->enterSystem(*game, system);
+        game->moves.enterSystem(system);
         game->space->clearSystem();
     }
 };
@@ -204,10 +204,10 @@ TEST_F(PlotMissionsTest, TheStrandedRobotWaitsDisabledUntilThePlayerComesClose) 
     EXPECT_TRUE(robot.disabled);
     player().x = robot.x + 130;
     player().y = robot.y;
-    manager().stepAll(*game);
+    manager().stepAll();
     EXPECT_EQ(activeIds(), (std::vector<int>{110}));
     player().x = robot.x + 120;
-    manager().stepAll(*game);
+    manager().stepAll();
     EXPECT_EQ(activeIds(), (std::vector<int>{115, 111}));
     EXPECT_DOUBLE_EQ(robot.integrity(), 0.5);
     EXPECT_EQ(std::count_if(game->space->ships().begin(), game->space->ships().end(),
@@ -222,11 +222,11 @@ TEST_F(PlotMissionsTest, DroppingTheFlyersBringsThePatrolAndTheWayBackInOneFrame
     game->dialogues->reset();
     player().x = prime.x + 70;
     player().y = prime.y;
-    manager().stepAll(*game);
+    manager().stepAll();
     EXPECT_EQ(activeIds(), (std::vector<int>{120}));
 
     player().x = prime.x + 60;
-    manager().stepAll(*game);
+    manager().stepAll();
     EXPECT_EQ(activeIds(), (std::vector<int>{125, 121}));
     ASSERT_TRUE(game->dialogues->isShowing());
     EXPECT_EQ(game->dialogues->current()->text, "Releasing main cargo hatch...");
@@ -235,7 +235,7 @@ TEST_F(PlotMissionsTest, DroppingTheFlyersBringsThePatrolAndTheWayBackInOneFrame
 
     // The patrol gone, the next step ends its mission.
     while (game->space->ships().size() > 1) game->space->removeShip(game->space->ships().back().get());
-    manager().stepAll(*game);
+    manager().stepAll();
     EXPECT_EQ(activeIds(), (std::vector<int>{125}));
 }
 

@@ -4,6 +4,10 @@
 #include <fstream>
 
 #include "../support/GameFixture.h"
+#include "catalog/ShipCatalog.h"
+#include "flight/SpaceScene.h"
+#include "galaxy/Galaxy.h"
+#include "media/NumberFormat.h"
 #include "pilot/LoadPilotScreen.h"
 #include "pilot/Pilot.h"
 #include "shell/PilotFiles.h"
@@ -15,7 +19,74 @@ namespace {
 constexpr int kLoadX = 325, kButtonY = 412;
 constexpr int kBackupX = 400, kBackupY = 452;
 
-class LoadPilotScreenTest : public GameFixture {};
+// The box beside the window: its "Delete", and on the question "Delete" and "Keep".
+constexpr int kDeleteX = 675, kDetailsButtonY = 312;
+constexpr int kConfirmX = 620, kKeepX = 730;
+
+class LoadPilotScreenTest : public GameFixture {
+protected:
+    std::string bytesOf(const std::filesystem::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void saveAs(const std::string& name, double credits) {
+        game->pilot->name = name;
+        game->pilot->credits = credits;
+        ASSERT_TRUE(game->pilotFiles->savePilot());
+    }
+};
+
+// Each row ends with the pilot's credits, read as a load reads them: a damaged file says so.
+// The box beside names the chosen pilot's system and ship.
+TEST_F(LoadPilotScreenTest, RowsAndTheBoxTellThePilotsApart) {
+    saveAs("Ace", 1234);
+    saveAs("Bee", 99);
+    std::ofstream(folder / "pilots/Bee.plt", std::ios::binary) << "broken";
+    auto& screen = installFreshScreen<LoadPilotScreen>(kStateLoadPilot);
+    game->setGameState(kStateLoadPilot);
+    game->runFrame();
+    ASSERT_EQ(screen.list().rowCount(), 2);
+    EXPECT_EQ(screen.list().column(0, 0), "Ace");
+    EXPECT_EQ(screen.list().column(2, 0), "1,234");
+    EXPECT_EQ(screen.list().column(2, 1), "damaged");
+    const PilotFiles::Summary ace = game->pilotFiles->summary("Ace");
+    EXPECT_FALSE(ace.damaged);
+    EXPECT_EQ(ace.system, game->galaxy->current().name);
+    EXPECT_EQ(ace.shipClass, game->shipClasses->shipClass(game->space->playerShip()->classIndex).name);
+    EXPECT_TRUE(game->pilotFiles->summary("Bee").damaged);
+}
+
+// "Delete" asks first; "Keep" keeps. Confirmed, the pilot's file and backup move into the
+// deleted folder byte for byte, the list loses the row, and a second pilot of the same name
+// deleted later lands beside the first rather than over it.
+TEST_F(LoadPilotScreenTest, DeleteMovesThePilotsFilesAndLosesNothing) {
+    saveAs("Ace", 100);
+    saveAs("Ace", 200);  // the first save is now the backup
+    const std::filesystem::path pilots = folder / "pilots";
+    const std::string file = bytesOf(pilots / "Ace.plt");
+    const std::string backup = bytesOf(pilots / "Ace.plt.bak");
+    ASSERT_FALSE(backup.empty());
+    auto& screen = installFreshScreen<LoadPilotScreen>(kStateLoadPilot);
+    game->setGameState(kStateLoadPilot);
+    game->runFrame();
+
+    click(kDeleteX, kDetailsButtonY);
+    click(kKeepX, kDetailsButtonY);
+    EXPECT_TRUE(std::filesystem::exists(pilots / "Ace.plt")) << "kept";
+    click(kDeleteX, kDetailsButtonY);
+    click(kConfirmX, kDetailsButtonY);
+    EXPECT_FALSE(std::filesystem::exists(pilots / "Ace.plt"));
+    EXPECT_FALSE(std::filesystem::exists(pilots / "Ace.plt.bak"));
+    EXPECT_EQ(bytesOf(pilots / "deleted/Ace.plt"), file);
+    EXPECT_EQ(bytesOf(pilots / "deleted/Ace.plt.bak"), backup);
+    EXPECT_EQ(screen.list().rowCount(), 0);
+
+    saveAs("Ace", 300);
+    const std::string second = bytesOf(pilots / "Ace.plt");
+    ASSERT_TRUE(game->pilotFiles->moveToDeleted("Ace"));
+    EXPECT_EQ(bytesOf(pilots / "deleted/Ace.plt"), file) << "the first deleted file stays whole";
+    EXPECT_EQ(bytesOf(pilots / "deleted/Ace.plt.2"), second);
+}
 
 TEST_F(LoadPilotScreenTest, BrokenSaveIsExplainedAndItsBackupLoads) {
     PilotFiles& files = *game->pilotFiles;

@@ -158,7 +158,8 @@ TEST_F(PilotFilesTest, SaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     EXPECT_FALSE(files().savePilot());
     EXPECT_TRUE(fs::is_directory(pilots() / "Ace.plt" / "keep")) << "what was there stays";
     for (const auto& entry : fs::directory_iterator(pilots())) {
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+            << "no temporary file is left";
     }
     EXPECT_EQ(files().message(),
               "Could not save the pilot Ace: the pilots folder cannot be written; the old save is kept.");
@@ -245,7 +246,7 @@ TEST_F(PilotFilesTest, StartWithoutMarkerSetsNoLastPilotAndNeedsASystemEntry) {
     EXPECT_FALSE(files().canContinue());
     EXPECT_TRUE(fs::exists(pilots() / "default"));
     EXPECT_TRUE(files().needsSystemEntry);
-    game->galaxy->enterSystem(*game, kStartSystem);
+    game->moves.enterSystem(kStartSystem);
     game->deliverEvents();
     EXPECT_FALSE(files().needsSystemEntry) << "any entry into a system clears it";
 }

@@ -1,6 +1,6 @@
-#include "shell/FrameTiming.h"
-
 #include <gtest/gtest.h>
+
+#include "media/FrameTiming.h"
 
 namespace vantrell {
 namespace {
@@ -16,10 +16,8 @@ struct TimingCase {
 
 TEST(FrameTiming, ClampsTheFrameAndScalesOnlyTheSimulation) {
     const TimingCase cases[] = {
-        {"ordinary", 1.0, 16.0, 0.016, 0.016, 16.0},
-        {"stalled frame", 1.0, 500.0, 0.1, 0.1, 100.0},
-        {"stalled at speed 2", 2.0, 500.0, 0.1, 0.2, 100.0},
-        {"too quick", 1.0, 0.2, 0.001, 0.001, 1.0},
+        {"ordinary", 1.0, 16.0, 0.016, 0.016, 16.0},         {"stalled frame", 1.0, 500.0, 0.1, 0.1, 100.0},
+        {"stalled at speed 2", 2.0, 500.0, 0.1, 0.2, 100.0}, {"too quick", 1.0, 0.2, 0.001, 0.001, 1.0},
         {"triple speed", 3.0, 20.0, 0.02, 0.06, 20.0},
     };
     for (const TimingCase& c : cases) {

@@ -8,9 +8,9 @@
 #include "media/Bindings.h"
 #include "media/HeadlessKit.h"
 #include "shell/Game.h"
-#include "shell/MouseCursor.h"
-#include "shell/Screen.h"
 #include "support/GameFixture.h"
+#include "ui/MouseCursor.h"
+#include "ui/Screen.h"
 
 namespace vantrell {
 namespace {
@@ -18,16 +18,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // Records the dispatcher's calls so their order can be checked.
-class RecordingScreen : public Screen {
+class RecordingScreen : public ContextScreen<UiContext> {
 public:
-    RecordingScreen(std::string name, std::vector<std::string>& log, int next = -1)
-        : name_(std::move(name)), log_(&log), next_(next) {}
-    void build(Game&) override { log_->push_back(name_ + " build"); }
-    void frame(Game& game) override {
+    RecordingScreen(UiContext& game, std::string name, std::vector<std::string>& log, int next = -1)
+        : ContextScreen(game), name_(std::move(name)), log_(&log), next_(next) {}
+    void build(UiContext&) override { log_->push_back(name_ + " build"); }
+    void frame(UiContext& game) override {
         log_->push_back(name_ + " frame");
         if (next_ >= 0) game.setGameState(next_);
     }
-    void tearDown(Game&) override { log_->push_back(name_ + " tearDown"); }
+    void tearDown(UiContext&) override { log_->push_back(name_ + " tearDown"); }
 
 private:
     std::string name_;
@@ -54,8 +54,9 @@ TEST_F(GameStartTest, CreatesTheUserFoldersAndStartsAtTheTitle) {
 }
 
 TEST_F(GameStartTest, DispatcherBuildsOnFirstFrameAndTearsDownOnChange) {
-    game->screens.install(kStateTitle, std::make_unique<RecordingScreen>("title", log, kStateMainMenu));
-    game->screens.install(kStateMainMenu, std::make_unique<RecordingScreen>("menu", log));
+    game->screens.install(kStateTitle,
+                          std::make_unique<RecordingScreen>(*game, "title", log, kStateMainMenu));
+    game->screens.install(kStateMainMenu, std::make_unique<RecordingScreen>(*game, "menu", log));
     game->runFrame();
     game->runFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"title build", "title frame", "title tearDown", "menu build",

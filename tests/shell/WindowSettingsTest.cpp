@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/Trace.h"
+#include "media/Trace.h"
 #include "shell/WindowSettings.h"
 
 namespace vantrell {

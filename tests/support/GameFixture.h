@@ -66,7 +66,7 @@ protected:
     // the screen it reads.
     template <typename S, typename... Args>
     S& installFreshScreen(int state, Args&&... args) {
-        auto screen = std::make_unique<S>(std::forward<Args>(args)...);
+        auto screen = std::make_unique<S>(*game, std::forward<Args>(args)...);
         S& installed = *screen;
         game->screens.install(state, std::move(screen));
         return installed;

@@ -5,7 +5,7 @@
 #include "media/NumberFormat.h"
 #include "media/Picture.h"
 #include "shell/Game.h"
-#include "shell/MouseCursor.h"
+#include "ui/MouseCursor.h"
 
 namespace vantrell {
 

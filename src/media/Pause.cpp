@@ -1,4 +1,4 @@
-#include "shell/Pause.h"
+#include "media/Pause.h"
 
 #include "media/Kit.h"
 

@@ -1,4 +1,4 @@
-#include "shell/FrameTiming.h"
+#include "media/FrameTiming.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/MouseCursor.h"
+#include "ui/MouseCursor.h"
 
 #include "media/InputManager.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Trace.h"
+#include "media/Trace.h"
 
 #include <unistd.h>
 
