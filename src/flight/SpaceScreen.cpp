@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "flight/Autopilot.h"
 #include "flight/ComputerPilots.h"
 #include "flight/Leap.h"
+#include "flight/PortMarkers.h"
 #include "flight/Radar.h"
 #include "flight/SpaceScene.h"
 #include "flight/Steering.h"
@@ -68,7 +70,11 @@ void SpaceScreen::frame(Game& game) {
     if (active(game)) {
         // The dialogue screen takes over from the next frame; this one still runs.
         game.dialogues->enterIfShowing();
+        autopilot::followControls(game, *game.bindings);
         playerControls(game, *player);
+        if (scene.autopilot.engaged) autopilot::drive(game, *player);
+    } else if (scene.autopilot.engaged) {
+        autopilot::disengage(game);
     }
     previousLeftDown_ = game.mouse.leftDown;
     const Bindings& b = *game.bindings;
@@ -88,7 +94,9 @@ void SpaceScreen::frame(Game& game) {
         scene.stepAndDraw(true);
         const Stopwatch hudWatch;
         hud_.draw();
+        port_markers::draw(game);
         leap::drawReadyMark(game, hud_.button(Hud::kLeap));
+        drawDeathCause(game, *player);
         hud_.tickerStep();
         game.overlay->reportDrawing(scene.drawingMs() + hudWatch.elapsedMs());
     }
@@ -131,6 +139,15 @@ void SpaceScreen::drawPaused(Game& game) {
     game.overlay->reportDrawing(watch.elapsedMs());
 }
 
+// While the wreck burns before the menu comes, the player reads what happened.
+void SpaceScreen::drawDeathCause(Game& game, const Ship& player) {
+    const std::string& cause = game.space->playerDeathCause;
+    if (!player.destroyed || cause.empty()) return;
+    Font& font = game.fonts->textFont;
+    const int x = kHudWidth + (kViewWidth - font.width(cause)) / 2;
+    font.drawTextOnBlack(*game.canvas, x, kPausedY, cause);
+}
+
 void SpaceScreen::playerControls(Game& game, Ship& player) {
     const Bindings& b = *game.bindings;
     mouseInSpace(game, player);
@@ -152,12 +169,22 @@ void SpaceScreen::playerControls(Game& game, Ship& player) {
     }
     if (b[Bindings::Reverse].isDown()) player.reverse(1);
     if (b[Bindings::QuantumSpeed].releasedOnce()) leap::startLeap(game, player.heading);
-    if (b[Bindings::LandOnPlanet].releasedOnce()) leap::tryLand(game);
+    if (b[Bindings::LandOnPlanet].releasedOnce()) autopilot::landKey(game);
     const double aim = aimAngle(game, player);
+    if (b[Bindings::FireSecondary].pressedOnce()) tellWhyNoMissile(game, player);
     if (b[Bindings::FireSecondary].isDown()) weapons_fire::fireMissile(game, player);
     if (b[Bindings::FirePrimary].isDown()) {
         weapons_fire::fireTurrets(game, player, aim);
         weapons_fire::fireGuns(game, player, aim);
+    }
+}
+
+// A press that will launch nothing says why, once per press.
+void SpaceScreen::tellWhyNoMissile(Game& game, const Ship& player) const {
+    if (player.selectedMissile < 0) {
+        game.tell("No missiles on board.");
+    } else if (!weapons_fire::missileReloaded(game, player)) {
+        game.tell("The missile launcher is still reloading.");
     }
 }
 
@@ -273,7 +300,7 @@ void SpaceScreen::hudButtons(Game& game, Ship& player) {
             leap::startLeap(game, player.heading);
             break;
         case Hud::kLand:
-            leap::tryLand(game);
+            autopilot::landKey(game);
             break;
         case Hud::kTransporter:
             useTransporter(game, game.space->resolve(player.target));

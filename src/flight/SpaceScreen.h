@@ -28,8 +28,10 @@ private:
     bool active(Game& game) const;
     bool pauseKeyPressed(const Game& game) const;
     void drawPaused(Game& game);
+    void drawDeathCause(Game& game, const Ship& player);
     void playerControls(Game& game, Ship& player);
     void mouseInSpace(Game& game, Ship& player);
+    void tellWhyNoMissile(Game& game, const Ship& player) const;
     double aimAngle(const Game& game, const Ship& player) const;
     void targetingCommands(Game& game);
     void leaveSpace(Game& game);

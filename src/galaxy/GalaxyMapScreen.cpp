@@ -41,15 +41,17 @@ constexpr int kEdgeLow = 5;
 constexpr int kEdgeHighX = 795;
 constexpr int kEdgeHighY = 595;
 constexpr double kTooltipDelay = 0.5;
+// Under the destination block, clear of the scroll buttons.
+constexpr int kStayButtonY = 395;
 // Window pixels a second the arrow keys pan by, whatever the zoom.
 constexpr double kKeyScrollSpeed = 500.0;
 // A press moved further than this is a drag, not a click.
 constexpr int kDragSlop = 4;
-// The find field, in the side panel's free space between the blocks and the scroll buttons.
+// The find field, in the side panel's free space between the two information blocks.
 constexpr int kFindCaptionX = 30;
-constexpr int kFindCaptionY = 378;
+constexpr int kFindCaptionY = 207;
 constexpr int kFindX = 30;
-constexpr int kFindY = 392;
+constexpr int kFindY = 220;
 constexpr int kFindMaxChars = 12;
 
 }  // namespace
@@ -89,6 +91,15 @@ void GalaxyMapScreen::addButtons(FlightContext& game) {
         side.addPushButton(150, 0, 25, 25, Button::TextKind, "Engage", leapKey)
             .setTooltip("Enter next system.", kTooltipDelay);
     }
+    addViewButtons(side);
+    if (!game.galaxy->mapMissionMode && !game.galaxy->mapPlanMode) {
+        // Without a next link "Engage" does nothing; this keeps the player from being shut in.
+        side.addPushButton(150, 0, 25, kStayButtonY, Button::TextKind, "Stay in System")
+            .setTooltip("End the leap and fly on here.", kTooltipDelay);
+    }
+}
+
+void GalaxyMapScreen::addViewButtons(Panel& side) {
     side.addPushButton(100, 0, 50, 525, Button::TextKind, "Zoom In");
     side.addPushButton(100, 0, 50, 550, Button::TextKind, "Zoom Out");
     side.addPushButton(60, 0, 40, 460, Button::TextKind, "Left");
@@ -153,6 +164,10 @@ void GalaxyMapScreen::frame(FlightContext& game) {
     lendKeysToFind(game);
     const int clicked = sidePanel_->update();
     findByName(game);
+    if (wantsBack(game, clicked)) {
+        goBack(game);
+        return;
+    }
     if (clicked == kMainButton) {
         if (game.galaxy->mapMissionMode) {
             game.setGameState(kStateMissionBoard);
@@ -281,6 +296,29 @@ void GalaxyMapScreen::pressButton(FlightContext& game, int button) {
         default:
             break;
     }
+}
+
+// Escape acts on its release, so flight never sees it still down and leaves for the menu.
+bool GalaxyMapScreen::wantsBack(const FlightContext& game, int clicked) const {
+    return clicked == kStay || game.input->keyState(kKeyEscape) == kKeyReleased;
+}
+
+void GalaxyMapScreen::goBack(FlightContext& game) {
+    const Galaxy& galaxy = *game.galaxy;
+    if (galaxy.mapMissionMode) {
+        game.setGameState(kStateMissionBoard);
+    } else if (galaxy.mapPlanMode) {
+        backToFlight(game);
+    } else {
+        stayInSystem(game);
+    }
+}
+
+// The ship stays where the departure took it, with its heading and speed; no system is
+// entered, so no day passes and no jump is counted.
+void GalaxyMapScreen::stayInSystem(FlightContext& game) {
+    game.moves.stayAfterLeap();
+    backToFlight(game);
 }
 
 // The route stays planned for the next leap; the system's planets come back into view.
