@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "events/WorldMoves.h"
 #include "flight/ComputerPilots.h"
+#include "flight/FlightContext.h"
 #include "flight/Leap.h"
 #include "flight/Radar.h"
 #include "flight/SpaceScene.h"
@@ -16,19 +18,14 @@
 #include "media/Bindings.h"
 #include "media/Font.h"
 #include "media/InputManager.h"
+#include "media/Pause.h"
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
 #include "media/Stopwatch.h"
-#include "missions/DialogueManager.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
-#include "shell/FrameOverlay.h"
-#include "shell/Game.h"
-#include "shell/PilotFiles.h"
 
 namespace vantrell {
-
-SpaceScreen::SpaceScreen(Game& game) : ContextScreen(game), hud_(game) {}
 
 namespace {
 
@@ -40,19 +37,19 @@ constexpr int kPausedY = 250;
 
 }  // namespace
 
-void SpaceScreen::build(Game&) {}
+void SpaceScreen::build(FlightContext&) {}
 
 // Whatever leaves flight (a script, a dialogue) leaves it running for the next visit.
-void SpaceScreen::tearDown(Game& game) {
+void SpaceScreen::tearDown(FlightContext& game) {
     game.pause.set(false);
 }
 
-bool SpaceScreen::active(Game& game) const {
+bool SpaceScreen::active(FlightContext& game) const {
     const Ship* player = game.space->playerShip();
     return player && !player->destroyed && !game.space->leap.leaping;
 }
 
-void SpaceScreen::frame(Game& game) {
+void SpaceScreen::frame(FlightContext& game) {
     SpaceScene& scene = *game.space;
     Ship* player = scene.playerShip();
     if (!player) return;
@@ -67,7 +64,7 @@ void SpaceScreen::frame(Game& game) {
     }
     if (active(game)) {
         // The dialogue screen takes over from the next frame; this one still runs.
-        game.dialogues->enterIfShowing();
+        game.moves.showWaitingDialogue();
         playerControls(game, *player);
     }
     previousLeftDown_ = game.mouse.leftDown;
@@ -81,7 +78,7 @@ void SpaceScreen::frame(Game& game) {
         weapons_fire::expireShots(game);
     }
     // Hits change standings before the radar and the labels of this frame are drawn.
-    game.deliverEvents();
+    game.moves.deliverEvents();
     if (b[Bindings::Transporter].releasedOnce()) useTransporter(game, scene.resolve(player->target));
     hud_.updateTexts();
     if (game.gameState() == kStateSpace) {
@@ -90,7 +87,7 @@ void SpaceScreen::frame(Game& game) {
         hud_.draw();
         leap::drawReadyMark(game, hud_.button(Hud::kLeap));
         hud_.tickerStep();
-        game.overlay->reportDrawing(scene.drawingMs() + hudWatch.elapsedMs());
+        game.reportDrawing(scene.drawingMs() + hudWatch.elapsedMs());
     }
     hudButtons(game, *player);
     if (player->destroyed) deathTimer_ += game.timing.frameSeconds;
@@ -104,8 +101,7 @@ void SpaceScreen::frame(Game& game) {
         game.setGameState(kStateGalaxyMap);
     }
     traffic::arrivalsStep(game);
-    game.deliverEvents();
-    game.missions->stepAll();
+    game.moves.stepMissions();
     if (deathTimer_ > kDeathSeconds) {
         deathTimer_ = 0.0;
         leaveSpace(game);
@@ -114,7 +110,7 @@ void SpaceScreen::frame(Game& game) {
 }
 
 // The Pause key and the pad's Start always pause; P does while no action is bound to it.
-bool SpaceScreen::pauseKeyPressed(const Game& game) const {
+bool SpaceScreen::pauseKeyPressed(const FlightContext& game) const {
     const InputManager& input = *game.input;
     if (input.keyState(kKeyPause) == kKeyPressed || input.pauseRequested()) return true;
     return !game.bindings->uses(kKeyP) && input.keyState(kKeyP) == kKeyPressed;
@@ -122,16 +118,16 @@ bool SpaceScreen::pauseKeyPressed(const Game& game) const {
 
 // A still frame: the scene and the HUD as they stand, the word over the space view, and
 // nothing stepped, aged or counted down.
-void SpaceScreen::drawPaused(Game& game) {
+void SpaceScreen::drawPaused(FlightContext& game) {
     previousLeftDown_ = game.mouse.leftDown;
     const Stopwatch watch;
     game.space->drawStill();
     hud_.drawStill();
     game.fonts->textFont.drawTextAligned(kHudWidth, kPausedY, kViewWidth, "PAUSED", TextAlign::Centre, 1.0);
-    game.overlay->reportDrawing(watch.elapsedMs());
+    game.reportDrawing(watch.elapsedMs());
 }
 
-void SpaceScreen::playerControls(Game& game, Ship& player) {
+void SpaceScreen::playerControls(FlightContext& game, Ship& player) {
     const Bindings& b = *game.bindings;
     mouseInSpace(game, player);
     int jx = 0;
@@ -162,13 +158,13 @@ void SpaceScreen::playerControls(Game& game, Ship& player) {
 }
 
 // The player's guns lead a moving target by the bolt's whole flight time.
-double SpaceScreen::aimAngle(const Game& game, const Ship& player) const {
+double SpaceScreen::aimAngle(const FlightContext& game, const Ship& player) const {
     const Ship* target = game.space->resolve(player.target);
     if (!target) return player.heading;
     return steering::leadBearing(player, *target, std::numeric_limits<double>::infinity());
 }
 
-void SpaceScreen::mouseInSpace(Game& game, Ship& player) {
+void SpaceScreen::mouseInSpace(FlightContext& game, Ship& player) {
     const int mx = game.mouse.x;
     const int my = game.mouse.y;
     const bool down = game.mouse.leftDown;
@@ -204,7 +200,7 @@ void SpaceScreen::mouseInSpace(Game& game, Ship& player) {
 }
 
 // The planet under a fresh press is remembered; a release on the same planet lands there.
-bool SpaceScreen::pressedOnPlanet(Game& game, double wx, double wy) {
+bool SpaceScreen::pressedOnPlanet(FlightContext& game, double wx, double wy) {
     if (!game.galaxy || !game.galaxy->systemEntered()) return false;
     const auto& planets = game.galaxy->current().planets;
     for (size_t i = 0; i < planets.size(); ++i) {
@@ -215,7 +211,7 @@ bool SpaceScreen::pressedOnPlanet(Game& game, double wx, double wy) {
     return pressedPlanet_ >= 0;
 }
 
-void SpaceScreen::releasedOnPlanet(Game& game, double wx, double wy) {
+void SpaceScreen::releasedOnPlanet(FlightContext& game, double wx, double wy) {
     const Planet& p = *game.galaxy->current().planets[static_cast<size_t>(pressedPlanet_)];
     const double r = p.width / 2;
     if ((wx - p.x) * (wx - p.x) + (wy - p.y) * (wy - p.y) < r * r) {
@@ -225,7 +221,7 @@ void SpaceScreen::releasedOnPlanet(Game& game, double wx, double wy) {
 }
 
 // The nearest port gets its label while it is within landing range.
-void SpaceScreen::markLandingCandidate(Game& game) {
+void SpaceScreen::markLandingCandidate(FlightContext& game) {
     SpaceScene& scene = *game.space;
     if (!game.galaxy || !game.galaxy->systemEntered()) {
         scene.landingCandidate = -1;
@@ -255,17 +251,17 @@ void SpaceScreen::markLandingCandidate(Game& game) {
 
 // M opens the galaxy map to plan, unless the player has bound M to an action. Opening on the
 // release lets the map's own M start from up, so it does not close at once.
-bool SpaceScreen::planKeyReleased(const Game& game) const {
+bool SpaceScreen::planKeyReleased(const FlightContext& game) const {
     if (!game.galaxy || !game.galaxy->systemEntered()) return false;
     if (game.input->padState(kPadBack) == kKeyReleased) return true;
     return game.input->keyState(kKeyM) == kKeyReleased && !game.bindings->uses(kKeyM);
 }
 
-void SpaceScreen::useTransporter(Game& game, const Ship* ship) {
+void SpaceScreen::useTransporter(FlightContext& game, const Ship* ship) {
     transporter::tryBoard(game, ship);
 }
 
-void SpaceScreen::hudButtons(Game& game, Ship& player) {
+void SpaceScreen::hudButtons(FlightContext& game, Ship& player) {
     const int clicked = hud_.update();
     if (clicked == Panel::kNoClick || !active(game)) return;
     switch (clicked) {
@@ -298,7 +294,7 @@ void SpaceScreen::hudButtons(Game& game, Ship& player) {
     }
 }
 
-void SpaceScreen::targetingCommands(Game& game) {
+void SpaceScreen::targetingCommands(FlightContext& game) {
     const Bindings& b = *game.bindings;
     if (b[Bindings::NextTarget].pressedOnce()) targeting::targetNext(game);
     if (b[Bindings::ClosestTarget].pressedOnce()) targeting::targetClosest(game);
@@ -307,12 +303,12 @@ void SpaceScreen::targetingCommands(Game& game) {
 }
 
 // The last save comes back; the menu then enters its system afresh.
-void SpaceScreen::reloadLastPilot(Game& game) {
-    game.pilotFiles->reloadAfterDeath();
+void SpaceScreen::reloadLastPilot(FlightContext& game) {
+    game.moves.reloadAfterDeath();
 }
 
 // The system has nothing to be told yet when the player leaves it for the menu.
-void SpaceScreen::leaveSpace(Game& game) {
+void SpaceScreen::leaveSpace(FlightContext& game) {
     game.setGameState(kStateMainMenu);
 }
 

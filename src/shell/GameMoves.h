@@ -15,6 +15,10 @@ public:
     void enterSystem(int index) override;
     void leapToNextSystem() override;
     void takeOff() override;
+    void deliverEvents() override;
+    void showWaitingDialogue() override;
+    void stepMissions() override;
+    void reloadAfterDeath() override;
 
 private:
     Game& game_;

@@ -29,13 +29,16 @@ struct MouseState {
 
 // What a screen may ask of whoever runs the screens: which one is current, the one way to
 // change it (traced, the old screen torn down at the end of the frame), whether a state has
-// a screen at all, and the name "<player>" stands for in texts.
+// a screen at all, the name "<player>" stands for in texts, the pause (which acts only in
+// flight) and the share of the frame a screen spent drawing, for the frame-time overlay.
 class ScreenHost {
 public:
     virtual int gameState() const = 0;
     virtual void setGameState(int state) = 0;
     virtual bool hasScreen(int state) const = 0;
     virtual std::string playerName() const = 0;
+    virtual void togglePause() = 0;
+    virtual void reportDrawing(double ms) = 0;
 
 protected:
     ~ScreenHost() = default;
@@ -67,6 +70,8 @@ struct UiContext {
     void setGameState(int state) const { host.setGameState(state); }
     bool hasScreen(int state) const { return host.hasScreen(state); }
     std::string playerName() const { return host.playerName(); }
+    void togglePause() const { host.togglePause(); }
+    void reportDrawing(double ms) const { host.reportDrawing(ms); }
 };
 
 }  // namespace vantrell
