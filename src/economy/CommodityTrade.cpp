@@ -2,6 +2,7 @@
 
 #include "economy/PriceModel.h"
 #include "galaxy/Planet.h"
+#include "media/NumberFormat.h"
 #include "pilot/Pilot.h"
 
 namespace vantrell {
@@ -28,6 +29,14 @@ int CommodityTrade::sell(int k, int units) {
     int sold = 0;
     for (int unit = 0; unit < units; ++unit) sold += sellOne(k);
     return sold;
+}
+
+std::string CommodityTrade::whyNotBuy(int k) const {
+    const double price = prices_.buyPrice(planet_, k);
+    if (price < kSmallestPrice) return "Not traded here.";
+    if (pilot_.cargoTotal() >= cargoCapacity_) return "No free space in the hold.";
+    if (price > pilot_.credits) return "Not enough credits: one ton costs " + formatMoney(price, false, true) + ".";
+    return "";
 }
 
 bool CommodityTrade::buyOne(int k) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vantrell {
 
 class PriceModel;
@@ -25,6 +27,8 @@ public:
     // run out; answers the units traded.
     int buyMost(int k);
     int sellMost(int k);
+    // Why not one more unit could be bought now, in one line; empty when it could.
+    std::string whyNotBuy(int k) const;
 
 private:
     bool buyOne(int k);

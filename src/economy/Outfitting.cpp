@@ -6,6 +6,7 @@
 #include "catalog/WeaponCatalog.h"
 #include "flight/Ship.h"
 #include "galaxy/StarSystem.h"
+#include "media/NumberFormat.h"
 #include "pilot/Pilot.h"
 
 namespace vantrell::outfitting {
@@ -19,6 +20,15 @@ bool buyWeapon(Ship& ship, Pilot& pilot, const WeaponCatalog& weapons, int weapo
     if (price > pilot.credits || !ship.addWeapon(weapon, false)) return false;
     pilot.credits -= price;
     return true;
+}
+
+std::string whyNotBuyWeapon(const Ship& ship, const Pilot& pilot, const WeaponCatalog& weapons, int weapon) {
+    const WeaponType& w = weapons.weapon(weapon);
+    if (w.price > pilot.credits) return "Not enough credits: " + w.name + " costs " + formatMoney(w.price, false, true) + ".";
+    if (w.kind == kWeaponCannon && ship.cannonsFitted >= ship.stats.maxCannons) return "No free cannon mount.";
+    if (w.kind == kWeaponTurret && ship.turretsFitted >= ship.stats.maxTurrets) return "No free turret mount.";
+    if (!w.isGun() && ship.missileTotal() >= ship.maxMissiles) return "No free place in the missile racks.";
+    return "";
 }
 
 bool sellWeapon(Ship& ship, Pilot& pilot, const WeaponCatalog& weapons, int weapon) {
@@ -44,6 +54,18 @@ bool mayBuyUpgrade(const Ship& ship, const UpgradeCatalog& upgrades, int upgrade
         if (have.family == wanted.family && wanted.level < have.level) return false;
     }
     return upgradePrice(ship, upgrades, upgrade) <= credits;
+}
+
+std::string whyNotBuyUpgrade(const Ship& ship, const UpgradeCatalog& upgrades, int upgrade, double credits) {
+    const Upgrade& wanted = upgrades.upgrade(upgrade);
+    for (int installed : ship.installedUpgrades) {
+        if (installed == upgrade) return wanted.name + " is installed already.";
+        const Upgrade& have = upgrades.upgrade(installed);
+        if (have.family == wanted.family && wanted.level < have.level) return "A better " + have.name + " is installed.";
+    }
+    const int price = upgradePrice(ship, upgrades, upgrade);
+    if (price > credits) return "Not enough credits: " + wanted.name + " costs " + formatMoney(price, false, true) + ".";
+    return "";
 }
 
 bool buyUpgrade(Ship& ship, Pilot& pilot, const UpgradeCatalog& upgrades, int upgrade) {

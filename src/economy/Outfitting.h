@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vantrell {
 
 class Pilot;
@@ -19,6 +21,8 @@ bool offered(const StarSystem& system, int techLevel, int government);
 // One weapon fitted or loaded for its full price; false (nothing changes) without the
 // credits or a free mount or rack place.
 bool buyWeapon(Ship& ship, Pilot& pilot, const WeaponCatalog& weapons, int weapon);
+// Why one more of the weapon could not be bought now, in one line; empty when it could.
+std::string whyNotBuyWeapon(const Ship& ship, const Pilot& pilot, const WeaponCatalog& weapons, int weapon);
 // One weapon taken off and paid back at its full price; false when there is none.
 bool sellWeapon(Ship& ship, Pilot& pilot, const WeaponCatalog& weapons, int weapon);
 // The fitted guns of a weapon, or the rounds of a launched one, on the ship.
@@ -29,6 +33,8 @@ int upgradePrice(const Ship& ship, const UpgradeCatalog& upgrades, int upgrade);
 // Not when it is installed already or a higher level of its family is; otherwise when the
 // credits cover it.
 bool mayBuyUpgrade(const Ship& ship, const UpgradeCatalog& upgrades, int upgrade, double credits);
+// Why the upgrade may not be bought, in one line; empty when it may.
+std::string whyNotBuyUpgrade(const Ship& ship, const UpgradeCatalog& upgrades, int upgrade, double credits);
 // Replaces whatever its family had installed (no refund) and recomputes the ship's figures.
 bool buyUpgrade(Ship& ship, Pilot& pilot, const UpgradeCatalog& upgrades, int upgrade);
 

@@ -86,10 +86,18 @@ void TradeScreen::trade(EconomyContext& game, int buyUnits, int sellUnits) {
     const PriceModel prices(*game.commodities);
     // Mission cargo takes its share of the hold first.
     CommodityTrade desk(prices, *planet, *game.pilot, cargoCapacity(game) - game.missions->cargoTons());
-    // Shift makes any buy or sell the largest the purse, the hold and the goods allow.
+    // Shift makes any buy or sell the largest the purse, the hold and the goods allow; a
+    // trade that falls short says why.
     const bool most = game.input->keyDown(kKeyShiftLeft) || game.input->keyDown(kKeyShiftRight);
-    if (buyUnits > 0) most ? desk.buyMost(k) : desk.buy(k, buyUnits);
-    if (sellUnits > 0) most ? desk.sellMost(k) : desk.sell(k, sellUnits);
+    if (buyUnits > 0) {
+        const int bought = most ? desk.buyMost(k) : desk.buy(k, buyUnits);
+        if (most ? bought == 0 : bought < buyUnits) game.tell(desk.whyNotBuy(k));
+    }
+    if (sellUnits > 0) {
+        const int sold = most ? desk.sellMost(k) : desk.sell(k, sellUnits);
+        if (most ? sold == 0 : sold < sellUnits)
+            game.tell("No more " + game.commodities->name(k) + " in the hold to sell.");
+    }
     refreshRow(game, rows_.box().selectedRow());
 }
 

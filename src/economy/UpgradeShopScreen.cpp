@@ -60,6 +60,7 @@ void UpgradeShopScreen::frame(EconomyContext& game) {
     const int u = selectedUpgrade();
     if (u >= 0 && list_->selectionChanged()) description_->setText(game.upgrades->upgrade(u).description);
     panel_->pushButton(kBuy).setEnabled(selectedMayBeBought(game));
+    if (panel_->pushButton(kBuy).clickedWhileDisabled()) tellWhyNotBuy(game);
     const int clicked = panel_->update();
     if (clicked == kBuy) buySelected(game);
     if (clicked == kDone) {
@@ -68,6 +69,13 @@ void UpgradeShopScreen::frame(EconomyContext& game) {
     }
     game.canvas->clearScreen(colourBlack);
     panel_->draw(true);
+}
+
+void UpgradeShopScreen::tellWhyNotBuy(EconomyContext& game) const {
+    const int u = selectedUpgrade();
+    const Ship* ship = game.space->playerShip();
+    if (u < 0 || !ship) return;
+    game.tell(outfitting::whyNotBuyUpgrade(*ship, *game.upgrades, u, game.pilot->credits));
 }
 
 void UpgradeShopScreen::buySelected(EconomyContext& game) {

@@ -29,6 +29,7 @@ private:
     int selectedUpgrade() const;
     bool selectedMayBeBought(EconomyContext& game) const;
     void buySelected(EconomyContext& game);
+    void tellWhyNotBuy(EconomyContext& game) const;
 
     std::unique_ptr<Panel> panel_;
     ListBox* list_ = nullptr;

@@ -69,8 +69,16 @@ void WeaponsShopScreen::trade(EconomyContext& game, int buy, int sell) {
     const int weapon = rows_.selectedItem();
     Ship* ship = game.space->playerShip();
     if (weapon == CounterList::kNoItem || !ship || (buy == 0 && sell == 0)) return;
-    for (int i = 0; i < buy; ++i) outfitting::buyWeapon(*ship, *game.pilot, *game.weapons, weapon);
-    for (int i = 0; i < sell; ++i) outfitting::sellWeapon(*ship, *game.pilot, *game.weapons, weapon);
+    for (int i = 0; i < buy; ++i) {
+        if (outfitting::buyWeapon(*ship, *game.pilot, *game.weapons, weapon)) continue;
+        game.tell(outfitting::whyNotBuyWeapon(*ship, *game.pilot, *game.weapons, weapon));
+        break;
+    }
+    for (int i = 0; i < sell; ++i) {
+        if (outfitting::sellWeapon(*ship, *game.pilot, *game.weapons, weapon)) continue;
+        game.tell("No " + game.weapons->weapon(weapon).name + " on board to sell.");
+        break;
+    }
     refreshRow(game, rows_.box().selectedRow());
 }
 

@@ -29,40 +29,57 @@ constexpr double kStreakGrowth = 200.0;
 
 }  // namespace
 
-void tryLand(FlightContext& game) {
+LandingAnswer tryLand(FlightContext& game) {
     MessageLog& log = *game.messages;
     if (!game.missions->allowsLanding()) {
         log.addMessage("Can't land - you are in the middle of a mission.");
-        return;
+        return LandingAnswer::Refused;
     }
     const Ship& player = *game.space->playerShip();
     const Planet* planet = game.galaxy ? game.galaxy->currentPlanet(game.space->landingCandidate) : nullptr;
     // A system without ports has nothing near enough to land on.
     if (!planet || std::hypot(planet->x - player.x, planet->y - player.y) >= kLandingRange) {
         log.addMessage("Too far away to land.");
-        return;
+        return LandingAnswer::TooFar;
     }
     const int government = game.galaxy->current().government;
     if (game.relations->towardsPlayer(government, player.government, true) == Relations::kEnemy &&
         !game.missions->isMissionDestination(*planet)) {
         log.addMessage("Space Traffic control: \"So sorry, landing clearance denied\"");
-        return;
+        return LandingAnswer::Refused;
     }
     if (player.speed() < kLandingSpeed) {
         game.space->report(GameEvent(GameEventKind::PlayerLanded).at(game.space->landingCandidate));
         game.setGameState(kStatePlanet);
-        return;
+        return LandingAnswer::Landed;
     }
     log.addMessage("Space Traffic control: \"Traveling too fast to land.  Reduce speed\"");
+    return LandingAnswer::Refused;
 }
 
-bool farEnoughToLeap(const FlightContext& game) {
+const char* leapRefusal(const FlightContext& game, double heading) {
     const Ship* player = game.space->playerShip();
-    return player && std::hypot(player->x, player->y) >= kLeapDistance;
+    if (!player || game.space->leap.leaping) return "";
+    if (!game.missions->allowsLeaping()) return "Can't leave system - you are in the middle of a mission.";
+    if (std::hypot(player->x, player->y) < kLeapDistance)
+        return "Not far enough from system center to initiate the quantum leap.";
+    // The outward direction, turned a quarter: compared with the heading turned the same way.
+    const double a = std::atan2(player->x, player->y) * kLeapDegreesPerRadian;
+    double h = heading + 90.0;
+    if (h > 360.0) h -= 360.0;
+    double delta = std::fabs(a - h);
+    if (delta > 180.0) delta = std::fabs(delta - 360.0);
+    if (delta > kLeapCone) return "Ship must be pointing away from system center to initiate quantum speed.";
+    return nullptr;
+}
+
+bool leapReady(const FlightContext& game) {
+    const Ship* player = game.space->playerShip();
+    return player && !player->destroyed && !leapRefusal(game, player->heading);
 }
 
 void drawReadyMark(FlightContext& game, const Button& leapButton) {
-    if (!farEnoughToLeap(game) || game.space->leap.leaping) return;
+    if (!leapReady(game)) return;
     for (int margin = 1; margin <= 2; ++margin) {
         game.canvas->rectangle(leapButton.left() - margin, leapButton.top() - margin,
                                leapButton.left() + leapButton.width() + margin,
@@ -71,29 +88,12 @@ void drawReadyMark(FlightContext& game, const Button& leapButton) {
 }
 
 void startLeap(FlightContext& game, double heading) {
+    if (const char* refusal = leapRefusal(game, heading)) {
+        if (*refusal) game.messages->addMessage(refusal);
+        return;
+    }
     LeapState& leap = game.space->leap;
-    if (leap.leaping) return;
-    MessageLog& log = *game.messages;
-    if (!game.missions->allowsLeaping()) {
-        log.addMessage("Can't leave system - you are in the middle of a mission.");
-        return;
-    }
-    if (!farEnoughToLeap(game)) {
-        log.addMessage("Not far enough from system center to initiate the quantum leap.");
-        return;
-    }
-    const Ship& player = *game.space->playerShip();
-    // The outward direction, turned a quarter: compared with the heading turned the same way.
-    const double a = std::atan2(player.x, player.y) * kLeapDegreesPerRadian;
-    double h = heading + 90.0;
-    if (h > 360.0) h -= 360.0;
-    double delta = std::fabs(a - h);
-    if (delta > 180.0) delta = std::fabs(delta - 360.0);
-    if (delta > kLeapCone) {
-        log.addMessage("Ship must be pointing away from system center to initiate quantum speed.");
-        return;
-    }
-    log.addMessage("Making the leap to quantum speed.");
+    game.messages->addMessage("Making the leap to quantum speed.");
     leap.startMs = game.timing.gameClock;
     leap.leaping = true;
     leap.accelerating = true;
@@ -118,6 +118,14 @@ void arrive(FlightContext& game, double heading) {
     leap.accelerating = false;
     leap.heading = heading;
     if (game.sound) game.sound->leapHum(false, 0.0);
+}
+
+void abandon(FlightContext& game) {
+    LeapState& leap = game.space->leap;
+    leap.leaping = false;
+    leap.accelerating = false;
+    leap.streakLength = 0.0;
+    if (game.sound) game.sound->stopLeapHum();
 }
 
 void runStreaks(FlightContext& game, const StarField& stars) {

@@ -19,7 +19,9 @@ enum DotFrame { kNeutralDot = 0, kHostileDot = 2, kDisabledDot = 3, kAttackerDot
 
 constexpr double kBlinkSeconds = 0.3;
 
-Colour relationColour(int relation) {
+}  // namespace
+
+Colour Radar::relationColour(int relation) {
     switch (relation) {
         case Relations::kNeutral:
             return colourBlue;
@@ -33,8 +35,6 @@ Colour relationColour(int relation) {
             return colourWhite;
     }
 }
-
-}  // namespace
 
 Radar::Radar(Kit& kit, const FileLocations& paths) : dots_(kit) {
     dots_.setColourKey(colourBlack);

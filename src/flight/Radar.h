@@ -19,6 +19,9 @@ public:
     static constexpr int kCentreX = 8 + 177 / 2;
     static constexpr int kCentreY = 4 + 180 / 2;
     static constexpr double kHalfWindow = 2500.0;
+
+    // A planet's colour for its system's relation to the player (also the edge markers').
+    static Colour relationColour(int relation);
     static constexpr double kScaleX = 177.0 / 5000.0;
     static constexpr double kScaleY = 180.0 / 5000.0;
 

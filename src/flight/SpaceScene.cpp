@@ -21,6 +21,8 @@ Ship& SpaceScene::replacePlayerShip(std::unique_ptr<Ship> ship) {
         ships_.push_back(std::move(ship));
     }
     registerShip(*ships_.front());
+    playerDeathCause.clear();
+    autopilot = AutopilotState{};
     return *ships_.front();
 }
 
@@ -106,6 +108,7 @@ void SpaceScene::removeShips(const std::vector<Ship*>& leaving) {
 }
 
 void SpaceScene::clearSystem() {
+    autopilot = AutopilotState{};
     shots_.clear();
     explosions_.clear();
     for (size_t i = 1; i < ships_.size(); ++i) releaseShip(*ships_[i]);

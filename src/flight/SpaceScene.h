@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "events/GameEvent.h"
 #include "events/ShipHandle.h"
+#include "flight/Autopilot.h"
 #include "flight/Explosions.h"
 #include "flight/LeapState.h"
 #include "flight/Ship.h"
@@ -91,8 +93,12 @@ public:
     // The current system's planet nearest the player (its index), or -1 without planets.
     int landingCandidate = -1;
     LeapState leap;
+    AutopilotState autopilot;
     // The ship the transporter boarded last.
     ShipHandle boarded;
+    // What destroyed the player's ship, in the words shown over the wreck; empty while it
+    // flies (a new player ship starts without one).
+    std::string playerDeathCause;
 
 private:
     struct ShipSlot {

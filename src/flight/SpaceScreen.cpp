@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "events/WorldMoves.h"
+#include "flight/Autopilot.h"
 #include "flight/ComputerPilots.h"
 #include "flight/FlightContext.h"
 #include "flight/Leap.h"
+#include "flight/PortMarkers.h"
 #include "flight/Radar.h"
 #include "flight/SpaceScene.h"
 #include "flight/Steering.h"
@@ -65,7 +67,11 @@ void SpaceScreen::frame(FlightContext& game) {
     if (active(game)) {
         // The dialogue screen takes over from the next frame; this one still runs.
         game.moves.showWaitingDialogue();
+        autopilot::followControls(game, *game.bindings);
         playerControls(game, *player);
+        if (scene.autopilot.engaged) autopilot::drive(game, *player);
+    } else if (scene.autopilot.engaged) {
+        autopilot::disengage(game);
     }
     previousLeftDown_ = game.mouse.leftDown;
     const Bindings& b = *game.bindings;
@@ -85,7 +91,9 @@ void SpaceScreen::frame(FlightContext& game) {
         scene.stepAndDraw(true);
         const Stopwatch hudWatch;
         hud_.draw();
+        port_markers::draw(game);
         leap::drawReadyMark(game, hud_.button(Hud::kLeap));
+        drawDeathCause(game, *player);
         hud_.tickerStep();
         game.reportDrawing(scene.drawingMs() + hudWatch.elapsedMs());
     }
@@ -127,6 +135,15 @@ void SpaceScreen::drawPaused(FlightContext& game) {
     game.reportDrawing(watch.elapsedMs());
 }
 
+// While the wreck burns before the menu comes, the player reads what happened.
+void SpaceScreen::drawDeathCause(FlightContext& game, const Ship& player) {
+    const std::string& cause = game.space->playerDeathCause;
+    if (!player.destroyed || cause.empty()) return;
+    Font& font = game.fonts->textFont;
+    const int x = kHudWidth + (kViewWidth - font.width(cause)) / 2;
+    font.drawTextOnBlack(*game.canvas, x, kPausedY, cause);
+}
+
 void SpaceScreen::playerControls(FlightContext& game, Ship& player) {
     const Bindings& b = *game.bindings;
     mouseInSpace(game, player);
@@ -148,12 +165,22 @@ void SpaceScreen::playerControls(FlightContext& game, Ship& player) {
     }
     if (b[Bindings::Reverse].isDown()) player.reverse(1);
     if (b[Bindings::QuantumSpeed].releasedOnce()) leap::startLeap(game, player.heading);
-    if (b[Bindings::LandOnPlanet].releasedOnce()) leap::tryLand(game);
+    if (b[Bindings::LandOnPlanet].releasedOnce()) autopilot::landKey(game);
     const double aim = aimAngle(game, player);
+    if (b[Bindings::FireSecondary].pressedOnce()) tellWhyNoMissile(game, player);
     if (b[Bindings::FireSecondary].isDown()) weapons_fire::fireMissile(game, player);
     if (b[Bindings::FirePrimary].isDown()) {
         weapons_fire::fireTurrets(game, player, aim);
         weapons_fire::fireGuns(game, player, aim);
+    }
+}
+
+// A press that will launch nothing says why, once per press.
+void SpaceScreen::tellWhyNoMissile(FlightContext& game, const Ship& player) const {
+    if (player.selectedMissile < 0) {
+        game.tell("No missiles on board.");
+    } else if (!weapons_fire::missileReloaded(game, player)) {
+        game.tell("The missile launcher is still reloading.");
     }
 }
 
@@ -269,7 +296,7 @@ void SpaceScreen::hudButtons(FlightContext& game, Ship& player) {
             leap::startLeap(game, player.heading);
             break;
         case Hud::kLand:
-            leap::tryLand(game);
+            autopilot::landKey(game);
             break;
         case Hud::kTransporter:
             useTransporter(game, game.space->resolve(player.target));

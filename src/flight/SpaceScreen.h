@@ -27,8 +27,10 @@ private:
     bool active(FlightContext& game) const;
     bool pauseKeyPressed(const FlightContext& game) const;
     void drawPaused(FlightContext& game);
+    void drawDeathCause(FlightContext& game, const Ship& player);
     void playerControls(FlightContext& game, Ship& player);
     void mouseInSpace(FlightContext& game, Ship& player);
+    void tellWhyNoMissile(FlightContext& game, const Ship& player) const;
     double aimAngle(const FlightContext& game, const Ship& player) const;
     void targetingCommands(FlightContext& game);
     void leaveSpace(FlightContext& game);

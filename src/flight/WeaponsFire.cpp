@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "catalog/ShipCatalog.h"
 #include "catalog/WeaponCatalog.h"
 #include "flight/FlightContext.h"
 #include "flight/PilotRoster.h"
@@ -69,6 +70,16 @@ bool strikes(FlightContext& game, const Shot& shot, Ship& struck) {
     return true;
 }
 
+// The player's last word on the wreck: who fired the shot, or with what when the firing
+// ship is gone already.
+std::string deathCause(const FlightContext& game, const Shot& shot) {
+    const Ship* owner = game.space->resolve(shot.owner);
+    if (!owner) return "Destroyed by a " + game.weapons->weapon(shot.weapon).name + ".";
+    const std::string& className = game.shipClasses->shipClass(owner->classIndex).name;
+    if (owner->name.empty()) return "Destroyed by a " + className + ".";
+    return "Destroyed by " + owner->name + " (" + className + ").";
+}
+
 void applyHitEffects(FlightContext& game, const Shot& shot, Ship& struck) {
     const WeaponType& w = game.weapons->weapon(shot.weapon);
     SpaceScene& scene = *game.space;
@@ -86,6 +97,7 @@ void applyHitEffects(FlightContext& game, const Shot& shot, Ship& struck) {
                                  : 0.0;
         scene.reportAbout(GameEventKind::ShipKilled, struck, true, value);
     }
+    if (scene.isPlayer(&struck)) scene.playerDeathCause = deathCause(game, shot);
     scene.destroyShip(struck);
 }
 
@@ -135,11 +147,17 @@ void fireTurrets(FlightContext& game, Ship& ship, double aim) {
     fireGunTypes(game, ship, aim, true);
 }
 
+bool missileReloaded(const FlightContext& game, const Ship& ship) {
+    if (ship.selectedMissile < 0) return false;
+    const WeaponType& w = game.weapons->weapon(ship.selectedMissile);
+    return ready(game, ship.lastMissileFireTime, ship.missileRateFactor * w.fireRate);
+}
+
 void fireMissile(FlightContext& game, Ship& ship) {
     if (ship.selectedMissile < 0) return;
     const size_t k = static_cast<size_t>(ship.selectedMissile);
     const WeaponType& w = game.weapons->weapon(ship.selectedMissile);
-    if (!ready(game, ship.lastMissileFireTime, ship.missileRateFactor * w.fireRate)) return;
+    if (!missileReloaded(game, ship)) return;
     if (ship.missileCounts[k] >= 1 && ship.energy >= w.energyPerShot) {
         game.space->addShot(Shot::fire(game, ship.selectedMissile, ship.x, ship.y, ship.heading, ship.vx,
                                        ship.vy, ship.gunOffset, ship.target, ship.handle));

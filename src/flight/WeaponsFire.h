@@ -15,6 +15,8 @@ void fireGuns(FlightContext& game, Ship& ship, double aim);
 // Turret types only, always straight at the aim.
 void fireTurrets(FlightContext& game, Ship& ship, double aim);
 // One unit of the selected missile type.
+// Whether the selected missile's reload time has passed, so the next press launches it.
+bool missileReloaded(const FlightContext& game, const Ship& ship);
 void fireMissile(FlightContext& game, Ship& ship);
 // The player's shots strike the first ship they touch; other shots only their target.
 void resolveHits(FlightContext& game);

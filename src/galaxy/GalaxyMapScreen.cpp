@@ -40,6 +40,8 @@ constexpr int kEdgeLow = 5;
 constexpr int kEdgeHighX = 795;
 constexpr int kEdgeHighY = 595;
 constexpr double kTooltipDelay = 0.5;
+// Under the destination block, clear of the scroll buttons.
+constexpr int kStayButtonY = 395;
 
 }  // namespace
 
@@ -71,6 +73,15 @@ void GalaxyMapScreen::addButtons(FlightContext& game) {
         side.addPushButton(150, 0, 25, 25, Button::TextKind, "Engage", leapKey)
             .setTooltip("Enter next system.", kTooltipDelay);
     }
+    addViewButtons(side);
+    if (!game.galaxy->mapMissionMode && !game.galaxy->mapPlanMode) {
+        // Without a next link "Engage" does nothing; this keeps the player from being shut in.
+        side.addPushButton(150, 0, 25, kStayButtonY, Button::TextKind, "Stay in System")
+            .setTooltip("End the leap and fly on here.", kTooltipDelay);
+    }
+}
+
+void GalaxyMapScreen::addViewButtons(Panel& side) {
     side.addPushButton(100, 0, 50, 525, Button::TextKind, "Zoom In");
     side.addPushButton(100, 0, 50, 550, Button::TextKind, "Zoom Out");
     side.addPushButton(60, 0, 40, 460, Button::TextKind, "Left");
@@ -129,6 +140,10 @@ void GalaxyMapScreen::frame(FlightContext& game) {
     zoomWithWheel(game);
     scrollAtEdges(game);
     const int clicked = sidePanel_->update();
+    if (wantsBack(game, clicked)) {
+        goBack(game);
+        return;
+    }
     if (clicked == kMainButton) {
         if (game.galaxy->mapMissionMode) {
             game.setGameState(kStateMissionBoard);
@@ -203,6 +218,29 @@ void GalaxyMapScreen::pressButton(FlightContext& game, int button) {
         default:
             break;
     }
+}
+
+// Escape acts on its release, so flight never sees it still down and leaves for the menu.
+bool GalaxyMapScreen::wantsBack(const FlightContext& game, int clicked) const {
+    return clicked == kStay || game.input->keyState(kKeyEscape) == kKeyReleased;
+}
+
+void GalaxyMapScreen::goBack(FlightContext& game) {
+    const Galaxy& galaxy = *game.galaxy;
+    if (galaxy.mapMissionMode) {
+        game.setGameState(kStateMissionBoard);
+    } else if (galaxy.mapPlanMode) {
+        backToFlight(game);
+    } else {
+        stayInSystem(game);
+    }
+}
+
+// The ship stays where the departure took it, with its heading and speed; no system is
+// entered, so no day passes and no jump is counted.
+void GalaxyMapScreen::stayInSystem(FlightContext& game) {
+    game.moves.stayAfterLeap();
+    backToFlight(game);
 }
 
 // The route stays planned for the next leap; the system's planets come back into view.

@@ -14,11 +14,13 @@ namespace vantrell {
 
 // The galaxy map: the player picks a destination and plans a route with the mouse, zooms
 // and scrolls, and either engages the next link of the route (after a quantum leap) or
-// goes back to the mission board or the flight that opened it. Route, destination and view live in the
+// goes back to the mission board or the flight that opened it. After a leap the player may
+// also stay: Escape or the stay button end the leap where it stands, in the same system. Route, destination and view live in the
 // Galaxy, so they outlast a visit.
 class GalaxyMapScreen : public ContextScreen<FlightContext> {
 public:
-    enum ButtonIndex { kMainButton = 0, kZoomIn, kZoomOut, kLeft, kRight, kUp, kDown };
+    // The stay button exists only after a leap, in the jump mode.
+    enum ButtonIndex { kMainButton = 0, kZoomIn, kZoomOut, kLeft, kRight, kUp, kDown, kStay };
     static constexpr int kInfoRows = 7;
 
     explicit GalaxyMapScreen(FlightContext& game) : ContextScreen(game), painter_(game) {}
@@ -29,6 +31,7 @@ public:
 
 private:
     void addButtons(FlightContext& game);
+    void addViewButtons(Panel& side);
     // The value labels of one information block, owned by the side panel.
     using InfoBlock = std::array<Label*, kInfoRows>;
 
@@ -36,12 +39,16 @@ private:
     InfoBlock addInfoBlock(FlightContext& game, int headingY, const std::string& heading);
     void fillInfoBlocks(const FlightContext& game);
     void fillInfoBlock(const FlightContext& game, const InfoBlock& block, int system);
+    // Escape, or the stay button after a leap: the way back to where the map was opened from.
+    bool wantsBack(const FlightContext& game, int clicked) const;
+    void goBack(FlightContext& game);
     void pickWithMouse(FlightContext& game);
     void zoomWithWheel(FlightContext& game);
     void scrollAtEdges(FlightContext& game);
     void pressButton(FlightContext& game, int button);
     void engage(FlightContext& game);
     void backToFlight(FlightContext& game);
+    void stayInSystem(FlightContext& game);
     void draw(FlightContext& game);
 
     GalaxyMapPainter painter_;

@@ -60,6 +60,7 @@ void Dialogue::activate(MissionsContext& game) {
     for (size_t i = 0; i < buttons.size(); ++i)
         window->addPushButton(widths[i], DialogueLayout::kButtonHeight, xs[i], layout.rowY, Button::TextKind,
                               buttons[i]->label);
+    window->setKeyNavigation();
     showing = true;
 }
 

@@ -58,8 +58,9 @@ void MissionBoardScreen::tearDown(MissionsContext&) {
 
 void MissionBoardScreen::frame(MissionsContext& game) {
     refreshAccept(game);
-    const int clicked = panel_->update();
     const int row = list_->selectedRow();
+    if (row != ListBox::kNoRow && panel_->pushButton(kAccept).clickedWhileDisabled()) tellWhyNotAccept(game, row);
+    const int clicked = panel_->update();
     if (clicked == kAccept && row != ListBox::kNoRow) accept(game, row);
     if (clicked == kDone) {
         board_->rememberedRow = MissionBoard::kNoRow;
@@ -81,6 +82,12 @@ void MissionBoardScreen::refreshAccept(const MissionsContext& game) {
     const bool fits = row != ListBox::kNoRow && (board_->offer(row).cargoTons < 0 ||
                                                  hold_space::freeCargo(game) >= board_->offer(row).cargoTons);
     panel_->pushButton(kAccept).setEnabled(fits);
+}
+
+void MissionBoardScreen::tellWhyNotAccept(MissionsContext& game, int row) const {
+    const int tons = board_->offer(row).cargoTons;
+    game.tell("This mission needs " + std::to_string(tons) + " tons of free hold space; you have " +
+              std::to_string(hold_space::freeCargo(game)) + ".");
 }
 
 void MissionBoardScreen::showSelection(const MissionsContext& game) {

@@ -36,6 +36,7 @@ private:
     void addRows();
     // Accept only for an offer whose cargo fits the free hold.
     void refreshAccept(const MissionsContext& game);
+    void tellWhyNotAccept(MissionsContext& game, int row) const;
     // The briefing, distance and running missions of the selected offer.
     void showSelection(const MissionsContext& game);
     void accept(MissionsContext& game, int row);

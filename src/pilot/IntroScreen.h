@@ -9,7 +9,8 @@
 namespace vantrell {
 
 // The full-screen picture before a new pilot is made: Enter, Space, Shift, Control, a letter
-// or a click (on release) moves on to the new pilot screen.
+// or a click (on release) moves on to the new pilot screen. A still picture gives no sign
+// that it waits for the player, so after a few seconds a line says which keys go on.
 class IntroScreen : public ContextScreen<PilotContext> {
 public:
     using ContextScreen::ContextScreen;
@@ -18,9 +19,13 @@ public:
     void tearDown(PilotContext& game) override;
 
 private:
+    static constexpr double kHintSeconds = 3.0;
+
     static bool dismissed(const PilotContext& game);
+    void drawHint(PilotContext& game);
 
     std::unique_ptr<Panel> panel_;
+    double shownSeconds_ = 0.0;
 };
 
 }  // namespace vantrell

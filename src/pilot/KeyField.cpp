@@ -33,8 +33,9 @@ bool KeyField::pointerInside(const PilotContext& game) const {
     return left_ < game.mouse.x && game.mouse.x < right_ && top_ < game.mouse.y && game.mouse.y < bottom_;
 }
 
-int KeyField::capturedKey(const PilotContext& game, const std::vector<KeyField>& fields) {
+int KeyField::capturedKey(const PilotContext& game, const std::vector<KeyField>& fields, int& refused) const {
     int captured = 0;
+    refused = 0;
     // The key map is in ascending order, so the last eligible key is the highest.
     for (const auto& entry : game.input->keys()) {
         const int code = entry.first;
@@ -42,16 +43,22 @@ int KeyField::capturedKey(const PilotContext& game, const std::vector<KeyField>&
         if (game.input->keyState(code) != kKeyPressed) continue;
         const bool taken = std::any_of(fields.begin(), fields.end(),
                                        [code](const KeyField& f) { return f.keyCode_ == code; });
-        if (!taken) captured = code;
+        if (!taken) {
+            captured = code;
+        } else if (code != keyCode_) {
+            refused = code;
+        }
     }
     return captured;
 }
 
-void KeyField::update(const PilotContext& game, const std::vector<KeyField>& others) {
+int KeyField::update(const PilotContext& game, const std::vector<KeyField>& others) {
     if (game.input->keyState(kKeyMouseLeft) != kKeyUp) selected_ = pointerInside(game);
-    if (!selected_) return;
-    const int code = capturedKey(game, others);
+    if (!selected_) return 0;
+    int refused = 0;
+    const int code = capturedKey(game, others, refused);
     if (code != 0) setKey(game, code);
+    return code != 0 ? 0 : refused;
 }
 
 void KeyField::draw(PilotContext& game) const {

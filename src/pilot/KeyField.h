@@ -17,8 +17,8 @@ public:
     KeyField(int left, int top, int right, int minimumBottom, int keyCode, Font& font);
 
     // others are every field of the screen (this one may be among them): a key one of them
-    // holds is refused.
-    void update(const PilotContext& game, const std::vector<KeyField>& others);
+    // holds is refused. Answers the refused key when one was pressed, else 0.
+    int update(const PilotContext& game, const std::vector<KeyField>& others);
     void draw(PilotContext& game) const;
     // Shows the key by the name the input manager gives it.
     void setKey(const PilotContext& game, int code);
@@ -33,8 +33,9 @@ public:
 
 private:
     bool pointerInside(const PilotContext& game) const;
-    // The highest key pressed this frame that no field holds yet, or 0.
-    static int capturedKey(const PilotContext& game, const std::vector<KeyField>& fields);
+    // The highest key pressed this frame that no field holds yet, or 0; refused is the
+    // highest pressed key that another field holds, or 0.
+    int capturedKey(const PilotContext& game, const std::vector<KeyField>& fields, int& refused) const;
 
     int left_;
     int top_;

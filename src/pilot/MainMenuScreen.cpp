@@ -2,7 +2,9 @@
 
 #include "catalog/ShipClass.h"
 #include "galaxy/Galaxy.h"
+#include "media/Font.h"
 #include "media/Kit.h"
+#include "media/Picture.h"
 #include "pilot/FileMessage.h"
 #include "pilot/Pilot.h"
 #include "pilot/PilotContext.h"
@@ -18,6 +20,7 @@ constexpr int kButtonX = 50;
 constexpr int kMessageX = 20;
 constexpr int kMessageY = 575;
 constexpr int kNoticeY = 560;
+constexpr int kDiedY = 545;
 
 }  // namespace
 
@@ -84,6 +87,11 @@ void MainMenuScreen::frame(PilotContext& game) {
     }
     backdrop_->draw();
     panel.draw(true);
+    // After a death the menu says where "Reload Game" leads.
+    if (files.died) {
+        game.fonts->smallFont.drawTextOnBlack(*game.canvas, kMessageX, kDiedY,
+                                              "Your ship was destroyed. \"Reload Game\" returns you to your last take-off.");
+    }
     drawSavingNotice(game, kMessageX, kNoticeY);
     drawFileMessage(game, kMessageX, kMessageY);
 }

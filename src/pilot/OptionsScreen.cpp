@@ -111,8 +111,19 @@ void OptionsScreen::frame(PilotContext& game) {
     game.canvas->clearScreen(colourBlack);
     panel_->draw(true);
     for (KeyField& field : fields_) {
-        field.update(game, fields_);
+        tellRefusedKey(game, field.update(game, fields_));
         field.draw(game);
+    }
+}
+
+// A key another action holds stays with it; the player learns which action that is.
+void OptionsScreen::tellRefusedKey(PilotContext& game, int code) const {
+    if (code == 0) return;
+    for (int row = 0; row < kKeyFields; ++row) {
+        if (fields_[static_cast<size_t>(row)].keyCode() == code) {
+            game.tell(game.input->keyName(code) + " is already bound to " + Bindings::label(row) + ".");
+            return;
+        }
     }
 }
 

@@ -31,6 +31,7 @@ public:
 private:
     void addKeyRows(PilotContext& game);
     void addSliders(PilotContext& game);
+    void tellRefusedKey(PilotContext& game, int code) const;
     void applyFields(PilotContext& game) const;
     void applySliders(PilotContext& game) const;
     void loadDefaultControls(PilotContext& game);

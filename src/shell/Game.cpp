@@ -19,6 +19,7 @@
 #include "economy/TradeScreen.h"
 #include "economy/UpgradeShopScreen.h"
 #include "economy/WeaponsShopScreen.h"
+#include "flight/Leap.h"
 #include "flight/BoardingScreen.h"
 #include "flight/ExplosionSets.h"
 #include "flight/MessageLog.h"
@@ -28,6 +29,7 @@
 #include "flight/SpaceScreen.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
+#include "galaxy/Planet.h"
 #include "galaxy/GalaxyMapScreen.h"
 #include "galaxy/Governments.h"
 #include "galaxy/Relations.h"
@@ -416,6 +418,16 @@ void Game::runFrame() {
     kit.present();
 }
 
+void Game::tell(const std::string& text) {
+    if (text.empty()) return;
+    lastTold_ = text;
+    if (gameState_ == kStateSpace && messages) {
+        messages->addMessage(text);
+    } else {
+        notice.show(text);
+    }
+}
+
 void Game::togglePause() {
     if (gameState_ == kStateSpace) pause.toggle();
 }
@@ -424,9 +436,13 @@ void Game::reportDrawing(double ms) {
     overlay->reportDrawing(ms);
 }
 
-// F3 shows or hides the frame-time overlay and F12 saves the frame as drawn (the pointer
-// left out), on every screen.
+// The notice line over every screen but flight (which has its log), F3 shows or hides the
+// frame-time overlay and F12 saves the frame as drawn (the pointer left out), on every screen.
 void Game::everyScreenKeys() {
+    if (gameState_ != kStateSpace) {
+        notice.update(timing.frameSeconds);
+        notice.draw(*canvas, fonts->smallFont);
+    }
     if (input->keyState(kKeyF3) == kKeyPressed) overlay->toggle();
     if (overlay->shown()) overlay->draw(*this);
     if (input->keyState(kKeyF12) == kKeyPressed) screenshots::saveFrame(*this);
@@ -494,7 +510,16 @@ void Game::dump(std::ostream& out) const {
             out << "binding." << (i + 1) << '=' << (*bindings)[i].keyCode() << '\n';
     }
     if (space) space->dump(out);
+    if (space && missions) {
+        out << "leap.leaping=" << (space->leap.leaping ? 1 : 0) << '\n';
+        out << "leap.ready=" << (leap::leapReady(*this) ? 1 : 0) << '\n';
+        out << "autopilot=" << (space->autopilot.engaged ? 1 : 0) << '\n';
+        const Planet* port = galaxy ? galaxy->currentPlanet(space->autopilot.port) : nullptr;
+        out << "autopilot.port=" << (port ? port->name : "") << '\n';
+        out << "death.cause=" << space->playerDeathCause << '\n';
+    }
     if (messages) messages->dump(out);
+    out << "notice=" << lastTold_ << '\n';
     out << "paused=" << (pause.on() ? 1 : 0) << '\n';
     overlay->dump(*this, out);
     if (galaxy) galaxy->dump(out);

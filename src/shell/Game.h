@@ -18,6 +18,7 @@
 #include "shell/GameMoves.h"
 #include "shell/ScreenTable.h"
 #include "ui/GameState.h"
+#include "ui/Notice.h"
 #include "ui/UiContext.h"
 
 namespace vantrell {
@@ -124,6 +125,11 @@ public:
     void reportDrawing(double ms) override;
     // The player's ship as the pilot's screens show it; no class when there is no ship.
     PlayerShipFacts playerShipFacts() const;
+    // Tells the player in one line why something was refused or what just happened: in
+    // flight through the message log, elsewhere as the notice along the bottom of the screen.
+    void tell(const std::string& text) override;
+    // The last line told, for the harness.
+    const std::string& lastTold() const { return lastTold_; }
 
     Kit& kit;
     GameOptions options;
@@ -135,6 +141,7 @@ public:
     Pause pause{kit};
     std::unique_ptr<FrameOverlay> overlay;
     Trace trace;
+    Notice notice;
     long frameNumber = 0;
     // Why world set-up stopped, naming the file and the problem; empty while all is well.
     std::string startError;
@@ -196,6 +203,7 @@ private:
     bool worldBuilt_ = false;
     bool graphicsStarted_ = false;
 
+    std::string lastTold_;
     int gameState_ = kStateTitle;
     int tracedState_ = -1;
     FrameObserver* observer_ = nullptr;

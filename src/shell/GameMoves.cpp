@@ -39,6 +39,10 @@ void GameMoves::enterSystem(int index) {
 
 // The ship comes out of the leap on the side of the new system that faces the old one,
 // pointing at the centre.
+void GameMoves::stayAfterLeap() {
+    leap::abandon(game_);
+}
+
 void GameMoves::leapToNextSystem() {
     Galaxy& galaxy = *game_.galaxy;
     const int previous = galaxy.advanceAlongRoute();

@@ -14,6 +14,7 @@ public:
 
     void enterSystem(int index) override;
     void leapToNextSystem() override;
+    void stayAfterLeap() override;
     void takeOff() override;
     void deliverEvents() override;
     void showWaitingDialogue() override;

@@ -297,7 +297,14 @@ bool PilotFiles::loadBackup(const std::string& name) {
 bool PilotFiles::createPilot(const std::string& name) {
     // Always rebuilt: without a marker a stale list would let a new pilot overwrite an old one.
     listPilots();
-    if (name.empty() || std::find(names_.begin(), names_.end(), name) != names_.end()) return false;
+    if (name.empty()) {
+        tell("Type a name for the new pilot first.");
+        return false;
+    }
+    if (std::find(names_.begin(), names_.end(), name) != names_.end()) {
+        tell("A pilot named " + name + " already exists; choose another name.");
+        return false;
+    }
     if (!usableName(name)) {
         tell("A pilot's name cannot hold \"..\", slashes or control characters.");
         return false;

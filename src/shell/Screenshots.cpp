@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "flight/MessageLog.h"
 #include "media/Kit.h"
 #include "shell/Game.h"
 
@@ -57,15 +56,18 @@ std::string save(Kit& kit, const std::string& folder, std::time_t when, std::str
 void saveFrame(Game& game) {
     if (!game.paths.saving()) {
         game.trace.warning("screenshot not saved: " + game.paths.savingProblem);
+        game.tell("Screenshot not saved: this game saves nothing.");
         return;
     }
     std::string error;
-    const std::string name = save(game.kit, game.paths.userFolder + kFolderName, std::time(nullptr), error);
+    const std::string folder = game.paths.userFolder + kFolderName;
+    const std::string name = save(game.kit, folder, std::time(nullptr), error);
     if (name.empty()) {
         game.trace.warning("screenshot not saved: " + error);
+        game.tell("Screenshot not saved: " + error);
         return;
     }
-    game.messages->addMessage("Screenshot saved: " + name);
+    game.tell("Screenshot saved: " + folder + name);
 }
 
 }  // namespace vantrell::screenshots

@@ -22,8 +22,9 @@ std::string fileName(std::time_t when, int shotOfSecond);
 // string with the reason in error.
 std::string save(Kit& kit, const std::string& folder, std::time_t when, std::string& error);
 
-// The key's whole job: saves the frame and tells the player in the message log; without a
-// user folder, or when the file cannot be written, a warning goes to the trace instead.
+// The key's whole job: saves the frame and tells the player the file's path (in flight's
+// message log, elsewhere on screen); without a user folder, or when the file cannot be
+// written, the player is told why and a warning goes to the trace.
 void saveFrame(Game& game);
 
 }  // namespace screenshots

@@ -83,6 +83,12 @@ bool Button::updatePush(const PointerInput& pointer) {
     return click;
 }
 
+bool Button::clickedWhileDisabled() const {
+    const MouseState& mouse = game_->mouse;
+    return state_ == Disabled && game_->input->keyState(kKeyMouseLeft) == kKeyReleased && left_ < mouse.x &&
+           mouse.x < right_ && top_ < mouse.y && mouse.y < bottom_;
+}
+
 bool Button::followPointer(const PointerInput& pointer) {
     const bool over = inside(pointer);
     if (over) game_->cursor->touch(game_->timing.gameClock);

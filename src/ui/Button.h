@@ -35,6 +35,9 @@ public:
     int holdRepeat(double ratePerSecond);
     void draw();
 
+    // The pointer let go over the button while it is disabled: nothing happens, but the
+    // screen may say why.
+    bool clickedWhileDisabled() const;
     void disable();
     void enable();
     void setEnabled(bool on) { on ? enable() : disable(); }

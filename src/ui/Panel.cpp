@@ -147,11 +147,35 @@ void Panel::draw(bool fillBackground) {
     drawFocus();
 }
 
+void Panel::setKeyNavigation() {
+    keyNavigation_ = true;
+    if (pushButtons_.size() < 2) return;
+    focusShown_ = true;
+    focus_ = FocusTarget{FocusKind::Push, 0};
+}
+
+bool Panel::keyPressed(int code) const {
+    return game_->input->keyState(code) == kKeyPressed;
+}
+
+PadStep Panel::arrowStep() const {
+    if (!keyNavigation_) return PadStep::None;
+    if (keyPressed(kKeyLeftArrow)) return PadStep::Left;
+    if (keyPressed(kKeyRightArrow)) return PadStep::Right;
+    if (keyPressed(kKeyUpArrow)) return PadStep::Up;
+    if (keyPressed(kKeyDownArrow)) return PadStep::Down;
+    return PadStep::None;
+}
+
 int Panel::followPad() {
+    if (keyNavigation_ && pushButtons_.size() == 1 && pushButtons_[0]->state() != Button::Disabled &&
+        (keyPressed(kKeyEnter) || keyPressed(kKeySpace) || keyPressed(kKeyEscape)))
+        return 0;
     if (!padNavigation_) return kNoClick;
     const InputManager& input = *game_->input;
-    const PadStep step = input.padStep();
-    const bool press = input.padState(kPadA) == kKeyPressed;
+    const PadStep padStep = input.padStep();
+    const PadStep step = padStep != PadStep::None ? padStep : arrowStep();
+    const bool press = input.padState(kPadA) == kKeyPressed || (keyNavigation_ && keyPressed(kKeyEnter));
     if (step == PadStep::None && !press) return kNoClick;
     const std::vector<FocusTarget> targets = focusTargets();
     if (targets.empty()) return kNoClick;

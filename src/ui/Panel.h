@@ -57,6 +57,10 @@ public:
     int update();
     // Off for a panel whose screen gives the pad's buttons other work (the flight's HUD).
     void setPadNavigation(bool on) { padNavigation_ = on; }
+    // The keyboard works the panel's push buttons as the pad does, for windows that only ask
+    // for a choice (dialogues): with one button Enter, Space or Escape presses it; with
+    // several the focus shows on the first, the arrow keys move it and Enter presses it.
+    void setKeyNavigation();
 
     // The mouse, when strictly inside the panel less a margin.
     struct PointerHit {
@@ -88,8 +92,11 @@ private:
         bool operator==(const FocusTarget&) const = default;
     };
 
-    // The pad's part of update: the push button it pressed, or kNoClick.
+    // The pad's part of update (and the keyboard's, with key navigation): the push button
+    // it pressed, or kNoClick.
     int followPad();
+    PadStep arrowStep() const;
+    bool keyPressed(int code) const;
     std::vector<FocusTarget> focusTargets() const;
     FocusRect focusRect(const FocusTarget& target) const;
     // A step the focused widget takes itself (a list's rows, a slider's fraction).
@@ -118,6 +125,7 @@ private:
     bool released_ = false;
     bool pressed_ = false;
     bool padNavigation_ = true;
+    bool keyNavigation_ = false;
     bool focusShown_ = false;
     FocusTarget focus_;
 

@@ -29,8 +29,9 @@ struct MouseState {
 
 // What a screen may ask of whoever runs the screens: which one is current, the one way to
 // change it (traced, the old screen torn down at the end of the frame), whether a state has
-// a screen at all, the name "<player>" stands for in texts, the pause (which acts only in
-// flight) and the share of the frame a screen spent drawing, for the frame-time overlay.
+// a screen at all, the name "<player>" stands for in texts, the one line that tells the
+// player why something was refused, the pause (which acts only in flight) and the share of
+// the frame a screen spent drawing, for the frame-time overlay.
 class ScreenHost {
 public:
     virtual int gameState() const = 0;
@@ -39,6 +40,8 @@ public:
     virtual std::string playerName() const = 0;
     virtual void togglePause() = 0;
     virtual void reportDrawing(double ms) = 0;
+    // Tells the player in one line why something was refused or what just happened.
+    virtual void tell(const std::string& text) = 0;
 
 protected:
     ~ScreenHost() = default;
@@ -72,6 +75,7 @@ struct UiContext {
     std::string playerName() const { return host.playerName(); }
     void togglePause() const { host.togglePause(); }
     void reportDrawing(double ms) const { host.reportDrawing(ms); }
+    void tell(const std::string& text) const { host.tell(text); }
 };
 
 }  // namespace vantrell

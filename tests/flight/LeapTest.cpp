@@ -2,6 +2,9 @@
 
 #include "FlightFixture.h"
 #include "flight/Leap.h"
+#include "flight/SpaceScreen.h"
+#include "media/Colour.h"
+#include "media/Picture.h"
 #include "flight/MessageLog.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
@@ -133,6 +136,39 @@ TEST_F(LeapTest, StreaksPushTheShipOutwardsAndArrivalBringsItBackToRest) {
     EXPECT_EQ(game->messages->size(), 0u) << "arriving clears the log";
     for (int i = 0; i < 12 && state.leaping; ++i) leap::runStreaks(*game, stars);
     EXPECT_FALSE(state.leaping);
+}
+
+// The HUD's green frame and the leap key answer one question: the frame shows exactly when
+// the key would start a leap. It used to ask only the distance, so it glowed while the key
+// was refused for the heading.
+TEST_F(LeapTest, TheReadyFrameShowsExactlyWhenTheLeapKeyWouldLeap) {
+    const struct {
+        double x;
+        double heading;
+        bool leaping;
+        bool ready;
+    } cases[] = {
+        {1999, 0, false, false},   // too near
+        {3000, 180, false, false}, // far, nose to the centre
+        {3000, 0, false, true},    // far, pointing out
+        {3000, 0, true, false},    // a leap already under way
+    };
+    Hud& hud = static_cast<SpaceScreen*>(game->screens.screen(kStateSpace))->hud();
+    const Button& button = hud.button(Hud::kLeap);
+    for (const auto& c : cases) {
+        LeapState& leap = game->space->leap;
+        leap.leaping = c.leaping;
+        leap.accelerating = false;
+        placePlayer(c.x, 0, 0, c.heading);
+        EXPECT_EQ(leap::leapReady(*game), c.ready) << c.x << " heading " << c.heading;
+        game->canvas->clearScreen(colourBlack);
+        leap::drawReadyMark(*game, button);
+        const bool green = kit.readPixel(button.left() - 2, button.top() + button.height() / 2) == 0x00FF00;
+        EXPECT_EQ(green, c.ready) << c.x << " heading " << c.heading;
+        const bool wasLeaping = leap.leaping;
+        leap::startLeap(*game, c.heading);
+        EXPECT_EQ(!wasLeaping && leap.leaping, c.ready) << "the key agrees at " << c.x << " heading " << c.heading;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "../flight/FlightFixture.h"
+#include "economy/StockMarket.h"
 #include "flight/StarFields.h"
+#include "media/Bindings.h"
 #include "galaxy/Galaxy.h"
 #include "media/InputManager.h"
 
@@ -16,6 +19,7 @@ constexpr int kRight = 1;
 constexpr int kMainButtonX = 100, kMainButtonY = 37;
 constexpr int kZoomInX = 100, kZoomInY = 535;
 constexpr int kZoomOutX = 100, kZoomOutY = 560;
+constexpr int kStayX = 100, kStayY = 405;
 
 // The galaxy map on the real game, driven through the headless kit's mouse.
 class GalaxyMapTest : public FlightFixture {
@@ -279,6 +283,56 @@ TEST_F(GalaxyMapTest, MissionModeGoesBackToTheBoardAndNeverJumps) {
     EXPECT_EQ(game->gameState(), kStateMissionBoard);
     EXPECT_EQ(galaxy().currentSystem, start);
     EXPECT_EQ(galaxy().jumpCount, 0);
+}
+
+// After a leap the map must let the player stay: at the final destination "Engage" has no
+// link to take, and the map used to have no other way out.
+TEST_F(GalaxyMapTest, AfterALeapEscapeOrStayReturnsToFlightInTheSameSystem) {
+    const struct {
+        const char* way;
+        bool escape;
+    } ways[] = {{"Escape", true}, {"the stay button", false}};
+    for (const auto& way : ways) {
+        game->setGameState(kStateSpace);
+        game->runFrame();
+        game->dialogues->reset();
+        const int start = galaxy().currentSystem;
+        galaxy().route = {start};
+        galaxy().destination = start;
+        Ship& ship = player();
+        ship.x = 3000;
+        ship.y = 0;
+        ship.vx = ship.vy = 0;
+        ship.setHeading(0);
+        tap((*game->bindings)[Bindings::QuantumSpeed].keyCode());
+        for (int i = 0; i < 400 && game->gameState() == kStateSpace; ++i) game->runFrame();
+        ASSERT_EQ(game->gameState(), kStateGalaxyMap) << way.way;
+        std::ostringstream market;
+        game->stockMarket->dump(market);
+        const double leftX = ship.x;
+        const double leftY = ship.y;
+        const double heading = ship.heading;
+        if (way.escape) {
+            tap(kKeyEscape);
+        } else {
+            click(kStayX, kStayY, kLeft);
+        }
+        ASSERT_EQ(game->gameState(), kStateSpace) << way.way;
+        EXPECT_EQ(galaxy().currentSystem, start) << way.way;
+        EXPECT_EQ(galaxy().jumpCount, 0) << way.way;
+        EXPECT_FALSE(game->space->leap.leaping) << way.way;
+        EXPECT_DOUBLE_EQ(ship.heading, heading) << way.way;
+        std::ostringstream after;
+        game->stockMarket->dump(after);
+        EXPECT_EQ(after.str(), market.str()) << way.way << ": no market day";
+        // Flight goes on from where the leap left the ship, under the player's control again
+        // and not sent on to the menu by the key that closed the map.
+        game->runFrame();
+        game->runFrame();
+        EXPECT_EQ(game->gameState(), kStateSpace) << way.way;
+        EXPECT_NEAR(std::hypot(ship.x - leftX, ship.y - leftY), 0.0, 200.0) << way.way;
+        EXPECT_LE(ship.speed(), ship.stats.maxSpeed + 1e-6) << way.way;
+    }
 }
 
 }  // namespace

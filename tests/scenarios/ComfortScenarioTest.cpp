@@ -101,8 +101,11 @@ TEST_F(ComfortScenario, TheScreenshotKeySavesTimeStampedPicturesAndSaysSo) {
     }
     ASSERT_EQ(names.size(), 2u) << "the second shot never replaces the first";
     auto dump = readDump(out / "shots.txt");
-    for (const std::string& name : names)
-        EXPECT_NE(dump["messages"].find("Screenshot saved: " + name), std::string::npos) << dump["messages"];
+    // The welcome message holds the screen, so the player is told on it rather than in
+    // flight's log; the line names the whole path of the latest shot, so it can be found.
+    const std::string folder = (out / "user/screenshots").string();
+    const auto said = [&](const std::string& name) { return dump["notice"] == "Screenshot saved: " + folder + "/" + name; };
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), said)) << dump["notice"];
 }
 
 TEST_F(ComfortScenario, TheOverlayShowsFrameTimesAndCountsUntilF3HidesIt) {
