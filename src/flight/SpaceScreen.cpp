@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "events/WorldMoves.h"
 #include "flight/Autopilot.h"
 #include "flight/ComputerPilots.h"
+#include "flight/FlightContext.h"
 #include "flight/Leap.h"
 #include "flight/PortMarkers.h"
 #include "flight/Radar.h"
@@ -18,19 +20,14 @@
 #include "media/Bindings.h"
 #include "media/Font.h"
 #include "media/InputManager.h"
+#include "media/Pause.h"
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
 #include "media/Stopwatch.h"
-#include "missions/DialogueManager.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
-#include "shell/FrameOverlay.h"
-#include "shell/Game.h"
-#include "shell/PilotFiles.h"
 
 namespace vantrell {
-
-SpaceScreen::SpaceScreen(Game& game) : ContextScreen(game), hud_(game) {}
 
 namespace {
 
@@ -42,19 +39,19 @@ constexpr int kPausedY = 250;
 
 }  // namespace
 
-void SpaceScreen::build(Game&) {}
+void SpaceScreen::build(FlightContext&) {}
 
 // Whatever leaves flight (a script, a dialogue) leaves it running for the next visit.
-void SpaceScreen::tearDown(Game& game) {
+void SpaceScreen::tearDown(FlightContext& game) {
     game.pause.set(false);
 }
 
-bool SpaceScreen::active(Game& game) const {
+bool SpaceScreen::active(FlightContext& game) const {
     const Ship* player = game.space->playerShip();
     return player && !player->destroyed && !game.space->leap.leaping;
 }
 
-void SpaceScreen::frame(Game& game) {
+void SpaceScreen::frame(FlightContext& game) {
     SpaceScene& scene = *game.space;
     Ship* player = scene.playerShip();
     if (!player) return;
@@ -69,7 +66,7 @@ void SpaceScreen::frame(Game& game) {
     }
     if (active(game)) {
         // The dialogue screen takes over from the next frame; this one still runs.
-        game.dialogues->enterIfShowing();
+        game.moves.showWaitingDialogue();
         autopilot::followControls(game, *game.bindings);
         playerControls(game, *player);
         if (scene.autopilot.engaged) autopilot::drive(game, *player);
@@ -87,7 +84,7 @@ void SpaceScreen::frame(Game& game) {
         weapons_fire::expireShots(game);
     }
     // Hits change standings before the radar and the labels of this frame are drawn.
-    game.deliverEvents();
+    game.moves.deliverEvents();
     if (b[Bindings::Transporter].releasedOnce()) useTransporter(game, scene.resolve(player->target));
     hud_.updateTexts();
     if (game.gameState() == kStateSpace) {
@@ -98,7 +95,7 @@ void SpaceScreen::frame(Game& game) {
         leap::drawReadyMark(game, hud_.button(Hud::kLeap));
         drawDeathCause(game, *player);
         hud_.tickerStep();
-        game.overlay->reportDrawing(scene.drawingMs() + hudWatch.elapsedMs());
+        game.reportDrawing(scene.drawingMs() + hudWatch.elapsedMs());
     }
     hudButtons(game, *player);
     if (player->destroyed) deathTimer_ += game.timing.frameSeconds;
@@ -112,8 +109,7 @@ void SpaceScreen::frame(Game& game) {
         game.setGameState(kStateGalaxyMap);
     }
     traffic::arrivalsStep(game);
-    game.deliverEvents();
-    game.missions->stepAll();
+    game.moves.stepMissions();
     if (deathTimer_ > kDeathSeconds) {
         deathTimer_ = 0.0;
         leaveSpace(game);
@@ -122,7 +118,7 @@ void SpaceScreen::frame(Game& game) {
 }
 
 // The Pause key and the pad's Start always pause; P does while no action is bound to it.
-bool SpaceScreen::pauseKeyPressed(const Game& game) const {
+bool SpaceScreen::pauseKeyPressed(const FlightContext& game) const {
     const InputManager& input = *game.input;
     if (input.keyState(kKeyPause) == kKeyPressed || input.pauseRequested()) return true;
     return !game.bindings->uses(kKeyP) && input.keyState(kKeyP) == kKeyPressed;
@@ -130,17 +126,17 @@ bool SpaceScreen::pauseKeyPressed(const Game& game) const {
 
 // A still frame: the scene and the HUD as they stand, the word over the space view, and
 // nothing stepped, aged or counted down.
-void SpaceScreen::drawPaused(Game& game) {
+void SpaceScreen::drawPaused(FlightContext& game) {
     previousLeftDown_ = game.mouse.leftDown;
     const Stopwatch watch;
     game.space->drawStill();
     hud_.drawStill();
     game.fonts->textFont.drawTextAligned(kHudWidth, kPausedY, kViewWidth, "PAUSED", TextAlign::Centre, 1.0);
-    game.overlay->reportDrawing(watch.elapsedMs());
+    game.reportDrawing(watch.elapsedMs());
 }
 
 // While the wreck burns before the menu comes, the player reads what happened.
-void SpaceScreen::drawDeathCause(Game& game, const Ship& player) {
+void SpaceScreen::drawDeathCause(FlightContext& game, const Ship& player) {
     const std::string& cause = game.space->playerDeathCause;
     if (!player.destroyed || cause.empty()) return;
     Font& font = game.fonts->textFont;
@@ -148,7 +144,7 @@ void SpaceScreen::drawDeathCause(Game& game, const Ship& player) {
     font.drawTextOnBlack(*game.canvas, x, kPausedY, cause);
 }
 
-void SpaceScreen::playerControls(Game& game, Ship& player) {
+void SpaceScreen::playerControls(FlightContext& game, Ship& player) {
     const Bindings& b = *game.bindings;
     mouseInSpace(game, player);
     int jx = 0;
@@ -180,7 +176,7 @@ void SpaceScreen::playerControls(Game& game, Ship& player) {
 }
 
 // A press that will launch nothing says why, once per press.
-void SpaceScreen::tellWhyNoMissile(Game& game, const Ship& player) const {
+void SpaceScreen::tellWhyNoMissile(FlightContext& game, const Ship& player) const {
     if (player.selectedMissile < 0) {
         game.tell("No missiles on board.");
     } else if (!weapons_fire::missileReloaded(game, player)) {
@@ -189,13 +185,13 @@ void SpaceScreen::tellWhyNoMissile(Game& game, const Ship& player) const {
 }
 
 // The player's guns lead a moving target by the bolt's whole flight time.
-double SpaceScreen::aimAngle(const Game& game, const Ship& player) const {
+double SpaceScreen::aimAngle(const FlightContext& game, const Ship& player) const {
     const Ship* target = game.space->resolve(player.target);
     if (!target) return player.heading;
     return steering::leadBearing(player, *target, std::numeric_limits<double>::infinity());
 }
 
-void SpaceScreen::mouseInSpace(Game& game, Ship& player) {
+void SpaceScreen::mouseInSpace(FlightContext& game, Ship& player) {
     const int mx = game.mouse.x;
     const int my = game.mouse.y;
     const bool down = game.mouse.leftDown;
@@ -231,7 +227,7 @@ void SpaceScreen::mouseInSpace(Game& game, Ship& player) {
 }
 
 // The planet under a fresh press is remembered; a release on the same planet lands there.
-bool SpaceScreen::pressedOnPlanet(Game& game, double wx, double wy) {
+bool SpaceScreen::pressedOnPlanet(FlightContext& game, double wx, double wy) {
     if (!game.galaxy || !game.galaxy->systemEntered()) return false;
     const auto& planets = game.galaxy->current().planets;
     for (size_t i = 0; i < planets.size(); ++i) {
@@ -242,7 +238,7 @@ bool SpaceScreen::pressedOnPlanet(Game& game, double wx, double wy) {
     return pressedPlanet_ >= 0;
 }
 
-void SpaceScreen::releasedOnPlanet(Game& game, double wx, double wy) {
+void SpaceScreen::releasedOnPlanet(FlightContext& game, double wx, double wy) {
     const Planet& p = *game.galaxy->current().planets[static_cast<size_t>(pressedPlanet_)];
     const double r = p.width / 2;
     if ((wx - p.x) * (wx - p.x) + (wy - p.y) * (wy - p.y) < r * r) {
@@ -252,7 +248,7 @@ void SpaceScreen::releasedOnPlanet(Game& game, double wx, double wy) {
 }
 
 // The nearest port gets its label while it is within landing range.
-void SpaceScreen::markLandingCandidate(Game& game) {
+void SpaceScreen::markLandingCandidate(FlightContext& game) {
     SpaceScene& scene = *game.space;
     if (!game.galaxy || !game.galaxy->systemEntered()) {
         scene.landingCandidate = -1;
@@ -282,17 +278,17 @@ void SpaceScreen::markLandingCandidate(Game& game) {
 
 // M opens the galaxy map to plan, unless the player has bound M to an action. Opening on the
 // release lets the map's own M start from up, so it does not close at once.
-bool SpaceScreen::planKeyReleased(const Game& game) const {
+bool SpaceScreen::planKeyReleased(const FlightContext& game) const {
     if (!game.galaxy || !game.galaxy->systemEntered()) return false;
     if (game.input->padState(kPadBack) == kKeyReleased) return true;
     return game.input->keyState(kKeyM) == kKeyReleased && !game.bindings->uses(kKeyM);
 }
 
-void SpaceScreen::useTransporter(Game& game, const Ship* ship) {
+void SpaceScreen::useTransporter(FlightContext& game, const Ship* ship) {
     transporter::tryBoard(game, ship);
 }
 
-void SpaceScreen::hudButtons(Game& game, Ship& player) {
+void SpaceScreen::hudButtons(FlightContext& game, Ship& player) {
     const int clicked = hud_.update();
     if (clicked == Panel::kNoClick || !active(game)) return;
     switch (clicked) {
@@ -325,7 +321,7 @@ void SpaceScreen::hudButtons(Game& game, Ship& player) {
     }
 }
 
-void SpaceScreen::targetingCommands(Game& game) {
+void SpaceScreen::targetingCommands(FlightContext& game) {
     const Bindings& b = *game.bindings;
     if (b[Bindings::NextTarget].pressedOnce()) targeting::targetNext(game);
     if (b[Bindings::ClosestTarget].pressedOnce()) targeting::targetClosest(game);
@@ -334,12 +330,12 @@ void SpaceScreen::targetingCommands(Game& game) {
 }
 
 // The last save comes back; the menu then enters its system afresh.
-void SpaceScreen::reloadLastPilot(Game& game) {
-    game.pilotFiles->reloadAfterDeath();
+void SpaceScreen::reloadLastPilot(FlightContext& game) {
+    game.moves.reloadAfterDeath();
 }
 
 // The system has nothing to be told yet when the player leaves it for the menu.
-void SpaceScreen::leaveSpace(Game& game) {
+void SpaceScreen::leaveSpace(FlightContext& game) {
     game.setGameState(kStateMainMenu);
 }
 

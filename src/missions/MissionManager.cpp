@@ -212,6 +212,9 @@ void MissionManager::dump(std::ostream& out) const {
     for (size_t k = 0; k < active.size(); ++k)
         out << (k ? "," : "") << plot[static_cast<size_t>(active[k])]->id;
     out << '\n';
+    out << "missions.civilian=";
+    for (int k = 0; k < civilianCount(); ++k) out << (k ? " | " : "") << civilianRecord(k).title;
+    out << '\n';
 }
 
 }  // namespace vantrell

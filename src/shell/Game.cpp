@@ -40,17 +40,22 @@
 #include "media/Picture.h"
 #include "media/SoundSystem.h"
 #include "media/Stopwatch.h"
-#include "missions/CivilianMissions.h"
 #include "missions/DialogueManager.h"
 #include "missions/DialogueScreen.h"
 #include "missions/MissionBoard.h"
+#include "missions/MissionBoardScreen.h"
+#include "missions/MissionInfoScreen.h"
 #include "missions/MissionManager.h"
 #include "missions/PlotMissions.h"
+#include "pilot/AwardsScreen.h"
+#include "pilot/IntroScreen.h"
 #include "pilot/LoadPilotScreen.h"
 #include "pilot/MainMenuScreen.h"
 #include "pilot/NewPilotScreen.h"
+#include "pilot/OptionsScreen.h"
 #include "pilot/Pilot.h"
-#include "pilot/PilotScreens.h"
+#include "pilot/PilotInfoScreen.h"
+#include "pilot/TitleScreen.h"
 #include "shell/AppFolder.h"
 #include "shell/FrameOverlay.h"
 #include "shell/PilotFiles.h"
@@ -172,6 +177,25 @@ void setUpMissions(Game& g) {
     missions.activate(MissionManager::kOpeningPlotMission);
 }
 
+// The screens around the game proper: the title sequence, the intro, the options, the pilot
+// info and the awards screens.
+void installPilotScreens(Game& g) {
+    g.screens.install(kStateTitle, std::make_unique<TitleScreen>(g));
+    g.screens.install(kStateIntro, std::make_unique<IntroScreen>(g));
+    g.screens.install(kStateOptions, std::make_unique<OptionsScreen>(g));
+    auto pilotInfo = std::make_unique<PilotInfoScreen>(g);
+    g.screens.install(kStateAwards, std::make_unique<AwardsScreen>(g, *pilotInfo));
+    g.screens.install(kStatePilotInfo, std::move(pilotInfo));
+}
+
+// The civilian offers of the port the player is on, the board they are taken from and the
+// list of the running missions.
+void setUpMissionBoard(Game& g) {
+    g.missionBoard = std::make_unique<MissionBoard>();
+    g.screens.install(kStateMissionBoard, std::make_unique<MissionBoardScreen>(g, *g.missionBoard));
+    g.screens.install(kStateMissionInfo, std::make_unique<MissionInfoScreen>(g));
+}
+
 // World set-up in the order later steps rely on; each subsystem adds its step where it
 // belongs. Shutdown walks this list backwards.
 const WorldStep kWorldSteps[] = {
@@ -206,7 +230,7 @@ const WorldStep kWorldSteps[] = {
      [](Game& g) { g.cursor.reset(); }},
     {"missions", setUpMissions, [](Game& g) { g.missions.reset(); }},
     {"pilot screens", installPilotScreens, [](Game&) {}},
-    {"mission board", civilian::setUp, civilian::tearDown},
+    {"mission board", setUpMissionBoard, [](Game& g) { g.missionBoard.reset(); }},
     {"pilot files", setUpPilotFiles,
      [](Game& g) {
          std::erase(g.eventConsumers, g.pilotFiles.get());
@@ -408,6 +432,10 @@ void Game::togglePause() {
     if (gameState_ == kStateSpace) pause.toggle();
 }
 
+void Game::reportDrawing(double ms) {
+    overlay->reportDrawing(ms);
+}
+
 // The notice line over every screen but flight (which has its log), F3 shows or hides the
 // frame-time overlay and F12 saves the frame as drawn (the pointer left out), on every screen.
 void Game::everyScreenKeys() {
@@ -498,7 +526,6 @@ void Game::dump(std::ostream& out) const {
     if (pilot) pilot->dump(out);
     if (pilotFiles) pilotFiles->dump(out);
     if (missions) missions->dump(out);
-    if (missions) civilian::dump(*this, out);
     if (dialogues) dialogues->dump(out);
     economy::dump(*this, out);
 }

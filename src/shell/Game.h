@@ -120,7 +120,9 @@ public:
     std::string playerName() const override;
     // Pauses flight or lets it go on (the Pause key, P, a pad's Start); on any other
     // screen there is nothing to pause and nothing happens.
-    void togglePause();
+    void togglePause() override;
+    // The space screen's drawing share of the frame, for the frame-time overlay.
+    void reportDrawing(double ms) override;
     // The player's ship as the pilot's screens show it; no class when there is no ship.
     PlayerShipFacts playerShipFacts() const;
     // Tells the player in one line why something was refused or what just happened: in

@@ -13,6 +13,7 @@
 #include "galaxy/StarSystem.h"
 #include "media/Angles.h"
 #include "media/Counter.h"
+#include "missions/DialogueManager.h"
 #include "missions/MissionBoard.h"
 #include "missions/MissionRules.h"
 #include "pilot/Pilot.h"
@@ -79,6 +80,23 @@ void GameMoves::takeOff() {
     if (game_.pilotFiles) game_.pilotFiles->savePilot();
     game_.setGameState(kStateSpace);
     game_.missionBoard->clearBoard();
+}
+
+void GameMoves::deliverEvents() {
+    game_.deliverEvents();
+}
+
+void GameMoves::showWaitingDialogue() {
+    game_.dialogues->enterIfShowing();
+}
+
+void GameMoves::stepMissions() {
+    game_.deliverEvents();
+    game_.missions->stepAll();
+}
+
+void GameMoves::reloadAfterDeath() {
+    game_.pilotFiles->reloadAfterDeath();
 }
 
 }  // namespace vantrell

@@ -16,6 +16,10 @@ public:
     void leapToNextSystem() override;
     void stayAfterLeap() override;
     void takeOff() override;
+    void deliverEvents() override;
+    void showWaitingDialogue() override;
+    void stepMissions() override;
+    void reloadAfterDeath() override;
 
 private:
     Game& game_;

@@ -29,14 +29,17 @@ struct MouseState {
 
 // What a screen may ask of whoever runs the screens: which one is current, the one way to
 // change it (traced, the old screen torn down at the end of the frame), whether a state has
-// a screen at all, the name "<player>" stands for in texts, and the one line that tells the
-// player why something was refused.
+// a screen at all, the name "<player>" stands for in texts, the one line that tells the
+// player why something was refused, the pause (which acts only in flight) and the share of
+// the frame a screen spent drawing, for the frame-time overlay.
 class ScreenHost {
 public:
     virtual int gameState() const = 0;
     virtual void setGameState(int state) = 0;
     virtual bool hasScreen(int state) const = 0;
     virtual std::string playerName() const = 0;
+    virtual void togglePause() = 0;
+    virtual void reportDrawing(double ms) = 0;
     // Tells the player in one line why something was refused or what just happened.
     virtual void tell(const std::string& text) = 0;
 
@@ -70,6 +73,8 @@ struct UiContext {
     void setGameState(int state) const { host.setGameState(state); }
     bool hasScreen(int state) const { return host.hasScreen(state); }
     std::string playerName() const { return host.playerName(); }
+    void togglePause() const { host.togglePause(); }
+    void reportDrawing(double ms) const { host.reportDrawing(ms); }
     void tell(const std::string& text) const { host.tell(text); }
 };
 
