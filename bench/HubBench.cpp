@@ -1,6 +1,8 @@
 // A scripted visit to a planet, played frame by frame as the game runs headless: landing, the
 // hub, a thousand units traded with B and S held, the shipyard, a ship's specifications,
-// buying and naming a ship, and the take-off. Reports the median frame and the worst one.
+// buying and naming a ship, the stock market and a history graph, the galaxy map, the load
+// pilot screen and the take-off. Reports the median frame, the worst one and the worst frame
+// of each screen (by its state number).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -83,6 +86,8 @@ struct WorstFrame {
     int state = 0;
     int tours = 0;
 } worst;
+// The worst frame of each screen, by the state it was in when the frame began.
+std::map<int, double> worstByState;
 
 void HubTourFrame(benchmark::State& state) {
     std::unique_ptr<HubTour> tour;
@@ -94,11 +99,13 @@ void HubTourFrame(benchmark::State& state) {
             tour = std::make_unique<HubTour>();
         }
         state.ResumeTiming();
+        const int screen = tour->state();
         const auto start = std::chrono::steady_clock::now();
         tour->frame();
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (ms > worst.ms) worst = WorstFrame{ms, tour->frameNumber(), tour->state(), worst.tours};
+        worstByState[screen] = std::max(worstByState[screen], ms);
     }
 }
 BENCHMARK(HubTourFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
@@ -111,6 +118,11 @@ int main(int argc, char** argv) {
         char text[160];
         std::snprintf(text, sizeof text, "hub_worst_frame_ms=%.4f hub_worst_frame=%ld hub_worst_state=%d",
                       vantrell::worst.ms, vantrell::worst.frame, vantrell::worst.state);
-        return std::string(text);
+        std::string report = text;
+        for (const auto& [screen, ms] : vantrell::worstByState) {
+            std::snprintf(text, sizeof text, " hub_worst_ms.state%d=%.4f", screen, ms);
+            report += text;
+        }
+        return report;
     });
 }

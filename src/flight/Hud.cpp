@@ -104,6 +104,8 @@ void Hud::addLabels() {
     // Ship names come from pilots and players and can be any length; the closest-enemy
     // arrow beside the name line is where it ends.
     panel_.label(kTargetName).cutAt(kIcons[kClosestEnemy].x);
+    // A long class ("Ship Class: Muterran Gun Boat") shares the arrow's rows too.
+    panel_.label(kTargetClass).cutAt(kIcons[kClosestEnemy].x);
 }
 
 void Hud::addBars() {
@@ -200,7 +202,13 @@ void Hud::drawAll(double messageSeconds) {
     game.radar->draw(game);
     game.messages->update(messageSeconds);
     game.messages->draw();
-    if (target) drawTargetPicture(*target);
+    if (target) {
+        drawTargetPicture(*target);
+        // A big ship turned towards the top of its box reaches up over the government line;
+        // the line stays readable on its own black strip.
+        const Label& government = panel_.label(kTargetGovernment);
+        game.fonts->smallFont.drawTextOnBlack(*game.canvas, 21, kLabels[kTargetGovernment].y, government.text());
+    }
 }
 
 void Hud::addGain(double amount) {

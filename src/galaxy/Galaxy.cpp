@@ -24,14 +24,17 @@ constexpr double kLabelBlinkMs = 250.0;
 constexpr double kMapMiddleX = 500.0;
 constexpr double kMapMiddleY = 300.0;
 
+// Lighter than the palette's pure blue and red, which small letters on black all but lose.
+constexpr Colour kEnemyLabel = packColour(1.0, 0.4, 0.4);
+
 Colour labelColour(int relation) {
     switch (relation) {
         case Relations::kFriendly:
             return colourDarkGreen;
         case Relations::kEnemy:
-            return colourRed;
+            return kEnemyLabel;
         default:
-            return colourBlue;
+            return colourPale3;
     }
 }
 

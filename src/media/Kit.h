@@ -103,6 +103,9 @@ public:
                                                      uint8_t keyB) = 0;
     // Decodes a picture file into memory as 0xAARRGGBB pixels, row by row (collision masks).
     virtual bool loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height) = 0;
+    // Decodes pictures now that screens will load later, so their first frame does not wait
+    // for the files; a kit that keeps nothing decoded ignores it.
+    virtual void decodeAhead(const std::vector<std::string>& paths) { (void)paths; }
     virtual void fillRect(double x1, double y1, double x2, double y2, const KitColour& colour) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2, const KitColour& colour) = 0;
     virtual void drawPoint(double x, double y, const KitColour& colour) = 0;

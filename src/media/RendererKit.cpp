@@ -207,10 +207,25 @@ SDL_Surface* RendererKit::decode(const std::string& path) {
     return surface;
 }
 
+// Only pictures become textures through the cache: pixels read back (masks, a test's
+// screenshot rewritten within the file clock's tick) are always decoded from the file.
+SDL_Surface* RendererKit::decodeKept(const std::string& path) {
+    if (SDL_Surface* kept = pictures_.copy(path)) return kept;
+    SDL_Surface* surface = decode(path);
+    if (surface) pictures_.keep(path, *surface);
+    return surface;
+}
+
+void RendererKit::decodeAhead(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (!pictures_.holds(path)) SDL_FreeSurface(decodeKept(path));
+    }
+}
+
 std::unique_ptr<KitImage> RendererKit::loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g,
                                                    uint8_t b) {
     if (!renderer_) return nullptr;
-    SDL_Surface* surface = decode(path);
+    SDL_Surface* surface = decodeKept(path);
     if (!surface) return nullptr;
     if (keyed) SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, r, g, b));
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -4,6 +4,7 @@
 
 #include "media/GamePad.h"
 #include "media/Kit.h"
+#include "media/PictureCache.h"
 #include "media/PressLatch.h"
 
 struct SDL_Renderer;
@@ -33,6 +34,7 @@ public:
     std::unique_ptr<KitImage> loadImageKeyed(const std::string& path, uint8_t keyR, uint8_t keyG,
                                              uint8_t keyB) override;
     bool loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height) override;
+    void decodeAhead(const std::vector<std::string>& paths) override;
     void fillRect(double x1, double y1, double x2, double y2, const KitColour& colour) override;
     void drawLine(double x1, double y1, double x2, double y2, const KitColour& colour) override;
     void drawPoint(double x, double y, const KitColour& colour) override;
@@ -68,8 +70,12 @@ protected:
     GamePad& pad() { return pad_; }
 
 private:
+    // Every picture decoded, kept for the next screen that asks for it.
+    PictureCache pictures_;
     // The decoded picture, or nullptr after reporting why not.
     SDL_Surface* decode(const std::string& path);
+    // The same through the cache of decoded pictures.
+    SDL_Surface* decodeKept(const std::string& path);
     std::unique_ptr<KitImage> loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g, uint8_t b);
 
     SDL_Renderer* renderer_ = nullptr;

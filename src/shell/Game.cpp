@@ -162,6 +162,19 @@ void setUpPlanetHub(Game& g) {
     g.screens.install(kStateShipSpecs, std::make_unique<ShipSpecsScreen>(g, *g.shipyard));
 }
 
+// The pictures of the hub, the shops' goods and the galaxy map, decoded once at start-up so
+// that no screen's first frame waits for its files.
+void decodePlanetSidePictures(Game& g) {
+    std::vector<std::string> paths;
+    for (const char* file : {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg", "genericiso.bmp", "galaxy.jpg"})
+        paths.push_back(g.paths.art(file));
+    for (int k = 0; k < CommodityTable::kCount; ++k) paths.push_back(g.paths.art(g.commodities->imageFile(k)));
+    for (int w = 0; w < g.weapons->count(); ++w) paths.push_back(g.paths.art(g.weapons->weapon(w).shopPictureFile));
+    for (int c = 0; c < g.shipClasses->count(); ++c)
+        paths.push_back(g.paths.art(g.shipClasses->shipClass(c).shopPictureFile));
+    g.kit.decodeAhead(paths);
+}
+
 // The dialogue queue and the screen it takes over while a dialogue shows.
 void setUpDialogues(Game& g) {
     g.dialogues = std::make_unique<DialogueManager>(g);
@@ -231,6 +244,7 @@ const WorldStep kWorldSteps[] = {
     {"missions", setUpMissions, [](Game& g) { g.missions.reset(); }},
     {"pilot screens", installPilotScreens, [](Game&) {}},
     {"mission board", setUpMissionBoard, [](Game& g) { g.missionBoard.reset(); }},
+    {"planet-side pictures", decodePlanetSidePictures, [](Game&) {}},
     {"pilot files", setUpPilotFiles,
      [](Game& g) {
          std::erase(g.eventConsumers, g.pilotFiles.get());
