@@ -129,7 +129,18 @@ void HeadlessKit::setKey(int kitKey, bool down) {
         fullscreen_ = !fullscreen_;
         return;
     }
-    if (keys_.insert(kitKey).second) notePress(kitKey);
+    if (keys_.insert(kitKey).second) {
+        notePress(kitKey);
+        queueKeyPress(kitKey, shiftHeld());
+    }
+}
+
+void HeadlessKit::repeatKey(int kitKey) {
+    if (keys_.count(kitKey)) queueKeyPress(kitKey, shiftHeld());
+}
+
+bool HeadlessKit::shiftHeld() const {
+    return keys_.count(SDL_SCANCODE_LSHIFT) != 0 || keys_.count(SDL_SCANCODE_RSHIFT) != 0;
 }
 
 void HeadlessKit::setMouseButton(int button, bool down) {

@@ -63,6 +63,9 @@ public:
 
     // Feeding input.
     void setKey(int kitKey, bool down);
+    // One repeat of a held key, as the system sends while a key stays down; nothing for a
+    // key that is up.
+    void repeatKey(int kitKey);
     void setMouseButton(int button, bool down);
     void setMousePosition(int x, int y);
     void addWheel(int amount) { wheel_ += amount; }
@@ -85,6 +88,7 @@ public:
 private:
     friend class HeadlessSample;
     void forget(SampleRecord* record);
+    bool shiftHeld() const;
     // Lets the controller layer see the virtual pad's new state and hands its events on.
     void pumpPadEvents();
 

@@ -88,6 +88,7 @@ InputManager::InputManager(Kit& kit) : kit_(&kit) {
         padKeys_[static_cast<size_t>(button)] = std::make_unique<QX_KeyPad>(button, padButtonName(button));
     for (const KeyEntry& entry : kKeyTable) {
         keys_.emplace(entry.code, std::make_unique<QX_Key>(static_cast<int>(entry.scancode), entry.name));
+        codeOfKitKey_.emplace(static_cast<int>(entry.scancode), entry.code);
     }
     keys_.emplace(kKeyMouseLeft, std::make_unique<QX_KeyMouse>(0, "Left Mouse"));
     keys_.emplace(kKeyMouseRight, std::make_unique<QX_KeyMouse>(1, "Right Mouse"));
@@ -105,12 +106,21 @@ void InputManager::poll() {
     for (auto& [code, key] : keys_) key->update(*kit_);
     for (auto& key : padKeys_) key->update(*kit_);
     kit_->forgetFrameEvents();
+    takeTypedKeys();
     wheel_ = static_cast<short>(kit_->takeWheel());
     followPadPlugging();
     const double now = kit_->millis();
     stepFocus(now);
     steerPointer(now);
     lastPollMs_ = now;
+}
+
+void InputManager::takeTypedKeys() {
+    typed_.clear();
+    for (const KitKeyPress& press : kit_->takeKeyPresses()) {
+        const auto it = codeOfKitKey_.find(press.kitKey);
+        if (it != codeOfKitKey_.end()) typed_.push_back(TypedKey{it->second, press.shift});
+    }
 }
 
 int InputManager::stateOf(bool isDown, bool wasDown) {

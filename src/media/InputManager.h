@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "media/PadButtons.h"
 #include "media/QX_Key.h"
@@ -38,6 +39,12 @@ enum GameKey {
     kKeyF12 = 149,
     kKeyMouseLeft = 256,
     kKeyMouseRight = 257,
+};
+
+// One key press for typing: its game code and whether Shift was held, in the order typed.
+struct TypedKey {
+    int code = 0;
+    bool shift = false;
 };
 
 // A step of the game pad's focus movement: the d-pad or the left stick pushed one way.
@@ -85,6 +92,10 @@ public:
     std::string joystickName() const;
     const std::map<int, std::unique_ptr<QX_Key>>& keys() const { return keys_; }
 
+    // Every key press since the previous poll in the order typed, key repeats included; keys
+    // without a game code are left out. Text fields read these, never the frame's states.
+    const std::vector<TypedKey>& typedKeys() const { return typed_; }
+
     // A pad button's state, like keyState's; 0 for a button outside the pad's set.
     int padState(int button) const;
     // The focus step of this frame, PadStep::None for none.
@@ -96,6 +107,7 @@ public:
 
 private:
     static int stateOf(bool isDown, bool wasDown);
+    void takeTypedKeys();
     void followPadPlugging();
     void stepFocus(double nowMs);
     PadStep heldDirection() const;
@@ -104,6 +116,9 @@ private:
 
     Kit* kit_;
     std::map<int, std::unique_ptr<QX_Key>> keys_;
+    // The game code of each kit key; where two codes share a key, the first in the table.
+    std::map<int, int> codeOfKitKey_;
+    std::vector<TypedKey> typed_;
     std::array<std::unique_ptr<QX_KeyPad>, kPadButtonCount> padKeys_;
     short wheel_ = 0;
     bool padSeen_ = false;

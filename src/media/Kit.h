@@ -25,6 +25,13 @@ struct KitColour {
     double a = 1.0;
 };
 
+// One key going down as the system reported it (a held key's repeats included), with
+// whether Shift was held at that moment.
+struct KitKeyPress {
+    int kitKey = -1;
+    bool shift = false;
+};
+
 // One decoded picture held by the kit (a texture on the real window).
 class KitImage {
 public:
@@ -120,6 +127,9 @@ public:
     virtual bool joystickButtonPressedSinceFrame(int button) const = 0;
     // The input poll has taken this frame's presses.
     virtual void forgetFrameEvents() = 0;
+    // Every key press since the last call, in the order they came, key repeats included:
+    // what typing reads, so no keystroke is lost between two frames. Reading empties it.
+    virtual std::vector<KitKeyPress> takeKeyPresses() = 0;
     virtual void mousePosition(int& x, int& y) const = 0;
     // Wheel movement since the previous call (positive is up); reading resets it.
     virtual int takeWheel() = 0;

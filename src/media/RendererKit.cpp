@@ -101,6 +101,17 @@ void RendererKit::forgetFrameEvents() {
     pad_.forgetFrameEvents();
 }
 
+void RendererKit::queueKeyPress(int kitKey, bool shift) {
+    // A game that stops reading (a long load) must not let the queue grow without bound.
+    if (keyPresses_.size() < kMaxQueuedKeyPresses) keyPresses_.push_back(KitKeyPress{kitKey, shift});
+}
+
+std::vector<KitKeyPress> RendererKit::takeKeyPresses() {
+    std::vector<KitKeyPress> taken;
+    taken.swap(keyPresses_);
+    return taken;
+}
+
 void RendererKit::joystickAxes(int& x, int& y) const {
     if (!pad_.present()) return;
     x = pad_.axis(kPadLeftX);

@@ -19,6 +19,7 @@ class RendererKit : public Kit {
 public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
+    static constexpr size_t kMaxQueuedKeyPresses = 1024;
 
     ~RendererKit() override;
 
@@ -43,6 +44,7 @@ public:
     bool mouseButtonPressedSinceFrame(int button) const override { return buttonLatch_.pressed(button); }
     bool joystickButtonPressedSinceFrame(int button) const override { return pad_.pressedSinceFrame(button); }
     void forgetFrameEvents() override;
+    std::vector<KitKeyPress> takeKeyPresses() override;
     bool joystickPresent() const override { return pad_.present(); }
     void joystickAxes(int& x, int& y) const override;
     bool joystickButton(int button) const override { return pad_.button(button); }
@@ -60,6 +62,8 @@ protected:
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Texture* target() const { return target_; }
     void notePress(int kitKey) { keyLatch_.note(kitKey); }
+    // Both backends queue every key press the same way, repeats included, for typing.
+    void queueKeyPress(int kitKey, bool shift);
     void noteButtonPress(int button) { buttonLatch_.note(button); }
     GamePad& pad() { return pad_; }
 
@@ -71,6 +75,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
     PressLatch keyLatch_;
+    std::vector<KitKeyPress> keyPresses_;
     PressLatch buttonLatch_;
     GamePad pad_;
 };

@@ -217,6 +217,7 @@ void SdlKit::pauseSound(bool paused) {
 }
 
 void SdlKit::handleKey(const SDL_KeyboardEvent& key) {
+    queueKeyPress(key.keysym.scancode, (key.keysym.mod & KMOD_SHIFT) != 0);
     if (key.repeat) return;
     const bool enter =
         key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;

@@ -26,6 +26,9 @@ bool parseInt(const std::string& text, int& value) {
     return (in >> value) && !(in >> extra);
 }
 
+constexpr int kMaxTaps = 1000;
+constexpr int kMaxTapIntervalMs = 1000;
+
 bool parseKey(const std::string& argument, const InputManager& input, int& code, std::string& problem) {
     if (argument == "Alt") {
         code = kAltKey;
@@ -99,6 +102,28 @@ bool typeable(const std::string& text, std::string& problem) {
     return true;
 }
 
+// "COUNT INTERVAL KEY": a burst of presses of one key, faster than the frames come.
+bool parseTaps(const std::string& argument, const InputManager& input, ScriptCommand& command,
+               std::string& problem) {
+    std::istringstream args(argument);
+    int interval = 0;
+    std::string key;
+    if (!(args >> command.value >> interval) || command.value < 1 || command.value > kMaxTaps || interval < 1 ||
+        interval > kMaxTapIntervalMs) {
+        problem = "expected a count of 1 to 1000, a pause of 1 to 1000 milliseconds and a key, got '" +
+                  argument + "'";
+        return false;
+    }
+    command.fraction = interval;
+    std::getline(args, key);
+    if (!parseKey(trim(key), input, command.code, problem)) return false;
+    if (command.code == kAltKey || command.code == kKeyMouseLeft || command.code == kKeyMouseRight) {
+        problem = "taps take a keyboard key, got '" + trim(key) + "'";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Script::load(const std::string& path, const InputManager& input, std::string& error) {
@@ -159,6 +184,14 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
     bool ok = false;
     if (n == "key-down" || n == "key-up") {
         ok = parseKey(a, input, command.code, problem);
+    } else if (n == "key-repeat") {
+        ok = parseKey(a, input, command.code, problem);
+        if (ok && (command.code == kAltKey || command.code == kKeyMouseLeft || command.code == kKeyMouseRight)) {
+            problem = "key-repeat takes a keyboard key, got '" + a + "'";
+            ok = false;
+        }
+    } else if (n == "taps") {
+        ok = parseTaps(a, input, command, problem);
     } else if (n == "pad-down" || n == "pad-up") {
         ok = parsePadButton(a, command.code, problem);
     } else if (n == "pad-axis") {

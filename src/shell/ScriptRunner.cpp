@@ -35,6 +35,7 @@ bool isInputCommand(const std::string& name) {
     return name == "key-down" || name == "key-up" || name == "mouse-move" || name == "button-down" ||
            name == "button-up" || name == "wheel" || name == "set-state" || name == "spawn" ||
            name == "place" || name == "place-near-target" || name == "damage-target" || name == "type" ||
+           name == "taps" || name == "key-repeat" ||
            name.starts_with("pad-");
 }
 
@@ -55,6 +56,7 @@ void ScriptRunner::forFrame(long frame, bool afterDraw, Run run) {
 void ScriptRunner::beforeInput(Game& game) {
     forFrame(game.frameNumber, false, [&](const ScriptCommand& c) { runInput(game, c); });
     stepTyping(game);
+    stepTaps(game);
 }
 
 void ScriptRunner::beforePresent(Game& game) {
@@ -85,6 +87,16 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     if (!kit_) return;
     if (c.name == "type") {
         typing_ += c.argument;
+        return;
+    }
+    if (c.name == "taps") {
+        // The first press comes now, the rest at their pause from it on the kit's clock.
+        const double now = kit_->millis();
+        for (int i = 0; i < c.value; ++i) taps_.push_back(Tap{game.input->kitKeyFor(c.code), now + i * c.fraction});
+        return;
+    }
+    if (c.name == "key-repeat") {
+        kit_->repeatKey(game.input->kitKeyFor(c.code));
         return;
     }
     if (c.name.starts_with("pad-")) {
@@ -224,6 +236,18 @@ void ScriptRunner::stepTyping(Game& game) {
     typingKey_ = std::tolower(static_cast<unsigned char>(c));
     if (typingShift_) holdKey(game, kKeyShiftLeft, true);
     holdKey(game, typingKey_, true);
+}
+
+// Each frame takes the presses whose moment has come since the last frame, in order, each a
+// key going down and up again between two polls: the kit queues them all for typing.
+void ScriptRunner::stepTaps(Game&) {
+    if (!kit_) return;
+    const double now = kit_->millis();
+    while (!taps_.empty() && taps_.front().atMs <= now) {
+        kit_->setKey(taps_.front().kitKey, true);
+        kit_->setKey(taps_.front().kitKey, false);
+        taps_.pop_front();
+    }
 }
 
 void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "shell/Game.h"
@@ -43,6 +44,7 @@ private:
     // the same letter twice reads as two presses.
     void stepTyping(Game& game);
     void holdKey(Game& game, int code, bool down);
+    void stepTaps(Game& game);
     template <typename Run>
     void forFrame(long frame, bool afterDraw, Run run);
 
@@ -55,6 +57,12 @@ private:
     int typingKey_ = -1;
     bool typingShift_ = false;
     std::string failure_;
+    // Presses of a burst still to come, each at its moment on the kit's clock.
+    struct Tap {
+        int kitKey;
+        double atMs;
+    };
+    std::deque<Tap> taps_;
 };
 
 }  // namespace vantrell

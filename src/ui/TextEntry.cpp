@@ -33,29 +33,28 @@ void TextEntry::type() {
         blinkTimer_ = kUnfocusedTimer;
         return;
     }
-    const InputManager& input = *game_->input;
-    if (input.keyState(kKeyBack) == kKeyPressed && !text_.empty()) text_.pop_back();
-    if (static_cast<int>(text_.size()) < maxChars_) typeCharacters();
+    for (const TypedKey& key : game_->input->typedKeys()) typeKey(key);
     blink();
 }
 
-void TextEntry::typeCharacters() {
-    const InputManager& input = *game_->input;
-    auto pressed = [&input](int code) { return input.keyState(code) == kKeyPressed; };
-    auto held = [&input](int code) { return input.keyState(code) >= kKeyPressed; };
-    if (!digitsOnly_) {
-        const bool shift = held(kKeyShiftLeft) || held(kKeyShiftRight);
-        for (char c = 'a'; c <= 'z'; ++c) {
-            if (pressed(c)) text_ += shift ? static_cast<char>(c - 'a' + 'A') : c;
-        }
-        for (char c : {' ', '.'}) {
-            if (pressed(c)) text_ += c;
-        }
+// One key press as it came: Backspace takes the last character back, a letter (a capital
+// with Shift), space, full stop or digit goes on the end while there is room.
+void TextEntry::typeKey(const TypedKey& key) {
+    if (key.code == kKeyBack) {
+        if (!text_.empty()) text_.pop_back();
+        return;
     }
-    for (char c = '0'; c <= '9'; ++c) {
-        if (pressed(c)) text_ += c;
+    if (static_cast<int>(text_.size()) >= maxChars_) return;
+    const int c = key.code;
+    const bool digit = c >= '0' && c <= '9';
+    const bool letter = c >= 'a' && c <= 'z';
+    if (digit) {
+        text_ += static_cast<char>(c);
+    } else if (!digitsOnly_ && letter) {
+        text_ += static_cast<char>(key.shift ? c - 'a' + 'A' : c);
+    } else if (!digitsOnly_ && (c == ' ' || c == '.')) {
+        text_ += static_cast<char>(c);
     }
-    if (static_cast<int>(text_.size()) > maxChars_) text_.resize(maxChars_);
 }
 
 void TextEntry::blink() {

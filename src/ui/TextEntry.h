@@ -4,6 +4,7 @@
 
 namespace vantrell {
 
+struct TypedKey;
 struct UiContext;
 class Font;
 
@@ -16,7 +17,7 @@ public:
     // x, y absolute.
     TextEntry(UiContext& game, int maxChars, int x, int y, Font& font, bool digitsOnly, bool alwaysFocused);
 
-    // Once per frame: takes this frame's key presses.
+    // Once per frame: takes every key press since the last frame, in the order typed.
     void type();
     void draw();
     bool contains(int px, int py) const { return x_ < px && px < right_ && y_ < py && py < bottom_; }
@@ -32,7 +33,7 @@ public:
     int bottom() const { return bottom_; }
 
 private:
-    void typeCharacters();
+    void typeKey(const TypedKey& key);
     void blink();
 
     UiContext* game_;

@@ -93,6 +93,11 @@ TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 slow-saves 0\n", "pause of 1 to 1000 milliseconds"},
         {"1 slow-saves 1001\n", "pause of 1 to 1000 milliseconds"},
         {"1 slow-saves\n", "pause of 1 to 1000 milliseconds"},
+        {"1 taps 0 5 Back\n", "count of 1 to 1000"},
+        {"1 taps 20 0 Back\n", "pause of 1 to 1000 milliseconds"},
+        {"1 taps 20 5 Hyperspace\n", "unknown key"},
+        {"1 taps 20 5 Left Mouse\n", "keyboard key"},
+        {"1 key-repeat Alt\n", "keyboard key"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_FALSE(load(text)) << text;

@@ -58,6 +58,47 @@ TEST_F(TextEntryTest, KeysPressedTogetherAreCutToTheMaximum) {
     EXPECT_EQ(entry.text(), "vwx");
 }
 
+// Typing takes every key press in the order it came, however many fall between two frames:
+// sampling the keys once a frame lost all but one of a quick burst.
+TEST_F(TextEntryTest, EveryPressBetweenTwoFramesTypesInOrder) {
+    TextEntry entry(*game, 30, 100, 100, game->fonts->textFont, false, true);
+    entry.setText("abcdefghijklmnopqrstuvwxy");
+    for (int i = 0; i < 20; ++i) {
+        holdKey('\b', true);
+        holdKey('\b', false);
+    }
+    frame();
+    entry.type();
+    EXPECT_EQ(entry.text(), "abcde") << "twenty Backspaces delete twenty characters";
+    for (const char c : std::string("ab\bba")) {
+        holdKey(c, true);
+        holdKey(c, false);
+    }
+    frame();
+    entry.type();
+    EXPECT_EQ(entry.text(), "abcdeaba") << "letters and Backspaces of one frame keep their order";
+}
+
+// Holding a key types it again at each repeat the system sends, as every text field does.
+TEST_F(TextEntryTest, AHeldKeyRepeatsAsTheSystemRepeatsIt) {
+    TextEntry entry(*game, 30, 100, 100, game->fonts->textFont, false, true);
+    holdKey('z', true);
+    for (int i = 0; i < 3; ++i) kit.repeatKey(game->input->kitKeyFor('z'));
+    frame();
+    entry.type();
+    holdKey('z', false);
+    EXPECT_EQ(entry.text(), "zzzz");
+    holdKey('\b', true);
+    frame();
+    entry.type();
+    kit.repeatKey(game->input->kitKeyFor('\b'));
+    kit.repeatKey(game->input->kitKeyFor('\b'));
+    frame();
+    entry.type();
+    holdKey('\b', false);
+    EXPECT_EQ(entry.text(), "z") << "a held Backspace deletes at every repeat";
+}
+
 TEST_F(TextEntryTest, ClickingMovesTheFocusAndOnlyTheFocusedEntryTypes) {
     Panel panel(*game, 400, 300, 100, 50, false, "");
     TextEntry& entry = panel.addTextEntry(10, 20, 20, game->fonts->textFont, false, false);
