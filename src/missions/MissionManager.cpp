@@ -166,6 +166,14 @@ bool MissionManager::isMissionDestination(const Planet& planet) const {
 }
 
 std::vector<int> MissionManager::destinationSystems() const {
+    return destinations(false);
+}
+
+std::vector<int> MissionManager::runningDestinations() const {
+    return destinations(true);
+}
+
+std::vector<int> MissionManager::destinations(bool evenUnshown) const {
     std::vector<int> systems;
     const auto mark = [&](const Mission& mission) {
         if (!mission.destination) return;
@@ -175,7 +183,7 @@ std::vector<int> MissionManager::destinationSystems() const {
     for (const auto& mission : civilianMissions) mark(*mission);
     for (int index : active) {
         const Mission& mission = *plot[static_cast<size_t>(index)];
-        if (mission.showOnMap) mark(mission);
+        if (evenUnshown || mission.showOnMap) mark(mission);
     }
     return systems;
 }

@@ -37,6 +37,7 @@ public:
     bool allowsNormalTraffic() const override;
     bool isMissionDestination(const Planet& planet) const override;
     std::vector<int> destinationSystems() const override;
+    std::vector<int> runningDestinations() const override;
     int cargoTons() const override;
     std::string cargoText() const override;
 
@@ -71,6 +72,9 @@ public:
     std::vector<std::unique_ptr<CivilianMission>> civilianRecords;
 
 private:
+    // The systems of the civilian missions and the active plot missions (only those the plot
+    // shows on the map, unless evenUnshown), each once, in that order.
+    std::vector<int> destinations(bool evenUnshown) const;
     // The place in the plot of the first mission with the id, or -1.
     int plotIndex(int id) const;
     // The active plot missions in active order, then the civilian missions.

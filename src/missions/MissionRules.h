@@ -23,6 +23,8 @@ public:
     virtual bool isMissionDestination(const Planet& planet) const = 0;
     // The systems the galaxy map marks for the running missions.
     virtual std::vector<int> destinationSystems() const = 0;
+    // The systems every running mission, plot or civilian, is bound for, shown or not.
+    virtual std::vector<int> runningDestinations() const = 0;
     // Tons of mission cargo aboard; they count in the pilot's total cargo.
     virtual int cargoTons() const = 0;
     // A line break and the cargo text for each running mission with cargo.
