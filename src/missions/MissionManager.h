@@ -5,6 +5,7 @@
 
 #include "missions/CivilianMission.h"
 #include "missions/Mission.h"
+#include "missions/MissionRecord.h"
 #include "missions/MissionRules.h"
 
 namespace vantrell {
@@ -14,7 +15,7 @@ struct MissionsContext;
 // Owns every mission: the plot, built once at world set-up and kept whole (progress is the
 // list of active plot missions), and the running civilian missions with their records. It
 // steps them each flying frame, starts them on system entry and answers for all of them.
-class MissionManager final : public MissionRules {
+class MissionManager final : public MissionRules, public MissionRecord {
 public:
     // Civilian missions mark their ships from here on, clear of every plot id.
     static constexpr int kFirstCivilianOwner = 1000000;
