@@ -22,7 +22,7 @@ public:
     // World set-up activates it once the plot is built.
     static constexpr int kOpeningPlotMission = 90;
 
-    explicit MissionManager(MissionsContext& game) : game_(&game) {}
+    explicit MissionManager(MissionsContext& game) : missions_(&game) {}
 
     // World set-up hands over the plot missions in order before activating the first.
     void addPlotMission(std::unique_ptr<Mission> mission);
@@ -83,12 +83,12 @@ private:
     template <typename Question>
     bool allAllow(Question question) const {
         for (Mission* mission : running()) {
-            if (!(mission->*question)(*game_)) return false;
+            if (!(mission->*question)(*missions_)) return false;
         }
         return true;
     }
 
-    MissionsContext* game_;
+    MissionsContext* missions_;
     int nextCivilianOwner_ = kFirstCivilianOwner;
 };
 

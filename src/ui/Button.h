@@ -64,7 +64,7 @@ private:
     void drawText();
     void drawTooltipIfDue();
 
-    UiContext* game_;
+    UiContext* ui_;
     int width_;
     int height_;
     int x_;
