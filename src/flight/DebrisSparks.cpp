@@ -30,12 +30,12 @@ double unitFrom(uint32_t& state) {
 }  // namespace
 
 void DebrisSparks::draw(const Explosion& e, double viewX, double viewY) const {
-    if (!game_->explosionSets) return;
+    if (!flight_->explosionSets) return;
     // Every blast lasts its own random time, which tells its sparks apart from the others'.
     uint64_t bits = 0;
     std::memcpy(&bits, &e.duration, sizeof bits);
     uint32_t state = static_cast<uint32_t>(bits ^ (bits >> 32)) ^ static_cast<uint32_t>(e.set * 7919);
-    const double size = game_->explosionSets->set(e.set).frameWidth;
+    const double size = flight_->explosionSets->set(e.set).frameWidth;
     const int count = 4 + static_cast<int>(size / 5);
     const double life = std::clamp(e.elapsed / std::max(1.0, e.duration), 0.0, 1.0);
     const double seconds = e.elapsed / 1000.0;
@@ -55,7 +55,7 @@ void DebrisSparks::draw(const Explosion& e, double viewX, double viewY) const {
         const KitColour colour{1.0, 0.35 + 0.6 * heat, 0.1 + 0.6 * heat * heat,
                                std::clamp(0.35 + heat, 0.0, 1.0)};
         // Kit primitives take x one pixel to the right of the pixel they touch.
-        game_->kit.drawLine(x + 1, y, x + 1 - dx * streak, y - dy * streak, colour);
+        flight_->kit.drawLine(x + 1, y, x + 1 - dx * streak, y - dy * streak, colour);
     }
 }
 

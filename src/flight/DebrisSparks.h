@@ -11,11 +11,11 @@ struct Explosion;
 // last exactly as long as the blast they belong to.
 class DebrisSparks {
 public:
-    explicit DebrisSparks(FlightContext& game) : game_(&game) {}
+    explicit DebrisSparks(FlightContext& game) : flight_(&game) {}
     void draw(const Explosion& explosion, double viewX, double viewY) const;
 
 private:
-    FlightContext* game_;
+    FlightContext* flight_;
 };
 
 }  // namespace vantrell

@@ -14,14 +14,14 @@ public:
     // How long the flame lingers after the engine stops, in milliseconds of game time.
     static constexpr double kAfterglowMs = 120.0;
 
-    explicit EngineGlow(FlightContext& game) : game_(&game) {}
+    explicit EngineGlow(FlightContext& game) : flight_(&game) {}
 
     // 0 when the engine is cold, up to 1 right after a thrust.
     double strength(const Ship& ship) const;
     void draw(const Ship& ship, double viewX, double viewY) const;
 
 private:
-    FlightContext* game_;
+    FlightContext* flight_;
 };
 
 }  // namespace vantrell

@@ -12,8 +12,8 @@
 namespace vantrell {
 
 void Explosions::spawn(double x, double y, double vx, double vy, int set) {
-    const double base = game_->explosionSets->set(set).baseDuration;
-    spawn(x, y, vx, vy, set, base + game_->random.plusMinus(0.4 * base));
+    const double base = flight_->explosionSets->set(set).baseDuration;
+    spawn(x, y, vx, vy, set, base + flight_->random.plusMinus(0.4 * base));
 }
 
 void Explosions::spawn(double x, double y, double vx, double vy, int set, double duration) {
@@ -24,12 +24,12 @@ void Explosions::spawn(double x, double y, double vx, double vy, int set, double
     e.vy = vy;
     e.set = set;
     e.duration = duration;
-    e.frameDuration = duration / game_->explosionSets->set(set).frameCount;
+    e.frameDuration = duration / flight_->explosionSets->set(set).frameCount;
     list_.push_back(e);
 }
 
 void Explosions::spawnShipDeath(Ship& ship) {
-    GameRandom& random = game_->random;
+    GameRandom& random = flight_->random;
     const int set = ship.width < 20 ? random.draw() % 3 + 3 : random.draw() % 2 + 6;
     spawn(ship.x, ship.y, ship.vx, ship.vy, set);
     list_.back().dyingShip = ship.handle;
@@ -46,7 +46,7 @@ void Explosions::spawnShipDeath(Ship& ship) {
 void Explosions::spawnBursts(const Ship& ship, int count, int positionRange, int velocityRange, int setBase,
                              int setSpan) {
     static constexpr int kSigns[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-    GameRandom& random = game_->random;
+    GameRandom& random = flight_->random;
     for (int i = 0; i < count; ++i) {
         const int* sign = kSigns[i % 4];
         const int a = random.draw() % positionRange;
@@ -59,7 +59,7 @@ void Explosions::spawnBursts(const Ship& ship, int count, int positionRange, int
 }
 
 void Explosions::step(SpaceScene& scene) {
-    const double dt = game_->timing.gameFrameSeconds;
+    const double dt = flight_->timing.gameFrameSeconds;
     // Removed together after the pass: one sweep of the ship list however many die.
     std::vector<Ship*> wrecks;
     for (size_t i = 0; i < list_.size();) {
@@ -82,7 +82,7 @@ void Explosions::step(SpaceScene& scene) {
             ++i;  // removed below with the others: one erase each would cost a move of the rest
             continue;
         }
-        const ExplosionSet& set = game_->explosionSets->set(e.set);
+        const ExplosionSet& set = flight_->explosionSets->set(e.set);
         e.frame = std::min(static_cast<int>(e.elapsed / e.frameDuration), set.frameCount - 1);
         if (const Ship* ship = scene.resolve(e.dyingShip)) {
             e.x = ship->x;
@@ -99,14 +99,14 @@ void Explosions::step(SpaceScene& scene) {
 
 void Explosions::draw(double viewX, double viewY) {
     for (const Explosion& e : list_) {
-        const ExplosionSet& set = game_->explosionSets->set(e.set);
+        const ExplosionSet& set = flight_->explosionSets->set(e.set);
         Sprite& strip = *set.strip;
         strip.setFrame(e.frame);
         strip.setPosition(0, 0);
         const double left = roundHalfAway(e.x - set.frameWidth / 2 - viewX);
         const double top = roundHalfAway(e.y - set.frameHeight / 2 - viewY);
         strip.draw(-left, -top, 0.0);
-        DebrisSparks(*game_).draw(e, viewX, viewY);
+        DebrisSparks(*flight_).draw(e, viewX, viewY);
     }
 }
 

@@ -28,7 +28,7 @@ struct Explosion {
 // The explosion list of the current system.
 class Explosions {
 public:
-    explicit Explosions(FlightContext& game) : game_(&game) {}
+    explicit Explosions(FlightContext& game) : flight_(&game) {}
 
     // Lasts the set's base duration give or take 40 percent.
     void spawn(double x, double y, double vx, double vy, int set);
@@ -44,7 +44,7 @@ private:
     void spawnBursts(const Ship& ship, int count, int positionRange, int velocityRange, int setBase,
                      int setSpan);
 
-    FlightContext* game_;
+    FlightContext* flight_;
     std::vector<Explosion> list_;
 };
 

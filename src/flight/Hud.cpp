@@ -89,7 +89,7 @@ bool soundOn(const FlightContext& game) {
 
 }  // namespace
 
-Hud::Hud(FlightContext& game) : game_(&game), panel_(game, 200, 600, 0, 0, false, "") {
+Hud::Hud(FlightContext& game) : flight_(&game), panel_(game, 200, 600, 0, 0, false, "") {
     // In flight the pad's buttons fly the ship; the HUD's buttons take the pointer.
     panel_.setPadNavigation(false);
     panel_.addInsetFrame(11, 211, 176, 135);
@@ -100,7 +100,8 @@ Hud::Hud(FlightContext& game) : game_(&game), panel_(game, 200, 600, 0, 0, false
 }
 
 void Hud::addLabels() {
-    for (const LabelRow& row : kLabels) panel_.addLabel(21, row.y, game_->fonts->smallFont, row.text, false);
+    for (const LabelRow& row : kLabels)
+        panel_.addLabel(21, row.y, flight_->fonts->smallFont, row.text, false);
     // Ship names come from pilots and players and can be any length; the closest-enemy
     // arrow beside the name line is where it ends.
     panel_.label(kTargetName).cutAt(kIcons[kClosestEnemy].x);
@@ -118,7 +119,7 @@ void Hud::addButtons() {
 }
 
 void Hud::updateTexts() {
-    FlightContext& game = *game_;
+    FlightContext& game = *flight_;
     const Ship& player = *game.space->playerShip();
     if (player.selectedMissile >= 0) {
         panel_.label(kWeapon).setText("Weapon: " + game.weapons->weapon(player.selectedMissile).name);
@@ -169,7 +170,7 @@ void Hud::showHullAndShields(Gauge& bar, const Ship* ship, Colour hull, Colour s
 }
 
 void Hud::updateBars() {
-    const SpaceScene& scene = *game_->space;
+    const SpaceScene& scene = *flight_->space;
     const Ship& player = *scene.playerShip();
     const Ship* target = scene.resolve(player.target);
     const bool targetDisabled = target && target->disabled;
@@ -180,7 +181,7 @@ void Hud::updateBars() {
 }
 
 void Hud::draw() {
-    drawAll(game_->timing.frameSeconds);
+    drawAll(flight_->timing.frameSeconds);
 }
 
 void Hud::drawStill() {
@@ -188,7 +189,7 @@ void Hud::drawStill() {
 }
 
 void Hud::drawAll(double messageSeconds) {
-    FlightContext& game = *game_;
+    FlightContext& game = *flight_;
     SpaceScene& scene = *game.space;
     const Ship& player = *scene.playerShip();
     const Ship* target = scene.resolve(player.target);
@@ -204,7 +205,7 @@ void Hud::drawAll(double messageSeconds) {
 }
 
 void Hud::addGain(double amount) {
-    if (soundOn(*game_)) ticker_.addGain(amount);
+    if (soundOn(*flight_)) ticker_.addGain(amount);
 }
 
 void Hud::consume(const GameEvent& event) {
@@ -212,7 +213,7 @@ void Hud::consume(const GameEvent& event) {
 }
 
 void Hud::tickerStep() {
-    FlightContext& game = *game_;
+    FlightContext& game = *flight_;
     if (!soundOn(game)) return;
     const CreditsTicker::Frame frame = ticker_.step(game.pilot->credits, game.timing.frameSeconds);
     if (frame.cashSound) game.sound->playCashSound();

@@ -54,7 +54,7 @@ private:
     void drawTargetPicture(const Ship& target);
     static void showHullAndShields(Gauge& bar, const Ship* ship, Colour hull, Colour shields);
 
-    FlightContext* game_;
+    FlightContext* flight_;
     Panel panel_;
     std::array<Gauge*, 3> bars_{};
     CreditsTicker ticker_;

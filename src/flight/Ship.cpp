@@ -42,7 +42,7 @@ Ship::Ship(FlightContext& game, int index, int governmentIndex, const std::strin
       y(py),
       name(shipName),
       government(governmentIndex),
-      game_(&game),
+      flight_(&game),
       class_(&game.shipClasses->shipClass(index)) {
     const ShipClass& c = *class_;
     stats = c.stats();
@@ -81,15 +81,15 @@ Ship::Ship(FlightContext& game, int index, int governmentIndex, const std::strin
 }
 
 Ship::~Ship() {
-    game_->shipClasses->releasePictures(classIndex);
+    flight_->shipClasses->releasePictures(classIndex);
 }
 
 bool Ship::isPlayer() const {
-    return game_->space && game_->space->playerShip() == this;
+    return flight_->space && flight_->space->playerShip() == this;
 }
 
 void Ship::turn(double degrees) {
-    const double limit = turnRate * game_->timing.gameFrameSeconds;
+    const double limit = turnRate * flight_->timing.gameFrameSeconds;
     heading = wrapHeading(heading + std::clamp(degrees, -limit, limit));
 }
 
@@ -102,23 +102,23 @@ void Ship::push(double headingDegrees, double magnitude) {
 // Each thrust first takes a * t off the current motion and gives it back along the nose,
 // which swings the velocity towards the heading; the third push accelerates.
 void Ship::thrust(double factor) {
-    const double at = acceleration * game_->timing.gameFrameSeconds;
+    const double at = acceleration * flight_->timing.gameFrameSeconds;
     push(velocityHeading(), -at);
     push(heading, at);
     push(heading, at * factor);
-    lastThrustClock = game_->timing.gameClock;
-    if (isPlayer() && game_->sound) game_->sound->engineBurn();
+    lastThrustClock = flight_->timing.gameClock;
+    if (isPlayer() && flight_->sound) flight_->sound->engineBurn();
 }
 
 void Ship::reverse(double factor) {
-    const double at = acceleration * game_->timing.gameFrameSeconds / 2.0;
+    const double at = acceleration * flight_->timing.gameFrameSeconds / 2.0;
     push(velocityHeading(), -at);
     push(heading + 180.0, at);
     push(heading + 180.0, at * factor);
 }
 
 void Ship::brake() {
-    const double at = acceleration * game_->timing.gameFrameSeconds;
+    const double at = acceleration * flight_->timing.gameFrameSeconds;
     const double h = (heading + 180.0) * kFlightRadiansPerDegree;
     const double nvy = vy - std::sin(h) * at;
     const double nvx = vx + std::cos(h) * at;
@@ -158,7 +158,7 @@ void Ship::setTarget(const Ship* ship) {
 }
 
 bool Ship::speedLimited() const {
-    if (isPlayer()) return !game_->space->leap.leaping;
+    if (isPlayer()) return !flight_->space->leap.leaping;
     return pilot.phase != kPhaseUnlimited;
 }
 
@@ -219,7 +219,7 @@ void Ship::stepFrame(double t) {
         frameTimer -= t;
         return;
     }
-    GameRandom& random = game_->random;
+    GameRandom& random = flight_->random;
     frameTimer = random.between(c.frameDelayMin, c.frameDelayMax);
     frame = std::clamp(frame + (animationBackwards ? -1 : 1), 0, c.frameCount - 1);
     const bool passEnded = animationBackwards ? frame == 0 : frame == c.frameCount - 1;
@@ -237,7 +237,7 @@ void Ship::stepPart(ShipPart& part, double t) {
     } else if (part.frameTimer > 0) {
         part.frameTimer -= t;
     } else {
-        GameRandom& random = game_->random;
+        GameRandom& random = flight_->random;
         part.frameTimer = random.between(shape.frameDelayMin, shape.frameDelayMax);
         part.frame += part.backwards ? -1 : 1;
         const bool pastEnd = part.backwards ? part.frame < 0 : part.frame > shape.frameCount - 1;
@@ -263,30 +263,30 @@ void Ship::breakPart(const ShipPart& part) {
     const ShipPartTemplate& shape = *part.shape;
     const double px = x - width / 2 + shape.xOffset + shape.width / 2;
     const double py = y - height / 2 + shape.yOffset + shape.height / 2;
-    GameRandom& random = game_->random;
+    GameRandom& random = flight_->random;
     int set = 0;
     switch (shape.breakEffect) {
         case 1:
             set = random.draw() % 2 + 1;
             break;
         case 2:
-            if (game_->sound) game_->sound->playEffect(EffectSounds::kHeavyHullImpactGroup, px, py);
+            if (flight_->sound) flight_->sound->playEffect(EffectSounds::kHeavyHullImpactGroup, px, py);
             set = random.draw() % 3 + 3;
             break;
         case 3:
-            if (game_->sound) game_->sound->playEffect(EffectSounds::kExplosionGroup, px, py);
+            if (flight_->sound) flight_->sound->playEffect(EffectSounds::kExplosionGroup, px, py);
             set = random.draw() % 2 + 6;
             break;
         default:
             break;
     }
-    game_->space->explosions().spawn(px, py, vx, vy, set);
+    flight_->space->explosions().spawn(px, py, vx, vy, set);
 }
 
 void Ship::draw(double viewX, double viewY) const {
     const int left = roundedInt(x - width / 2 - viewX);
     const int top = roundedInt(y - height / 2 - viewY);
-    EngineGlow(*game_).draw(*this, viewX, viewY);
+    EngineGlow(*flight_).draw(*this, viewX, viewY);
     if (Sprite* sheet = class_->spinSprite.get()) {
         sheet->setFrame(frame);
         sheet->setPosition(0, 0);
@@ -303,7 +303,7 @@ void Ship::draw(double viewX, double viewY) const {
 }
 
 bool Ship::addWeapon(int weapon, bool force) {
-    const WeaponType& w = game_->weapons->weapon(weapon);
+    const WeaponType& w = flight_->weapons->weapon(weapon);
     const size_t i = static_cast<size_t>(weapon);
     if (w.kind == kWeaponCannon) {
         if (cannonsFitted >= stats.maxCannons && !force) return false;
@@ -323,7 +323,7 @@ bool Ship::addWeapon(int weapon, bool force) {
 }
 
 bool Ship::removeWeapon(int weapon) {
-    const WeaponType& w = game_->weapons->weapon(weapon);
+    const WeaponType& w = flight_->weapons->weapon(weapon);
     const size_t i = static_cast<size_t>(weapon);
     std::vector<int>& counts = w.isGun() ? gunCounts : missileCounts;
     if (counts[i] < 1) return false;
@@ -385,10 +385,10 @@ void Ship::recomputeAgility() {
 void Ship::recomputeMass() {
     const ShipStats classStats = class_->stats();
     stats.mass = classStats.mass;
-    for (int upgrade : installedUpgrades) game_->upgrades->upgrade(upgrade).applyToShip(stats, classStats);
-    for (int i = 0; i < game_->weapons->count(); ++i) {
+    for (int upgrade : installedUpgrades) flight_->upgrades->upgrade(upgrade).applyToShip(stats, classStats);
+    for (int i = 0; i < flight_->weapons->count(); ++i) {
         const size_t k = static_cast<size_t>(i);
-        stats.mass += (gunCounts[k] + missileCounts[k]) * game_->weapons->weapon(i).mass;
+        stats.mass += (gunCounts[k] + missileCounts[k]) * flight_->weapons->weapon(i).mass;
     }
     recomputeAgility();
 }
@@ -396,10 +396,10 @@ void Ship::recomputeMass() {
 double Ship::tradeInValue() const {
     double value = 0.7 * class_->price;
     for (int upgrade : installedUpgrades)
-        value += 0.7 * game_->upgrades->upgrade(upgrade).priceForClass(*class_);
-    for (int i = 0; i < game_->weapons->count(); ++i) {
+        value += 0.7 * flight_->upgrades->upgrade(upgrade).priceForClass(*class_);
+    for (int i = 0; i < flight_->weapons->count(); ++i) {
         const size_t k = static_cast<size_t>(i);
-        value += 0.7 * (gunCounts[k] + missileCounts[k]) * game_->weapons->weapon(i).price;
+        value += 0.7 * (gunCounts[k] + missileCounts[k]) * flight_->weapons->weapon(i).price;
     }
     return value;
 }
@@ -430,7 +430,7 @@ bool Ship::applyHit(const WeaponType& weapon) {
 
 bool Ship::hitBy(const Shot& shot) const {
     if (destroyed) return false;
-    const WeaponType& w = game_->weapons->weapon(shot.weapon);
+    const WeaponType& w = flight_->weapons->weapon(shot.weapon);
     const Sprite* shotSprite = w.sprite.get();
     const int shotLeft = roundedInt(shot.x - w.frameWidth / 2);
     const int shotTop = roundedInt(shot.y - w.frameHeight / 2);

@@ -82,7 +82,6 @@ public:
     bool hitBy(const Shot& shot) const;
     int missileTotal() const;
     const ShipClass& shipClass() const { return *class_; }
-    FlightContext& game() const { return *game_; }
 
     int classIndex;
     double x;
@@ -145,7 +144,7 @@ private:
     // Pushes the velocity by magnitude along a heading in degrees (the flight's own factor).
     void push(double headingDegrees, double magnitude);
 
-    FlightContext* game_;
+    FlightContext* flight_;
     const ShipClass* class_;
 };
 

@@ -150,7 +150,7 @@ void SpaceScene::drawStill() {
 // of a shot or a ship changes another one, so the picture is the same as stepping and
 // drawing them one by one, and the drawing time can be told apart for the overlay.
 void SpaceScene::run(bool step, bool draw) {
-    FlightContext& game = *game_;
+    FlightContext& game = *flight_;
     Ship* player = playerShip();
     if (!player) return;
     drawingMs_ = 0.0;
@@ -209,7 +209,7 @@ void SpaceScene::timedDrawing(Draw draw) {
 
 // The current system's planets and stations belong to the galaxy.
 void SpaceScene::drawPlanets() {
-    if (game_->galaxy) game_->galaxy->drawPlanets(*game_, viewX_, viewY_);
+    if (flight_->galaxy) flight_->galaxy->drawPlanets(*flight_, viewX_, viewY_);
 }
 
 }  // namespace vantrell

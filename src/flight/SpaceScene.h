@@ -28,7 +28,7 @@ public:
     static constexpr int kViewCentreX = 500;
     static constexpr int kViewCentreY = 300;
 
-    explicit SpaceScene(FlightContext& game) : game_(&game), explosions_(game) {}
+    explicit SpaceScene(FlightContext& game) : flight_(&game), explosions_(game) {}
 
     Ship* playerShip() const { return ships_.empty() ? nullptr : ships_.front().get(); }
     bool isPlayer(const Ship* ship) const { return ship && ship == playerShip(); }
@@ -114,7 +114,7 @@ private:
     void updateView();
     void drawPlanets();
 
-    FlightContext* game_;
+    FlightContext* flight_;
     std::vector<std::unique_ptr<Ship>> ships_;
     std::vector<std::unique_ptr<Shot>> shots_;
     Explosions explosions_;

@@ -1,6 +1,7 @@
 #include "galaxy/Galaxy.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ostream>
 
@@ -247,6 +248,34 @@ void Galaxy::scrollBy(double dx, double dy) {
 void Galaxy::centreOnCurrent() {
     centreX = current().x;
     centreY = current().y;
+}
+
+void Galaxy::centreOn(int index) {
+    if (!validSystem(index)) return;
+    centreX = system(index).x;
+    centreY = system(index).y;
+    clampView();
+}
+
+namespace {
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+int Galaxy::findSystem(const std::string& typed) const {
+    const std::string wanted = lowerCase(typed);
+    if (wanted.empty()) return -1;
+    int firstStart = -1;
+    for (int i = 0; i < systemCount(); ++i) {
+        const std::string name = lowerCase(system(i).name);
+        if (name == wanted) return i;
+        if (firstStart < 0 && name.starts_with(wanted)) firstStart = i;
+    }
+    return firstStart;
 }
 
 void Galaxy::planRouteTo(int index) {

@@ -70,6 +70,10 @@ public:
     void zoomBy(double factor);
     void scrollBy(double dx, double dy);
     void centreOnCurrent();
+    void centreOn(int index);
+    // The system a typed name means: the one named exactly so, else the first (in galaxy order)
+    // whose name starts with it, letter case aside; -1 for none or an empty text.
+    int findSystem(const std::string& typed) const;
     // A left click: the picked system becomes the destination, reached from here.
     void planRouteTo(int index);
     // A right click: the route goes on from its last system to the picked one.

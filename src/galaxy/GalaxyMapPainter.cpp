@@ -18,6 +18,9 @@ constexpr int kDestinationRings[] = {8, 5, 2};
 constexpr int kWaypointHole = 3;
 constexpr int kMissionRadius = 3;
 constexpr double kNamesAboveZoom = 1.5;
+// A running mission's system: a gold double ring, clear of the destination's disc.
+constexpr int kMissionRings[] = {11, 12};
+constexpr Colour kMissionRingColour = packColour(1.0, 0.8, 0.0);
 constexpr double kMissionBlinkMs = 500.0;
 constexpr int kArrowOffsetX = 5;
 constexpr int kArrowOffsetY = -20;
@@ -35,12 +38,14 @@ GalaxyMapPainter::GalaxyMapPainter(FlightContext& game) : redArrow_(game.kit), b
     blueArrow_.load(game.paths.art("bluearrow5.bmp"));
 }
 
-void GalaxyMapPainter::draw(const FlightContext& game, const std::vector<int>& markedSystems) {
+void GalaxyMapPainter::draw(const FlightContext& game, const std::vector<int>& markedSystems,
+                            const std::vector<int>& missionSystems) {
     drawLinks(game);
     drawSystems(game);
     drawRoute(game);
     drawDestination(game);
-    drawNames(game);
+    drawMissionRings(game, missionSystems);
+    drawNames(game, missionSystems);
     drawMarked(game, markedSystems);
     drawArrows(game);
 }
@@ -133,12 +138,31 @@ void GalaxyMapPainter::drawDestination(const FlightContext& game) {
     for (const int r : kDestinationRings) canvas.circle(p.x, p.y, r, colourBlack);
 }
 
-void GalaxyMapPainter::drawNames(const FlightContext& game) {
+void GalaxyMapPainter::drawNames(const FlightContext& game, const std::vector<int>& missionSystems) {
     const Galaxy& galaxy = *game.galaxy;
-    if (galaxy.zoom <= kNamesAboveZoom) return;
-    for (int i = 0; i < galaxy.systemCount(); ++i) {
-        const MapPoint p = galaxy.toScreen(galaxy.system(i));
-        game.fonts->smallFont.drawText(p.x, p.y, galaxy.system(i).name);
+    if (galaxy.zoom > kNamesAboveZoom) {
+        for (int i = 0; i < galaxy.systemCount(); ++i) drawName(game, i);
+        return;
+    }
+    drawName(game, galaxy.currentSystem);
+    if (galaxy.validSystem(galaxy.destination)) drawName(game, galaxy.destination);
+    for (const int s : missionSystems) {
+        if (galaxy.validSystem(s)) drawName(game, s);
+    }
+}
+
+void GalaxyMapPainter::drawName(const FlightContext& game, int system) {
+    const Galaxy& galaxy = *game.galaxy;
+    const MapPoint p = galaxy.toScreen(galaxy.system(system));
+    game.fonts->smallFont.drawText(p.x, p.y, galaxy.system(system).name);
+}
+
+void GalaxyMapPainter::drawMissionRings(const FlightContext& game, const std::vector<int>& missionSystems) {
+    const Galaxy& galaxy = *game.galaxy;
+    for (const int s : missionSystems) {
+        if (!galaxy.validSystem(s)) continue;
+        const MapPoint p = galaxy.toScreen(galaxy.system(s));
+        for (const int r : kMissionRings) game.canvas->circle(p.x, p.y, r, kMissionRingColour);
     }
 }
 

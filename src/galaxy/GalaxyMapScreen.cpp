@@ -1,6 +1,7 @@
 #include "galaxy/GalaxyMapScreen.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "events/WorldMoves.h"
 #include "flight/FlightContext.h"
@@ -42,6 +43,16 @@ constexpr int kEdgeHighY = 595;
 constexpr double kTooltipDelay = 0.5;
 // Under the destination block, clear of the scroll buttons.
 constexpr int kStayButtonY = 395;
+// Window pixels a second the arrow keys pan by, whatever the zoom.
+constexpr double kKeyScrollSpeed = 500.0;
+// A press moved further than this is a drag, not a click.
+constexpr int kDragSlop = 4;
+// The find field, in the side panel's free space between the two information blocks.
+constexpr int kFindCaptionX = 30;
+constexpr int kFindCaptionY = 207;
+constexpr int kFindX = 30;
+constexpr int kFindY = 220;
+constexpr int kFindMaxChars = 12;
 
 }  // namespace
 
@@ -49,6 +60,7 @@ void GalaxyMapScreen::build(FlightContext& game) {
     Galaxy& galaxy = *game.galaxy;
     galaxy.releasePlanetPictures();
     markedSystems_ = game.missions->destinationSystems();
+    missionSystems_ = game.missions->runningDestinations();
     galaxy.centreOnCurrent();
     mapPanel_ = std::make_unique<Panel>(game, kMapSize, kMapSize, kMapLeft, 0, false, "");
     mapPanel_->addPictureBox(kMapSize, kMapSize, 0, 0, false, game.paths.art("galaxy.jpg"));
@@ -56,6 +68,12 @@ void GalaxyMapScreen::build(FlightContext& game) {
     addButtons(game);
     currentBlock_ = addInfoBlock(game, kCurrentHeadingY, "Current System:");
     destinationBlock_ = addInfoBlock(game, kDestinationHeadingY, "Final Destination:");
+    sidePanel_->addLabel(kFindCaptionX, kFindCaptionY, game.fonts->smallBlueFont, "Find: Tab, then a name", false);
+    find_ = &sidePanel_->addTextEntry(kFindMaxChars, kFindX, kFindY, game.fonts->smallFont, false, false);
+    find_->setFocused(false);
+    lastFind_.clear();
+    dragging_ = false;
+    mainHotKey_ = sidePanel_->pushButton(kMainButton).hotKey();
     fillInfoBlocks(game);
 }
 
@@ -130,16 +148,22 @@ void GalaxyMapScreen::fillInfoBlock(const FlightContext& game, const InfoBlock& 
 void GalaxyMapScreen::tearDown(FlightContext&) {
     currentBlock_ = {};
     destinationBlock_ = {};
+    find_ = nullptr;
     mapPanel_.reset();
     sidePanel_.reset();
     markedSystems_.clear();
+    missionSystems_.clear();
 }
 
 void GalaxyMapScreen::frame(FlightContext& game) {
+    dragWithMouse(game);
     pickWithMouse(game);
     zoomWithWheel(game);
     scrollAtEdges(game);
+    scrollWithKeys(game);
+    lendKeysToFind(game);
     const int clicked = sidePanel_->update();
+    findByName(game);
     if (wantsBack(game, clicked)) {
         goBack(game);
         return;
@@ -162,8 +186,62 @@ void GalaxyMapScreen::frame(FlightContext& game) {
     draw(game);
 }
 
+void GalaxyMapScreen::dragWithMouse(FlightContext& game) {
+    const int state = game.input->keyState(kKeyMouseLeft);
+    const int x = game.mouse.x;
+    const int y = game.mouse.y;
+    if (state == kKeyPressed) {
+        dragging_ = false;
+        dragX_ = x;
+        dragY_ = y;
+        return;
+    }
+    if (state != kKeyHeld || !mapPanel_->pointInside(dragX_, dragY_)) return;
+    if (!dragging_ && std::abs(x - dragX_) <= kDragSlop && std::abs(y - dragY_) <= kDragSlop) return;
+    dragging_ = true;
+    Galaxy& galaxy = *game.galaxy;
+    galaxy.scrollBy((dragX_ - x) / galaxy.zoom, (dragY_ - y) / galaxy.zoom);
+    dragX_ = x;
+    dragY_ = y;
+}
+
+void GalaxyMapScreen::scrollWithKeys(FlightContext& game) {
+    const InputManager& input = *game.input;
+    const int dx = input.keyDown(kKeyRightArrow) - input.keyDown(kKeyLeftArrow);
+    const int dy = input.keyDown(kKeyDownArrow) - input.keyDown(kKeyUpArrow);
+    if (dx == 0 && dy == 0) return;
+    Galaxy& galaxy = *game.galaxy;
+    const double step = kKeyScrollSpeed / galaxy.zoom * game.timing.frameSeconds;
+    galaxy.scrollBy(dx * step, dy * step);
+}
+
+void GalaxyMapScreen::lendKeysToFind(FlightContext& game) {
+    if (game.input->keyState(kKeyTab) == kKeyPressed) find_->setFocused(true);
+    sidePanel_->pushButton(kMainButton).setHotKey(find_->focused() ? Button::kNoHotKey : mainHotKey_);
+}
+
+// The map follows the name as it is typed; Enter picks the system and hands the keys back.
+void GalaxyMapScreen::findByName(FlightContext& game) {
+    if (!find_->focused()) return;
+    Galaxy& galaxy = *game.galaxy;
+    const int found = galaxy.findSystem(find_->text());
+    if (find_->text() != lastFind_) {
+        lastFind_ = find_->text();
+        galaxy.centreOn(found);
+    }
+    if (game.input->keyState(kKeyEnter) != kKeyPressed) return;
+    find_->setFocused(false);
+    if (found < 0) return;
+    galaxy.planRouteTo(found);
+    fillInfoBlocks(game);
+}
+
 void GalaxyMapScreen::pickWithMouse(FlightContext& game) {
     if (!mapPanel_->pointInside(game.mouse.x, game.mouse.y)) return;
+    if (dragging_) {
+        if (game.input->keyState(kKeyMouseLeft) == kKeyReleased) dragging_ = false;
+        return;
+    }
     const bool left = game.input->keyState(kKeyMouseLeft) == kKeyReleased;
     const bool right = game.input->keyState(kKeyMouseRight) == kKeyReleased;
     if (!left && !right) return;
@@ -257,7 +335,7 @@ void GalaxyMapScreen::engage(FlightContext& game) {
 
 void GalaxyMapScreen::draw(FlightContext& game) {
     mapPanel_->draw(false);
-    painter_.draw(game, markedSystems_);
+    painter_.draw(game, markedSystems_, missionSystems_);
     sidePanel_->draw(true);
 }
 

@@ -16,7 +16,9 @@ namespace vantrell {
 // and scrolls, and either engages the next link of the route (after a quantum leap) or
 // goes back to the mission board or the flight that opened it. After a leap the player may
 // also stay: Escape or the stay button end the leap where it stands, in the same system. Route, destination and view live in the
-// Galaxy, so they outlast a visit.
+// Galaxy, so they outlast a visit. A system is also found by name: the "Find" field (a click or
+// Tab gives it the keys) centres the map on the name typed so far, and Enter picks it as a
+// left click would. The map pans by dragging it and with the arrow keys held.
 class GalaxyMapScreen : public ContextScreen<FlightContext> {
 public:
     // The stay button exists only after a leap, in the jump mode.
@@ -28,6 +30,9 @@ public:
     void build(FlightContext& game) override;
     void frame(FlightContext& game) override;
     void tearDown(FlightContext& game) override;
+
+    // What the built screen shows.
+    const TextEntry& findField() const { return *find_; }
 
 private:
     void addButtons(FlightContext& game);
@@ -43,6 +48,13 @@ private:
     bool wantsBack(const FlightContext& game, int clicked) const;
     void goBack(FlightContext& game);
     void pickWithMouse(FlightContext& game);
+    // A left button held and moved over the map drags it; its release then picks nothing.
+    void dragWithMouse(FlightContext& game);
+    void scrollWithKeys(FlightContext& game);
+    // Before the panel's update: the field takes the keys while it has the focus, so the main
+    // button's hot key rests (Shift makes capitals, M may be typed).
+    void lendKeysToFind(FlightContext& game);
+    void findByName(FlightContext& game);
     void zoomWithWheel(FlightContext& game);
     void scrollAtEdges(FlightContext& game);
     void pressButton(FlightContext& game, int button);
@@ -55,6 +67,13 @@ private:
     std::unique_ptr<Panel> mapPanel_;
     std::unique_ptr<Panel> sidePanel_;
     std::vector<int> markedSystems_;
+    std::vector<int> missionSystems_;
+    TextEntry* find_ = nullptr;
+    std::string lastFind_;
+    int mainHotKey_ = Button::kNoHotKey;
+    bool dragging_ = false;
+    int dragX_ = 0;
+    int dragY_ = 0;
     InfoBlock currentBlock_{};
     InfoBlock destinationBlock_{};
 };

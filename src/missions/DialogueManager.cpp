@@ -21,7 +21,7 @@ void DialogueManager::show(int index) {
         return;
     }
     current_ = &queue_.front().at(index);
-    current_->activate(*game_);
+    current_->activate(*missions_);
     showing_ = true;
 }
 
@@ -35,7 +35,7 @@ void DialogueManager::update() {
         return;
     }
     endGroup();
-    if (!showing_) game_->setGameState(returnState_);
+    if (!showing_) missions_->setGameState(returnState_);
 }
 
 void DialogueManager::endGroup() {
@@ -51,9 +51,9 @@ void DialogueManager::draw() {
 }
 
 void DialogueManager::enterIfShowing() {
-    if (!showing_ || game_->gameState() == kStateDialogue) return;
-    returnState_ = game_->gameState();
-    game_->setGameState(kStateDialogue);
+    if (!showing_ || missions_->gameState() == kStateDialogue) return;
+    returnState_ = missions_->gameState();
+    missions_->setGameState(kStateDialogue);
 }
 
 void DialogueManager::reset() {

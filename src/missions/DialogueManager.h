@@ -14,7 +14,7 @@ struct MissionsContext;
 // to where the player was once the last group ends.
 class DialogueManager {
 public:
-    explicit DialogueManager(MissionsContext& game) : game_(&game) {}
+    explicit DialogueManager(MissionsContext& game) : missions_(&game) {}
 
     // Queues a deep copy; a missing group is ignored. The first group queued shows at once.
     void enqueue(const DialogueGroup* group);
@@ -38,7 +38,7 @@ private:
     void show(int index);
     void endGroup();
 
-    MissionsContext* game_;
+    MissionsContext* missions_;
     int returnState_ = 1;
     bool showing_ = false;
     Dialogue* current_ = nullptr;

@@ -7,7 +7,7 @@
 #include "missions/CivilianMission.h"
 #include "missions/HoldSpace.h"
 #include "missions/MissionBoard.h"
-#include "missions/MissionRules.h"
+#include "missions/MissionRecord.h"
 #include "missions/MissionsContext.h"
 #include "missions/OfferTexts.h"
 
@@ -59,7 +59,8 @@ void MissionBoardScreen::tearDown(MissionsContext&) {
 void MissionBoardScreen::frame(MissionsContext& game) {
     refreshAccept(game);
     const int row = list_->selectedRow();
-    if (row != ListBox::kNoRow && panel_->pushButton(kAccept).clickedWhileDisabled()) tellWhyNotAccept(game, row);
+    if (row != ListBox::kNoRow && panel_->pushButton(kAccept).clickedWhileDisabled())
+        tellWhyNotAccept(game, row);
     const int clicked = panel_->update();
     if (clicked == kAccept && row != ListBox::kNoRow) accept(game, row);
     if (clicked == kDone) {
@@ -93,7 +94,7 @@ void MissionBoardScreen::tellWhyNotAccept(MissionsContext& game, int row) const 
 void MissionBoardScreen::showSelection(const MissionsContext& game) {
     Panel& panel = *panel_;
     described_->follow([this](int row) { return board_->offer(row).briefing; });
-    panel.label(activeLabel_).setNumber(game.missions->civilianCount());
+    panel.label(activeLabel_).setNumber(game.missionRecord->civilianCount());
     const int row = list_->selectedRow();
     if (row == ListBox::kNoRow) {
         distanceCaption_->setText(kDistanceCaption);
@@ -107,7 +108,7 @@ void MissionBoardScreen::showSelection(const MissionsContext& game) {
 
 // The mission manager takes the record over and starts running it.
 void MissionBoardScreen::accept(MissionsContext& game, int row) {
-    game.missions->addCivilian(board_->take(row));
+    game.missionRecord->addCivilian(board_->take(row));
     list_->removeRow(row);
     described_->refresh();
 }

@@ -14,7 +14,7 @@ void MissionInfoScreen::build(MissionsContext& game) {
     panel_->addPushButton(160, 0, 15, 250, Button::TextKind, "Cancel Mission");
     panel_->addPushButton(100, 0, 480, 250, Button::TextKind, "Done");
     described_.emplace(*list_, *description_);
-    listed_ = game.missions->listedMissions();
+    listed_ = game.missionRecord->listedMissions();
     for (const ListedMission& mission : listed_) list_->addRow(mission.title, "", "");
     list_->select(0);
 }
@@ -38,7 +38,7 @@ void MissionInfoScreen::frame(MissionsContext& game) {
     panel_->pushButton(kCancel).setEnabled(selectedCivilian() >= 0);
     const int clicked = panel_->update();
     if (clicked == kCancel && selectedCivilian() >= 0) {
-        game.missions->removeCivilian(selectedCivilian());
+        game.missionRecord->removeCivilian(selectedCivilian());
         game.setGameState(kStateSpace);
         return;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "missions/MissionRules.h"
+#include "missions/MissionRecord.h"
 #include "missions/MissionsContext.h"
 #include "ui/DescribedList.h"
 #include "ui/Panel.h"

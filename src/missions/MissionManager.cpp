@@ -41,8 +41,8 @@ void MissionManager::activate(int id) {
     if (index < 0) return;
     active.push_back(index);
     Mission& mission = plotMission(index);
-    game_->dialogues->enqueue(mission.startDialogues.get());
-    mission.start(*game_);
+    missions_->dialogues->enqueue(mission.startDialogues.get());
+    mission.start(*missions_);
 }
 
 void MissionManager::makeAvailable(int id) {
@@ -63,12 +63,12 @@ void MissionManager::restorePlot(const std::vector<int>& activeList, const std::
 }
 
 void MissionManager::addCivilian(std::unique_ptr<CivilianMission> record) {
-    auto mission = toMission(*record, *game_);
+    auto mission = toMission(*record, *missions_);
     mission->shipOwner = nextCivilianOwner_++;
     const DialogueGroup* startDialogues = mission->startDialogues.get();
     civilianRecords.push_back(std::move(record));
     civilianMissions.push_back(std::move(mission));
-    game_->dialogues->enqueue(startDialogues);
+    missions_->dialogues->enqueue(startDialogues);
 }
 
 void MissionManager::removeCivilian(int k) {
@@ -85,7 +85,7 @@ void MissionManager::removeAllCivilian() {
 // The lists are read anew on every test: results may activate plot missions, which are then
 // stepped in the same pass.
 void MissionManager::stepAll() {
-    MissionsContext& game = *game_;
+    MissionsContext& game = *missions_;
     size_t k = 0;
     while (k < active.size()) {
         Mission& mission = plotMission(active[k]);
@@ -107,12 +107,12 @@ void MissionManager::stepAll() {
 }
 
 void MissionManager::startAll() {
-    MissionsContext& game = *game_;
+    MissionsContext& game = *missions_;
     for (Mission* mission : running()) mission->start(game);
 }
 
 void MissionManager::targetMarkedShip() {
-    MissionsContext& game = *game_;
+    MissionsContext& game = *missions_;
     SpaceScene& scene = *game.space;
     Ship* player = scene.playerShip();
     if (!player) return;
@@ -152,7 +152,7 @@ bool MissionManager::allowsNormalTraffic() const {
 }
 
 bool MissionManager::isMissionDestination(const Planet& planet) const {
-    const Galaxy* galaxy = game_->galaxy.get();
+    const Galaxy* galaxy = missions_->galaxy.get();
     if (!galaxy) return false;
     const auto leadsTo = [&](const Mission* mission) {
         const Location* to = mission->destination.get();
@@ -166,6 +166,14 @@ bool MissionManager::isMissionDestination(const Planet& planet) const {
 }
 
 std::vector<int> MissionManager::destinationSystems() const {
+    return destinations(false);
+}
+
+std::vector<int> MissionManager::runningDestinations() const {
+    return destinations(true);
+}
+
+std::vector<int> MissionManager::destinations(bool evenUnshown) const {
     std::vector<int> systems;
     const auto mark = [&](const Mission& mission) {
         if (!mission.destination) return;
@@ -175,7 +183,7 @@ std::vector<int> MissionManager::destinationSystems() const {
     for (const auto& mission : civilianMissions) mark(*mission);
     for (int index : active) {
         const Mission& mission = *plot[static_cast<size_t>(index)];
-        if (mission.showOnMap) mark(mission);
+        if (evenUnshown || mission.showOnMap) mark(mission);
     }
     return systems;
 }

@@ -5,6 +5,7 @@
 
 #include "missions/CivilianMission.h"
 #include "missions/Mission.h"
+#include "missions/MissionRecord.h"
 #include "missions/MissionRules.h"
 
 namespace vantrell {
@@ -14,14 +15,14 @@ struct MissionsContext;
 // Owns every mission: the plot, built once at world set-up and kept whole (progress is the
 // list of active plot missions), and the running civilian missions with their records. It
 // steps them each flying frame, starts them on system entry and answers for all of them.
-class MissionManager final : public MissionRules {
+class MissionManager final : public MissionRules, public MissionRecord {
 public:
     // Civilian missions mark their ships from here on, clear of every plot id.
     static constexpr int kFirstCivilianOwner = 1000000;
     // World set-up activates it once the plot is built.
     static constexpr int kOpeningPlotMission = 90;
 
-    explicit MissionManager(MissionsContext& game) : game_(&game) {}
+    explicit MissionManager(MissionsContext& game) : missions_(&game) {}
 
     // World set-up hands over the plot missions in order before activating the first.
     void addPlotMission(std::unique_ptr<Mission> mission);
@@ -36,6 +37,7 @@ public:
     bool allowsNormalTraffic() const override;
     bool isMissionDestination(const Planet& planet) const override;
     std::vector<int> destinationSystems() const override;
+    std::vector<int> runningDestinations() const override;
     int cargoTons() const override;
     std::string cargoText() const override;
 
@@ -70,6 +72,9 @@ public:
     std::vector<std::unique_ptr<CivilianMission>> civilianRecords;
 
 private:
+    // The systems of the civilian missions and the active plot missions (only those the plot
+    // shows on the map, unless evenUnshown), each once, in that order.
+    std::vector<int> destinations(bool evenUnshown) const;
     // The place in the plot of the first mission with the id, or -1.
     int plotIndex(int id) const;
     // The active plot missions in active order, then the civilian missions.
@@ -78,12 +83,12 @@ private:
     template <typename Question>
     bool allAllow(Question question) const {
         for (Mission* mission : running()) {
-            if (!(mission->*question)(*game_)) return false;
+            if (!(mission->*question)(*missions_)) return false;
         }
         return true;
     }
 
-    MissionsContext* game_;
+    MissionsContext* missions_;
     int nextCivilianOwner_ = kFirstCivilianOwner;
 };
 

@@ -1,27 +1,16 @@
 #pragma once
 
-#include <iosfwd>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace vantrell {
 
 class Planet;
-struct CivilianMission;
 
-// A running mission as the mission info screen lists it.
-struct ListedMission {
-    std::string title;
-    std::string description;
-    int civilianIndex = -1;  // its place among the civilian missions; -1 for a plot mission
-};
-
-// Everything the rest of the game asks of the running missions, in one place: what they
-// forbid, which ports and systems they lead to, what they load into the hold, the moments
-// they act (entering a system, each flying frame), and the plot's and the civilian
-// missions' lists that the board, the info screen and the pilot file work on. The mission
-// manager implements it; Game owns the one in use.
+// What flight, the galaxy map and the screens ask of the running missions: what they forbid,
+// which ports and systems they lead to, what they load into the hold. The plot's and the
+// civilian missions' lists and the moments missions act are their record side
+// (MissionRecord). The mission manager implements both; Game owns the one in use.
 class MissionRules {
 public:
     virtual ~MissionRules() = default;
@@ -34,41 +23,12 @@ public:
     virtual bool isMissionDestination(const Planet& planet) const = 0;
     // The systems the galaxy map marks for the running missions.
     virtual std::vector<int> destinationSystems() const = 0;
+    // The systems every running mission, plot or civilian, is bound for, shown or not.
+    virtual std::vector<int> runningDestinations() const = 0;
     // Tons of mission cargo aboard; they count in the pilot's total cargo.
     virtual int cargoTons() const = 0;
     // A line break and the cargo text for each running mission with cargo.
     virtual std::string cargoText() const = 0;
-
-    // A system was entered and cleared: the running missions place their ships.
-    virtual void startAll() = 0;
-    // The player's ship targets the first marked mission ship, if any.
-    virtual void targetMarkedShip() = 0;
-    // Once per flying frame: every running mission tests its conditions.
-    virtual void stepAll() = 0;
-
-    // The plot: missions are named by id; the saved lists hold their places in the plot.
-    virtual bool hasPlotMission(int id) const = 0;
-    virtual void activate(int id) = 0;
-    virtual void makeAvailable(int id) = 0;
-    virtual int plotCount() const = 0;
-    virtual const std::vector<int>& activePlot() const = 0;
-    virtual const std::vector<int>& availablePlot() const = 0;
-    // A loaded pilot's lists; places outside the plot are dropped.
-    virtual void restorePlot(const std::vector<int>& active, const std::vector<int>& available) = 0;
-
-    // Civilian missions: the record is kept and its running mission built from it.
-    virtual void addCivilian(std::unique_ptr<CivilianMission> record) = 0;
-    virtual int civilianCount() const = 0;
-    virtual const CivilianMission& civilianRecord(int k) const = 0;
-    // Cancelled or completed: gone without payment.
-    virtual void removeCivilian(int k) = 0;
-    virtual void removeAllCivilian() = 0;
-
-    // The running civilian missions, then the listed active plot missions.
-    virtual std::vector<ListedMission> listedMissions() const = 0;
-
-    // missions.* keys for scripts and tools.
-    virtual void dump(std::ostream& out) const = 0;
 };
 
 }  // namespace vantrell

@@ -4,7 +4,7 @@
 #include "flight/ComputerPilots.h"
 #include "flight/SpaceScene.h"
 #include "missions/Mission.h"
-#include "missions/MissionRules.h"
+#include "missions/MissionRecord.h"
 #include "missions/MissionsContext.h"
 #include "pilot/Pilot.h"
 
@@ -16,11 +16,11 @@ void ResultGiveCredits::execute(Mission&, MissionsContext& game) const {
 }
 
 void ResultMissionActive::execute(Mission&, MissionsContext& game) const {
-    game.missions->activate(plotId_);
+    game.missionRecord->activate(plotId_);
 }
 
 void ResultMissionAvailable::execute(Mission&, MissionsContext& game) const {
-    game.missions->makeAvailable(plotId_);
+    game.missionRecord->makeAvailable(plotId_);
 }
 
 void ResultGiveAward::execute(Mission&, MissionsContext& game) const {

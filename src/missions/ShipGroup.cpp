@@ -4,7 +4,7 @@
 #include "flight/SpaceScene.h"
 #include "flight/Traffic.h"
 #include "missions/Mission.h"
-#include "missions/MissionRules.h"
+#include "missions/MissionRecord.h"
 #include "missions/MissionsContext.h"
 
 namespace vantrell {
@@ -52,7 +52,7 @@ Ship* ShipGroup::place(const Mission& mission, MissionsContext& game, int pilotT
 
 // Plot missions mark their ships with their own id, so the source's ships carry it as owner.
 void ShipGroup::adopt(const Mission& mission, MissionsContext& game, const Adoption& adoption) const {
-    if (!game.missions->hasPlotMission(adoption.sourceMission)) return;
+    if (!game.missionRecord->hasPlotMission(adoption.sourceMission)) return;
     for (const auto& ship : game.space->ships()) {
         const MissionShipSettings& m = ship->mission;
         if (m.owner == adoption.sourceMission && m.shipId == adoption.sourceShipId)

@@ -19,9 +19,9 @@
 #include "economy/TradeScreen.h"
 #include "economy/UpgradeShopScreen.h"
 #include "economy/WeaponsShopScreen.h"
-#include "flight/Leap.h"
 #include "flight/BoardingScreen.h"
 #include "flight/ExplosionSets.h"
+#include "flight/Leap.h"
 #include "flight/MessageLog.h"
 #include "flight/PilotRoster.h"
 #include "flight/Radar.h"
@@ -29,9 +29,9 @@
 #include "flight/SpaceScreen.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
-#include "galaxy/Planet.h"
 #include "galaxy/GalaxyMapScreen.h"
 #include "galaxy/Governments.h"
+#include "galaxy/Planet.h"
 #include "galaxy/Relations.h"
 #include "media/Bindings.h"
 #include "media/Font.h"
@@ -172,6 +172,7 @@ void setUpDialogues(Game& g) {
 void setUpMissions(Game& g) {
     auto manager = std::make_unique<MissionManager>(g);
     MissionManager& missions = *manager;
+    g.missionRecord = &missions;
     g.missions = std::move(manager);
     plot_missions::build(missions, g);
     missions.activate(MissionManager::kOpeningPlotMission);
@@ -228,7 +229,11 @@ const WorldStep kWorldSteps[] = {
              g.startError = "the cursor picture " + g.paths.art("arrow.bmp") + " cannot be loaded";
      },
      [](Game& g) { g.cursor.reset(); }},
-    {"missions", setUpMissions, [](Game& g) { g.missions.reset(); }},
+    {"missions", setUpMissions,
+     [](Game& g) {
+         g.missionRecord = nullptr;
+         g.missions.reset();
+     }},
     {"pilot screens", installPilotScreens, [](Game&) {}},
     {"mission board", setUpMissionBoard, [](Game& g) { g.missionBoard.reset(); }},
     {"pilot files", setUpPilotFiles,
@@ -531,7 +536,7 @@ void Game::dump(std::ostream& out) const {
     if (galaxy) galaxy->dump(out);
     if (pilot) pilot->dump(out);
     if (pilotFiles) pilotFiles->dump(out);
-    if (missions) missions->dump(out);
+    if (missionRecord) missionRecord->dump(out);
     if (dialogues) dialogues->dump(out);
     economy::dump(*this, out);
 }

@@ -42,6 +42,7 @@ class SpaceScene;
 class Galaxy;
 class Relations;
 class MissionRules;
+class MissionRecord;
 class DialogueManager;
 class GameEventConsumer;
 class Radar;
@@ -172,6 +173,8 @@ public:
     std::unique_ptr<StockMarket> stockMarket;
     std::unique_ptr<Shipyard> shipyard;
     std::unique_ptr<MissionRules> missions;
+    // The same manager's record side: the plot's and the civilian missions' lists.
+    MissionRecord* missionRecord = nullptr;
     std::unique_ptr<MissionBoard> missionBoard;
     std::unique_ptr<PilotFiles> pilotFiles;
     ScreenTable screens;
@@ -214,7 +217,7 @@ private:
     FlightContext flightContext_{uiContext_,  shipClasses, weapons,  upgrades, explosionSets, starFields,
                                  radar,       messages,    roster,   space,    pause,         galaxy,
                                  governments, relations,   missions, pilot,    commodities,   moves};
-    MissionsContext missionsContext_{flightContext_, dialogues, missionBoard};
+    MissionsContext missionsContext_{flightContext_, dialogues, missionBoard, missionRecord};
     EconomyContext economyContext_{missionsContext_, stockMarket, shipyard};
     PilotContext pilotContext_{uiContext_,  pilot,     pilotFiles, galaxy,
                                governments, relations, missions,   commodities,

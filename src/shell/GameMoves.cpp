@@ -15,7 +15,7 @@
 #include "media/Counter.h"
 #include "missions/DialogueManager.h"
 #include "missions/MissionBoard.h"
-#include "missions/MissionRules.h"
+#include "missions/MissionRecord.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
 #include "shell/PilotFiles.h"
@@ -30,9 +30,9 @@ void GameMoves::enterSystem(int index) {
     SpaceScene& space = *game_.space;
     space.systemGovernment = galaxy.current().government;
     space.clearSystem();
-    game_.missions->startAll();
+    game_.missionRecord->startAll();
     traffic::fillSystem(game_);
-    game_.missions->targetMarkedShip();
+    game_.missionRecord->targetMarkedShip();
     space.report(GameEvent(GameEventKind::ArrivedInSystem).at(index));
     galaxy.markEntered();
 }
@@ -92,7 +92,7 @@ void GameMoves::showWaitingDialogue() {
 
 void GameMoves::stepMissions() {
     game_.deliverEvents();
-    game_.missions->stepAll();
+    game_.missionRecord->stepAll();
 }
 
 void GameMoves::reloadAfterDeath() {

@@ -13,7 +13,7 @@
 #include "galaxy/Governments.h"
 #include "media/SoundSystem.h"
 #include "missions/CivilianMission.h"
-#include "missions/MissionRules.h"
+#include "missions/MissionRecord.h"
 #include "missions/OfferGenerator.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
@@ -91,7 +91,7 @@ void captureGalaxy(const Galaxy& galaxy, PilotFile& f) {
     }
 }
 
-void captureMissions(const MissionRules& missions, PilotFile& f) {
+void captureMissions(const MissionRecord& missions, PilotFile& f) {
     f.activePlotMissions = missions.activePlot();
     f.availablePlotMissions = missions.availablePlot();
     for (int k = 0; k < missions.civilianCount(); ++k)
@@ -99,7 +99,7 @@ void captureMissions(const MissionRules& missions, PilotFile& f) {
 }
 
 // The plot's progress is replaced and every civilian mission is rebuilt from its record.
-void applyMissions(const PilotFile& f, MissionRules& missions) {
+void applyMissions(const PilotFile& f, MissionRecord& missions) {
     missions.restorePlot(f.activePlotMissions, f.availablePlotMissions);
     missions.removeAllCivilian();
     for (const CivilianMission& m : f.civilianMissions)
@@ -202,7 +202,7 @@ PilotFile capture(const Game& game) {
     captureShip(*game.space->playerShip(), f);
     capturePilot(game, f);
     captureGalaxy(*game.galaxy, f);
-    captureMissions(*game.missions, f);
+    captureMissions(*game.missionRecord, f);
     captureStocks(*game.stockMarket, f);
     return f;
 }
@@ -230,14 +230,14 @@ PilotFileLimits limitsFor(int shipClasses, int governments, int weapons, int upg
 
 PilotFileLimits limits(const Game& game) {
     return limitsFor(game.shipClasses->count(), game.governments->count(), game.weapons->count(),
-                     game.upgrades->count(), *game.galaxy, game.missions->plotCount());
+                     game.upgrades->count(), *game.galaxy, game.missionRecord->plotCount());
 }
 
 void apply(const PilotFile& file, Game& game) {
     applyShip(file, game);
     applyPilot(file, game);
     applyGalaxy(file, *game.galaxy);
-    applyMissions(file, *game.missions);
+    applyMissions(file, *game.missionRecord);
     applyStocks(file, *game.stockMarket);
     economy::checkPricesAfterLoad(game);
 }

@@ -43,7 +43,7 @@ Face faceFor(int state) {
 
 Button::Button(UiContext& game, int width, int height, int x, int y, Kind kind, const std::string& label,
                int hotKey, int ownerX, int ownerY)
-    : game_(&game),
+    : ui_(&game),
       width_(width),
       height_(height),
       x_(x),
@@ -74,24 +74,24 @@ bool Button::inside(const PointerInput& pointer) const {
 bool Button::updatePush(const PointerInput& pointer) {
     bool click = false;
     if (state_ != Disabled) {
-        if (hotKey_ != kNoHotKey && game_->input->keyState(hotKey_) == kKeyReleased) return true;
+        if (hotKey_ != kNoHotKey && ui_->input->keyState(hotKey_) == kKeyReleased) return true;
         click = followPointer(pointer);
     }
     if (tooltipEnabled_) {
-        hoverTime_ = state_ == Pressed || state_ == Hover ? hoverTime_ + game_->timing.frameSeconds : 0.0;
+        hoverTime_ = state_ == Pressed || state_ == Hover ? hoverTime_ + ui_->timing.frameSeconds : 0.0;
     }
     return click;
 }
 
 bool Button::clickedWhileDisabled() const {
-    const MouseState& mouse = game_->mouse;
-    return state_ == Disabled && game_->input->keyState(kKeyMouseLeft) == kKeyReleased && left_ < mouse.x &&
+    const MouseState& mouse = ui_->mouse;
+    return state_ == Disabled && ui_->input->keyState(kKeyMouseLeft) == kKeyReleased && left_ < mouse.x &&
            mouse.x < right_ && top_ < mouse.y && mouse.y < bottom_;
 }
 
 bool Button::followPointer(const PointerInput& pointer) {
     const bool over = inside(pointer);
-    if (over) game_->cursor->touch(game_->timing.gameClock);
+    if (over) ui_->cursor->touch(ui_->timing.gameClock);
     if (pointer.pressed && over) armed_ = true;
     if (pointer.released && !over) armed_ = false;
     if (!armed_) {
@@ -105,7 +105,7 @@ bool Button::followPointer(const PointerInput& pointer) {
     state_ = pointer.down ? Pressed : Hover;
     if (!pointer.released) return false;
     armed_ = false;
-    if (clickSound_ && game_->sound) game_->sound->playClick();
+    if (clickSound_ && ui_->sound) ui_->sound->playClick();
     return true;
 }
 
@@ -123,7 +123,7 @@ void Button::updateToggle(const PointerInput& pointer) {
 }
 
 int Button::holdRepeat(double ratePerSecond) {
-    const double now = game_->timing.gameClock;
+    const double now = ui_->timing.gameClock;
     if (state_ != Pressed) {
         pressStart_ = now;
         return 0;
@@ -149,20 +149,20 @@ void Button::draw() {
 
 void Button::drawText() {
     const Face face = faceFor(state_);
-    GuiArt& art = *game_->guiArt;
-    Picture& canvas = *game_->canvas;
+    GuiArt& art = *ui_->guiArt;
+    Picture& canvas = *ui_->canvas;
     art[face.leftCap].draw(left_, top_);
     art[face.rightCap].draw(right_ - kCapWidth, top_);
     canvas.fillRect(left_ + kCapWidth, top_ + face.faceTop, right_ - kCapWidth, top_ + face.faceBottom,
                     face.colour);
     canvas.fillRect(left_ + kCapWidth, top_ + face.faceBottom, right_ - kCapWidth, top_ + 28, colourBlack);
-    game_->fonts->buttonFont.drawTextAligned(left_ + face.labelOffset, top_ + face.labelOffset, width_,
-                                             label_, TextAlign::Centre, face.opacity);
+    ui_->fonts->buttonFont.drawTextAligned(left_ + face.labelOffset, top_ + face.labelOffset, width_, label_,
+                                           TextAlign::Centre, face.opacity);
 }
 
 void Button::drawTooltipIfDue() {
     if (tooltipEnabled_ && hoverTime_ > tooltipDelay_) {
-        drawTooltip(*game_, tooltip_, left_ + (right_ - left_) / 5, bottom_ + 1, colourPanelBlue);
+        drawTooltip(*ui_, tooltip_, left_ + (right_ - left_) / 5, bottom_ + 1, colourPanelBlue);
     }
 }
 

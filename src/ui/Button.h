@@ -45,6 +45,9 @@ public:
     void setState(int state);
     void setTooltip(const std::string& text, double delaySeconds);
     void setClickSound(bool on) { clickSound_ = on; }
+    // kNoHotKey while the key has other work (typing, for one).
+    void setHotKey(int key) { hotKey_ = key; }
+    int hotKey() const { return hotKey_; }
 
     const std::string& label() const { return label_; }
     int left() const { return left_; }
@@ -61,7 +64,7 @@ private:
     void drawText();
     void drawTooltipIfDue();
 
-    UiContext* game_;
+    UiContext* ui_;
     int width_;
     int height_;
     int x_;

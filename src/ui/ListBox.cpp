@@ -33,7 +33,7 @@ bool stepped(RepeatKeyBinding& binding) {
 
 ListBox::ListBox(UiContext& game, int width, int height, int x, int y, int ownerX, int ownerY, Font& font,
                  int secondColumnOffset)
-    : game_(&game),
+    : ui_(&game),
       left_(x + ownerX),
       top_(y + ownerY),
       right_(left_ + width),
@@ -125,11 +125,11 @@ void ListBox::takePadSteps() {
 }
 
 void ListBox::stepSelection() {
-    if (stepped(game_->bindings->listDown())) {
+    if (stepped(ui_->bindings->listDown())) {
         if (selected_ + 1 < rowCount()) ++selected_;
         makeSelectionVisible();
     }
-    if (stepped(game_->bindings->listUp())) {
+    if (stepped(ui_->bindings->listUp())) {
         if (selected_ > 0) {
             --selected_;
         } else if (selected_ == kNoRow) {
@@ -147,7 +147,7 @@ void ListBox::scrollWithButtons(const PointerInput& pointer) {
 }
 
 void ListBox::draw() {
-    Picture& canvas = *game_->canvas;
+    Picture& canvas = *ui_->canvas;
     canvas.fillRect(left_, top_, right_, bottom_, colourBlack);
     canvas.rectangle(left_, top_, right_, bottom_, colourPanelBlue);
     const int last = std::min(first_ + visibleRows_, rowCount());
@@ -160,7 +160,7 @@ void ListBox::draw() {
 
 void ListBox::drawRow(int row, int line) {
     const int y = top_ + line * lineHeight_;
-    if (row == selected_) game_->canvas->fillRect(left_ + 1, y + 1, right_, y + lineHeight_, colourPanelBlue);
+    if (row == selected_) ui_->canvas->fillRect(left_ + 1, y + 1, right_, y + lineHeight_, colourPanelBlue);
     font_->drawTextCut(left_ + 2, y, col1_[row], firstColumnCut(row));
     drawTextEndingAt(*font_, left_ + 2 + secondColumnOffset_, y, col2_[row]);
     drawTextEndingAt(*font_, right_ - 1, y, col3_[row]);

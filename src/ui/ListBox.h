@@ -53,7 +53,7 @@ private:
     void drawRow(int row, int line);
     int firstColumnCut(int row) const;
 
-    UiContext* game_;
+    UiContext* ui_;
     int left_;
     int top_;
     int right_;

@@ -33,7 +33,7 @@ T& addTo(std::vector<std::unique_ptr<T>>& list, Args&&... args) {
 }  // namespace
 
 Panel::Panel(UiContext& game, int width, int height, int x, int y, bool hasTitle, const std::string& title)
-    : game_(&game),
+    : ui_(&game),
       width_(width),
       x_(x),
       y_(y),
@@ -46,25 +46,25 @@ Panel::Panel(UiContext& game, int width, int height, int x, int y, bool hasTitle
 
 Button& Panel::addPushButton(int width, int height, int x, int y, Button::Kind kind, const std::string& label,
                              int hotKey) {
-    return addTo(pushButtons_, *game_, width, height, x, y, kind, label, hotKey, x_, y_);
+    return addTo(pushButtons_, *ui_, width, height, x, y, kind, label, hotKey, x_, y_);
 }
 
 Button& Panel::addToggleButton(int width, int height, int x, int y, Button::Kind kind,
                                const std::string& label) {
-    return addTo(toggleButtons_, *game_, width, height, x, y, kind, label, Button::kNoHotKey, x_, y_);
+    return addTo(toggleButtons_, *ui_, width, height, x, y, kind, label, Button::kNoHotKey, x_, y_);
 }
 
 PictureBox& Panel::addPictureBox(int width, int height, int x, int y, bool framed,
                                  const std::string& fileName) {
-    return addTo(pictureBoxes_, *game_, width, height, x, y, framed, fileName);
+    return addTo(pictureBoxes_, *ui_, width, height, x, y, framed, fileName);
 }
 
 TextPanel& Panel::addTextPanel(int width, int height, int x, int y, const std::string& text, Font& font) {
-    return addTo(textPanels_, *game_, width, height, x, y, x_, y_, text, font);
+    return addTo(textPanels_, *ui_, width, height, x, y, x_, y_, text, font);
 }
 
 TextEntry& Panel::addTextEntry(int maxChars, int x, int y, Font& font, bool digitsOnly, bool alwaysFocused) {
-    return addTo(textEntries_, *game_, maxChars, x + x_, y + y_, font, digitsOnly, alwaysFocused);
+    return addTo(textEntries_, *ui_, maxChars, x + x_, y + y_, font, digitsOnly, alwaysFocused);
 }
 
 Label& Panel::addLabel(int x, int y, Font& font, const std::string& text, bool rightAligned) {
@@ -72,7 +72,7 @@ Label& Panel::addLabel(int x, int y, Font& font, const std::string& text, bool r
 }
 
 ListBox& Panel::addListBox(int width, int height, int x, int y, Font& font, int secondColumnOffset) {
-    return addTo(listBoxes_, *game_, width, height, x, y, x_, y_, font, secondColumnOffset);
+    return addTo(listBoxes_, *ui_, width, height, x, y, x_, y_, font, secondColumnOffset);
 }
 
 InsetFrame& Panel::addInsetFrame(int x, int y, int width, int height) {
@@ -89,26 +89,26 @@ Slider& Panel::addSlider(int width, int height, int x, int y, Colour colour) {
 
 int Panel::addCaptionField(int x, int y, const std::string& caption, const std::string& value,
                            int frameWidth) {
-    addLabel(x + 10, y, game_->fonts->smallFont, caption, false);
-    addLabel(x + 10, y + 15, game_->fonts->textFont, value, false);
+    addLabel(x + 10, y, ui_->fonts->smallFont, caption, false);
+    addLabel(x + 10, y + 15, ui_->fonts->textFont, value, false);
     addInsetFrame(x, y + 11, frameWidth, kCaptionHeight);
     return static_cast<int>(labels_.size()) - 1;
 }
 
 void Panel::readMouse() {
     // A button released this frame still reads as down, so the release lands one update later.
-    down_ = game_->input->keyState(kKeyMouseLeft) != kKeyUp;
+    down_ = ui_->input->keyState(kKeyMouseLeft) != kKeyUp;
     released_ = !down_ && previousDown_;
     pressed_ = down_ && !previousDown_;
     previousDown_ = down_;
 }
 
 PointerInput Panel::absolutePointer() const {
-    return PointerInput{game_->mouse.x, game_->mouse.y, down_, released_, pressed_};
+    return PointerInput{ui_->mouse.x, ui_->mouse.y, down_, released_, pressed_};
 }
 
 PointerInput Panel::relativePointer() const {
-    return PointerInput{game_->mouse.x - x_, game_->mouse.y - y_, down_, released_, pressed_};
+    return PointerInput{ui_->mouse.x - x_, ui_->mouse.y - y_, down_, released_, pressed_};
 }
 
 int Panel::update() {
@@ -132,8 +132,8 @@ int Panel::update() {
 }
 
 Panel::PointerHit Panel::pointerInside(int margin) const {
-    const int mx = game_->mouse.x;
-    const int my = game_->mouse.y;
+    const int mx = ui_->mouse.x;
+    const int my = ui_->mouse.y;
     if (left_ + margin < mx && mx < right_ - margin && top_ + margin < my && my < bottom_ - margin) {
         return PointerHit{true, mx, my, released_, pressed_};
     }
@@ -155,7 +155,7 @@ void Panel::setKeyNavigation() {
 }
 
 bool Panel::keyPressed(int code) const {
-    return game_->input->keyState(code) == kKeyPressed;
+    return ui_->input->keyState(code) == kKeyPressed;
 }
 
 PadStep Panel::arrowStep() const {
@@ -172,7 +172,7 @@ int Panel::followPad() {
         (keyPressed(kKeyEnter) || keyPressed(kKeySpace) || keyPressed(kKeyEscape)))
         return 0;
     if (!padNavigation_) return kNoClick;
-    const InputManager& input = *game_->input;
+    const InputManager& input = *ui_->input;
     const PadStep padStep = input.padStep();
     const PadStep step = padStep != PadStep::None ? padStep : arrowStep();
     const bool press = input.padState(kPadA) == kKeyPressed || (keyNavigation_ && keyPressed(kKeyEnter));
@@ -280,14 +280,14 @@ int Panel::pressFocused() {
 void Panel::drawFocus() {
     if (!focusShown_ || focus_.kind == FocusKind::None) return;
     const FocusRect r = focusRect(focus_);
-    Picture& canvas = *game_->canvas;
+    Picture& canvas = *ui_->canvas;
     for (int m = kFocusMargin; m <= kFocusMargin + 1; ++m)
         canvas.rectangle(r.left - m, r.top - m, r.right + m, r.bottom + m, colourWhite);
 }
 
 void Panel::drawFrame(bool fillBackground) {
-    Picture& canvas = *game_->canvas;
-    GuiArt& art = *game_->guiArt;
+    Picture& canvas = *ui_->canvas;
+    GuiArt& art = *ui_->guiArt;
     if (fillBackground) canvas.fillRect(left_ + 8, top_ + 4, right_ - 8, bottom_ - 4, colourPanelDark);
     art[GuiArt::PanelTopLeft].draw(left_, top_);
     art[GuiArt::PanelTopRight].draw(right_ - kCorner, top_);
@@ -304,8 +304,8 @@ void Panel::drawFrame(bool fillBackground) {
 }
 
 void Panel::drawTitle() {
-    Picture& canvas = *game_->canvas;
-    GuiArt& art = *game_->guiArt;
+    Picture& canvas = *ui_->canvas;
+    GuiArt& art = *ui_->guiArt;
     canvas.fillRect(left_ + 8, top_ + 4, right_ - 8, top_ + 25, colourBlack);
     art[GuiArt::BarTopLeftBlack].draw(left_ + 8, top_ + 21);
     art[GuiArt::BarTopRightBlack].draw(right_ - kCorner, top_ + 21);
@@ -314,15 +314,15 @@ void Panel::drawTitle() {
     canvas.fillRect(left_ + 8, top_ + 25, right_ - 8, top_ + 29, colourPanelBlue);
     art[GuiArt::BarBottomLeftBlack].draw(left_ + 8, top_ + 4);
     art[GuiArt::BarBottomRightBlack].draw(right_ - kCorner, top_ + 4);
-    game_->fonts->textFont.drawTextAligned(left_, top_ + 6, width_, title_, TextAlign::Centre, 1.0);
+    ui_->fonts->textFont.drawTextAligned(left_, top_ + 6, width_, title_, TextAlign::Centre, 1.0);
 }
 
 void Panel::drawWidgets() {
     for (auto& picture : pictureBoxes_) picture->draw(x_, y_);
-    for (auto& frame : insetFrames_) frame->draw(*game_);
+    for (auto& frame : insetFrames_) frame->draw(*ui_);
     for (auto& list : listBoxes_) list->draw();
-    for (auto& gauge : gauges_) gauge->draw(*game_, x_, y_);
-    for (auto& slider : sliders_) slider->draw(*game_, x_, y_);
+    for (auto& gauge : gauges_) gauge->draw(*ui_, x_, y_);
+    for (auto& slider : sliders_) slider->draw(*ui_, x_, y_);
     for (auto& label : labels_) label->draw();
     for (auto& entry : textEntries_) entry->draw();
     for (auto& text : textPanels_) text->draw();

@@ -110,7 +110,7 @@ private:
     PointerInput absolutePointer() const;
     PointerInput relativePointer() const;
 
-    UiContext* game_;
+    UiContext* ui_;
     int width_;
     int x_;
     int y_;

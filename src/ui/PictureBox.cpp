@@ -7,7 +7,7 @@ namespace vantrell {
 
 PictureBox::PictureBox(UiContext& game, int width, int height, int x, int y, bool framed,
                        const std::string& fileName)
-    : game_(&game),
+    : ui_(&game),
       width_(width),
       height_(height),
       x_(x),
@@ -29,7 +29,7 @@ void PictureBox::draw(int ownerX, int ownerY) {
     const int top = ownerY + y_;
     picture_.drawOpaque(left, top);
     // The frame goes around the picture where it is drawn, on panels anywhere on screen.
-    if (framed_) drawInsetFrame(*game_, left, top, left + width_, top + height_, false);
+    if (framed_) drawInsetFrame(*ui_, left, top, left + width_, top + height_, false);
 }
 
 }  // namespace vantrell

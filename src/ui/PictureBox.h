@@ -21,7 +21,7 @@ public:
     const std::string& fileName() const { return fileName_; }
 
 private:
-    UiContext* game_;
+    UiContext* ui_;
     int width_;
     int height_;
     int x_;

@@ -21,7 +21,7 @@ constexpr double kPageOverlap = 10.0;
 
 ScrollBar::ScrollBar(UiContext& game, int x, int y, int width, int trackHeight, int ownerX, int ownerY,
                      int visible)
-    : game_(&game),
+    : ui_(&game),
       trackHeight_(trackHeight),
       left_(x + ownerX),
       top_(y + ownerY),
@@ -82,7 +82,7 @@ bool ScrollBar::update(const PointerInput& pointer) {
     const int previousThumbTop = thumbTop_;
     if (state_ == Disabled) return false;
     const bool over = onThumb(pointer.x, pointer.y);
-    if (over) game_->cursor->touch(game_->timing.gameClock);
+    if (over) ui_->cursor->touch(ui_->timing.gameClock);
     if (pointer.pressed && over) {
         dragging_ = true;
         grabOffset_ = pointer.y - thumbTop_;
@@ -105,7 +105,7 @@ bool ScrollBar::update(const PointerInput& pointer) {
 }
 
 void ScrollBar::draw() {
-    Picture& canvas = *game_->canvas;
+    Picture& canvas = *ui_->canvas;
     canvas.fillRect(left_, top_, right_, bottom_, colourBlack);
     if (state_ == Disabled) return;
     const Colour face = state_ == Pressed ? colourDarkRed : state_ == Hover ? colourRed : colourPanelBlue;

@@ -44,7 +44,7 @@ public:
 private:
     bool withinWidth(int px) const { return left_ < px && px < right_; }
 
-    UiContext* game_;
+    UiContext* ui_;
     int trackHeight_;
     int left_;
     int top_;

@@ -16,7 +16,7 @@ constexpr double kUnfocusedTimer = 500.0;
 
 TextEntry::TextEntry(UiContext& game, int maxChars, int x, int y, Font& font, bool digitsOnly,
                      bool alwaysFocused)
-    : game_(&game),
+    : ui_(&game),
       maxChars_(maxChars),
       x_(x),
       y_(y),
@@ -33,7 +33,7 @@ void TextEntry::type() {
         blinkTimer_ = kUnfocusedTimer;
         return;
     }
-    for (const TypedKey& key : game_->input->typedKeys()) typeKey(key);
+    for (const TypedKey& key : ui_->input->typedKeys()) typeKey(key);
     blink();
 }
 
@@ -58,7 +58,7 @@ void TextEntry::typeKey(const TypedKey& key) {
 }
 
 void TextEntry::blink() {
-    blinkTimer_ += game_->timing.frameSeconds;
+    blinkTimer_ += ui_->timing.frameSeconds;
     if (blinkTimer_ > kBlinkSeconds) {
         blinkTimer_ = 0.0;
         cursorVisible_ = !cursorVisible_;
@@ -66,7 +66,7 @@ void TextEntry::blink() {
 }
 
 void TextEntry::draw() {
-    Picture& canvas = *game_->canvas;
+    Picture& canvas = *ui_->canvas;
     canvas.fillRect(x_, y_, right_, bottom_, colourNavy1);
     canvas.rectangle(x_, y_, right_, bottom_, focused_ ? colourBlue : colourNavy3);
     font_->drawText(x_ + 3, y_ + 1, text_);

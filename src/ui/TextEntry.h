@@ -36,7 +36,7 @@ private:
     void typeKey(const TypedKey& key);
     void blink();
 
-    UiContext* game_;
+    UiContext* ui_;
     int maxChars_;
     int x_;
     int y_;

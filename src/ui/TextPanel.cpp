@@ -26,7 +26,7 @@ constexpr double kRepeatPixelsPerSecond = 150.0;
 
 TextPanel::TextPanel(UiContext& game, int width, int height, int x, int y, int ownerX, int ownerY,
                      const std::string& text, Font& font)
-    : game_(&game),
+    : ui_(&game),
       width_(width),
       height_(height),
       x_(x),
@@ -50,7 +50,7 @@ void TextPanel::wrap(int rightInset) {
 }
 
 void TextPanel::setText(const std::string& text) {
-    text_ = substitutePlayerName(*game_, text.empty() ? " " : text);
+    text_ = substitutePlayerName(*ui_, text.empty() ? " " : text);
     wrap(kMarginRight);
     const int blockHeight = bottom_ - kMarginBottom - (top_ + kMarginTop);
     scrollable_ = block_->totalHeight() >= blockHeight;
@@ -59,11 +59,11 @@ void TextPanel::setText(const std::string& text) {
     scrollBar_.reset();
     if (!scrollable_) return;
     wrap(kMarginRight + kScrollerWidth);
-    up_ = std::make_unique<Button>(*game_, kArrowSize, kArrowSize, right_ - 15, top_, Button::PictureKind,
+    up_ = std::make_unique<Button>(*ui_, kArrowSize, kArrowSize, right_ - 15, top_, Button::PictureKind,
                                    "gui/uplistbutton.bmp", Button::kNoHotKey, 0, 0);
-    down_ = std::make_unique<Button>(*game_, kArrowSize, kArrowSize, right_ - 15, bottom_ - 15,
+    down_ = std::make_unique<Button>(*ui_, kArrowSize, kArrowSize, right_ - 15, bottom_ - 15,
                                      Button::PictureKind, "gui/downlistbutton.bmp", Button::kNoHotKey, 0, 0);
-    scrollBar_ = std::make_unique<ScrollBar>(*game_, x_ + width_ - 14, y_ + 16, kBarWidth, height_ - 31,
+    scrollBar_ = std::make_unique<ScrollBar>(*ui_, x_ + width_ - 14, y_ + 16, kBarWidth, height_ - 31,
                                              ownerX_, ownerY_, blockHeight);
     scrollBar_->setTotal(block_->totalHeight());
 }
@@ -91,10 +91,10 @@ void TextPanel::scrollBy(int pixels, int direction) {
 }
 
 void TextPanel::draw() {
-    Picture& canvas = *game_->canvas;
+    Picture& canvas = *ui_->canvas;
     canvas.fillRect(left_, top_, right_, bottom_, colourBlack);
     block_->draw(canvas);
-    drawInsetFrame(*game_, left_, top_, right_, bottom_, false);
+    drawInsetFrame(*ui_, left_, top_, right_, bottom_, false);
     if (!scrollable_) return;
     canvas.rectangle(right_ - 15, top_, right_, bottom_, colourPanelDark);
     up_->draw();

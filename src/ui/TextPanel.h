@@ -39,7 +39,7 @@ private:
     // Scrolls one pixel at a time, up (-1) or down (1), stopping at the end.
     void scrollBy(int pixels, int direction);
 
-    UiContext* game_;
+    UiContext* ui_;
     int width_;
     int height_;
     int x_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <sstream>
 
 #include "../flight/FlightFixture.h"
@@ -283,6 +284,83 @@ TEST_F(GalaxyMapTest, MissionModeGoesBackToTheBoardAndNeverJumps) {
     EXPECT_EQ(game->gameState(), kStateMissionBoard);
     EXPECT_EQ(galaxy().currentSystem, start);
     EXPECT_EQ(galaxy().jumpCount, 0);
+}
+
+constexpr int kAlexander = 29;
+constexpr int kAlavin = 52;
+constexpr int kAlaesus = 75;
+
+// A typed name means the system named so, else the first whose name starts with it, letter
+// case aside.
+TEST_F(GalaxyMapTest, ATypedNameFindsItsSystem) {
+    const std::pair<const char*, int> cases[] = {
+        {"Alexander", kAlexander}, {"al", kAlexander}, {"ALA", kAlavin}, {"alaesus", kAlaesus},
+        {"Alexanderx", -1},        {"", -1},           {"zzz", -1},
+    };
+    for (const auto& [typed, system] : cases) EXPECT_EQ(galaxy().findSystem(typed), system) << typed;
+}
+
+// Tab hands the keys to the find field, the map centres on the name as it is typed, and
+// Enter picks it as a left click would: the route is planned from here. Shift for a capital
+// does not engage meanwhile.
+TEST_F(GalaxyMapTest, TypingANameCentresTheMapAndEnterPicksIt) {
+    openMap();
+    tap(kKeyTab);
+    holdKey(kKeyShiftLeft, true);
+    tap('a');
+    holdKey(kKeyShiftLeft, false);
+    for (char c : std::string("lexa")) tap(c);
+    EXPECT_EQ(game->gameState(), kStateGalaxyMap);
+    EXPECT_DOUBLE_EQ(galaxy().centreX, galaxy().system(kAlexander).x);
+    EXPECT_DOUBLE_EQ(galaxy().centreY, galaxy().system(kAlexander).y);
+    EXPECT_EQ(galaxy().destination, -1) << "not yet picked";
+    tap(kKeyEnter);
+    EXPECT_EQ(galaxy().destination, kAlexander);
+    EXPECT_EQ(galaxy().route, galaxy().findRoute(galaxy().currentSystem, kAlexander));
+    EXPECT_EQ(galaxy().route.back(), kAlexander);
+}
+
+// Dragging the map moves it with the pointer and picks nothing on release; the arrow keys
+// pan a whole screen in little more than a second.
+TEST_F(GalaxyMapTest, DraggingAndTheArrowKeysPanTheMap) {
+    openMap();
+    galaxy().zoom = 2.0;
+    galaxy().centreX = galaxy().centreY = 300.0;
+    moveTo(500, 300);
+    kit.setMouseButton(kLeft, true);
+    game->runFrame();
+    moveTo(400, 260);
+    moveTo(300, 220);
+    kit.setMouseButton(kLeft, false);
+    game->runFrame();
+    game->runFrame();
+    EXPECT_DOUBLE_EQ(galaxy().centreX, 400.0) << "200 pixels at zoom 2";
+    EXPECT_DOUBLE_EQ(galaxy().centreY, 340.0);
+    EXPECT_EQ(galaxy().destination, -1);
+
+    holdKey(kKeyLeftArrow, true);
+    for (int i = 0; i < 60; ++i) game->runFrame();
+    holdKey(kKeyLeftArrow, false);
+    EXPECT_NEAR(galaxy().centreX, 400.0 - 500.0 / 2.0, 500.0 / 2.0 * 0.05) << "500 pixels a second";
+}
+
+// Zoomed out, the names of here, the destination and every running mission's system stay.
+TEST_F(GalaxyMapTest, TheNamesThatMatterShowAtEveryZoom) {
+    openMap();
+    galaxy().zoom = 0.75;
+    galaxy().centreOnCurrent();
+    game->runFrame();
+    const std::vector<uint32_t> before = screen();
+    galaxy().destination = kAlexander;  // no route, so no dashes cross the name
+    game->runFrame();
+    const std::vector<uint32_t> after = screen();
+    const MapPoint p = galaxy().toScreen(galaxy().system(kAlexander));
+    int differing = 0;
+    // The name's box: right of and below the marker's middle.
+    for (int y = p.y + 3; y < p.y + 14; ++y) {
+        for (int x = p.x + 9; x < p.x + 50; ++x) differing += before[y * 800 + x] != after[y * 800 + x];
+    }
+    EXPECT_GT(differing, 20) << "the destination's name";
 }
 
 // After a leap the map must let the player stay: at the final destination "Engage" has no
