@@ -51,6 +51,10 @@ protected:
         Sound all;
         float sample = 0;
         while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) all.push_back(sample);
+        // The device goes on taking silence while the game shuts down, and longer the busier
+        // the machine: that tail is no longer the flight.
+        while (all.size() >= kChannels && all[all.size() - 1] == 0.0f && all[all.size() - 2] == 0.0f)
+            all.resize(all.size() - kChannels);
         return all;
     }
 
