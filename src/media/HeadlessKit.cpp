@@ -202,6 +202,33 @@ void HeadlessKit::pumpPadEvents() {
     pad().open();
 }
 
+void HeadlessKit::setWindowSize(int width, int height) {
+    windowWidth_ = std::max(1, width);
+    windowHeight_ = std::max(1, height);
+    letterboxInto(windowWidth_, windowHeight_);
+}
+
+// The pointer goes to the middle of the window pixel over the frame point.
+void HeadlessKit::warpMouse(int x, int y) {
+    if (windowWidth_ == kWidth && windowHeight_ == kHeight) {
+        setMousePosition(x, y);
+        return;
+    }
+    const KitRect frame = frameBox();
+    setMousePosition(frame.x + (x * frame.w + frame.w / 2) / kWidth, frame.y + (y * frame.h + frame.h / 2) / kHeight);
+}
+
+// A window of the frame's own size passes the pointer through as it is, even off the frame,
+// as scripts have always placed it; a resized one maps it as the real window does.
+void HeadlessKit::mousePosition(int& x, int& y) const {
+    if (windowWidth_ == kWidth && windowHeight_ == kHeight) {
+        x = mouseX_;
+        y = mouseY_;
+        return;
+    }
+    letterbox().toFrame(mouseX_ + 0.5, mouseY_ + 0.5, x, y);
+}
+
 void HeadlessKit::setMousePosition(int x, int y) {
     mouseX_ = x;
     mouseY_ = y;

@@ -41,6 +41,13 @@ public:
     void messageBox(const std::string& title, const std::string& text) override;
     bool fullscreen() const override { return fullscreen_; }
     void setFullscreen(bool on) override { fullscreen_ = on; }
+    // The window stands in as an output of this size, the frame letterboxed in it as on the
+    // real window: the pointer is placed in window pixels and mapped through the letterbox.
+    void setWindowSize(int width, int height) override;
+    void windowSize(int& width, int& height) const override {
+        width = windowWidth_;
+        height = windowHeight_;
+    }
 
     bool audioAvailable() override { return true; }
     std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
@@ -49,13 +56,10 @@ public:
 
     bool keyDown(int kitKey) const override { return keys_.count(kitKey) != 0; }
     bool mouseButtonDown(int button) const override { return button >= 0 && button < 2 && buttons_[button]; }
-    void mousePosition(int& x, int& y) const override {
-        x = mouseX_;
-        y = mouseY_;
-    }
+    void mousePosition(int& x, int& y) const override;
     int takeWheel() override;
     int showSystemCursor(bool show) override { return cursorCounter_ += show ? 1 : -1; }
-    void warpMouse(int x, int y) override { setMousePosition(x, y); }
+    void warpMouse(int x, int y) override;
     double millis() override { return clockMs_; }
 
     // Plays a machine without OpenGL acceleration, for the start-up refusal.
@@ -67,6 +71,7 @@ public:
     // key that is up.
     void repeatKey(int kitKey);
     void setMouseButton(int button, bool down);
+    // In window pixels.
     void setMousePosition(int x, int y);
     void addWheel(int amount) { wheel_ += amount; }
     // Plays the player switching to another window.
@@ -104,6 +109,8 @@ private:
     int padDevice_ = -1;
     std::set<int> keys_;
     bool buttons_[2] = {false, false};
+    int windowWidth_ = kWidth;
+    int windowHeight_ = kHeight;
     int mouseX_ = 0;
     int mouseY_ = 0;
     int wheel_ = 0;

@@ -88,6 +88,13 @@ public:
     // Alt+Enter switches between them inside the kit; the game reads the result here.
     virtual bool fullscreen() const = 0;
     virtual void setFullscreen(bool on) = 0;
+    // A windowed window's size in window points (a full screen one keeps the screen's).
+    virtual void setWindowSize(int width, int height) = 0;
+    // The window's size in window points, and where the frame sits in it, letterboxed after
+    // the last present (in the window's drawable pixels, which are the points unless the
+    // display is high-density).
+    virtual void windowSize(int& width, int& height) const = 0;
+    virtual KitRect frameBox() const = 0;
 
     // Folders. Paths use '/'; folder answers end with '/'.
     virtual std::string executableFolder() = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "media/GamePad.h"
+#include "media/Letterbox.h"
 #include "media/Kit.h"
 #include "media/PressLatch.h"
 
@@ -44,6 +45,7 @@ public:
     bool mouseButtonPressedSinceFrame(int button) const override { return buttonLatch_.pressed(button); }
     bool joystickButtonPressedSinceFrame(int button) const override { return pad_.pressedSinceFrame(button); }
     void forgetFrameEvents() override;
+    KitRect frameBox() const override { return KitRect{box_.x(), box_.y(), box_.width(), box_.height()}; }
     std::vector<KitKeyPress> takeKeyPresses() override;
     bool joystickPresent() const override { return pad_.present(); }
     void joystickAxes(int& x, int& y) const override;
@@ -66,6 +68,10 @@ protected:
     void queueKeyPress(int kitKey, bool shift);
     void noteButtonPress(int button) { buttonLatch_.note(button); }
     GamePad& pad() { return pad_; }
+    // Where the 800 x 600 frame sits in an output of that many pixels, scaled as large as
+    // it fits with its shape kept: both backends map the pointer through it.
+    void letterboxInto(int outputWidth, int outputHeight) { box_ = Letterbox(kWidth, kHeight, outputWidth, outputHeight); }
+    const Letterbox& letterbox() const { return box_; }
 
 private:
     // The decoded picture, or nullptr after reporting why not.
@@ -74,6 +80,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
+    Letterbox box_{kWidth, kHeight, kWidth, kHeight};
     PressLatch keyLatch_;
     std::vector<KitKeyPress> keyPresses_;
     PressLatch buttonLatch_;

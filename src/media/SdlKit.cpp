@@ -138,9 +138,10 @@ bool SdlKit::createWindow(int width, int height, int, bool windowed, const std::
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                              SDL_RENDERER_TARGETTEXTURE);
-    if (!r || !attachRenderer(r)) return false;
+    if (!r) return false;
+    followWindowSize(r);
+    if (!attachRenderer(r)) return false;
     SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
-    updateLetterbox();
     pad().open();
     return true;
 }
@@ -149,23 +150,41 @@ void SdlKit::setFullscreen(bool on) {
     if (!window_ || on == fullscreen_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
     fullscreen_ = on;
-    updateLetterbox();
 }
 
-void SdlKit::updateLetterbox() {
+void SdlKit::setWindowSize(int width, int height) {
+    if (window_ && !fullscreen_) SDL_SetWindowSize(window_, width, height);
+}
+
+void SdlKit::windowSize(int& width, int& height) const {
+    width = kWidth;
+    height = kHeight;
+    if (window_) SDL_GetWindowSize(window_, &width, &height);
+}
+
+// Asked only while the window is the render target: with the frame's texture as the target
+// the renderer answers the texture's size, which left a resized window's picture unscaled in
+// its corner. The viewport is set afresh too, since the renderer may not have seen the
+// window's new size yet (a mode switch without a window manager).
+void SdlKit::followWindowSize(SDL_Renderer* r) {
     int w = kWidth;
     int h = kHeight;
-    SDL_GetRendererOutputSize(renderer(), &w, &h);
-    box_ = Letterbox(kWidth, kHeight, w, h);
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w < 1 || h < 1) return;
+    outputWidth_ = w;
+    outputHeight_ = h;
+    SDL_RenderSetViewport(r, nullptr);
+    letterboxInto(w, h);
 }
 
 void SdlKit::present() {
     SDL_Renderer* r = renderer();
     if (!r) return;
     SDL_SetRenderTarget(r, nullptr);
+    followWindowSize(r);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    const SDL_Rect box{box_.x(), box_.y(), box_.width(), box_.height()};
+    const KitRect frame = frameBox();
+    const SDL_Rect box{frame.x, frame.y, frame.w, frame.h};
     SDL_SetTextureBlendMode(target(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(r, target(), nullptr, &box);
     SDL_RenderPresent(r);
@@ -184,7 +203,6 @@ void SdlKit::handleEvents() {
                 wheel_ += event.wheel.y;
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox();
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
                 break;
             case SDL_KEYDOWN:
@@ -280,18 +298,14 @@ bool SdlKit::mouseButtonDown(int button) const {
 
 double SdlKit::drawableScaleX() const {
     int windowW = 1;
-    int drawW = 1;
     SDL_GetWindowSize(window_, &windowW, nullptr);
-    SDL_GetRendererOutputSize(renderer(), &drawW, nullptr);
-    return static_cast<double>(drawW) / std::max(windowW, 1);
+    return static_cast<double>(outputWidth_) / std::max(windowW, 1);
 }
 
 double SdlKit::drawableScaleY() const {
     int windowH = 1;
-    int drawH = 1;
     SDL_GetWindowSize(window_, nullptr, &windowH);
-    SDL_GetRendererOutputSize(renderer(), nullptr, &drawH);
-    return static_cast<double>(drawH) / std::max(windowH, 1);
+    return static_cast<double>(outputHeight_) / std::max(windowH, 1);
 }
 
 void SdlKit::mousePosition(int& x, int& y) const {
@@ -299,13 +313,14 @@ void SdlKit::mousePosition(int& x, int& y) const {
     int wy = 0;
     SDL_GetMouseState(&wx, &wy);
     // The middle of the window point under the pointer, in drawable pixels.
-    box_.toFrame((wx + 0.5) * drawableScaleX(), (wy + 0.5) * drawableScaleY(), x, y);
+    letterbox().toFrame((wx + 0.5) * drawableScaleX(), (wy + 0.5) * drawableScaleY(), x, y);
 }
 
 void SdlKit::warpMouse(int x, int y) {
     if (!window_) return;
-    const double px = box_.x() + (x + 0.5) * box_.width() / kWidth;
-    const double py = box_.y() + (y + 0.5) * box_.height() / kHeight;
+    const KitRect frame = frameBox();
+    const double px = frame.x + (x + 0.5) * frame.w / kWidth;
+    const double py = frame.y + (y + 0.5) * frame.h / kHeight;
     SDL_WarpMouseInWindow(window_, static_cast<int>(px / drawableScaleX()),
                           static_cast<int>(py / drawableScaleY()));
 }

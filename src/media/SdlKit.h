@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "media/Letterbox.h"
 #include "media/MixLimiter.h"
 #include "media/RendererKit.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_KeyboardEvent;
 
@@ -32,6 +32,8 @@ public:
     void messageBox(const std::string& title, const std::string& text) override;
     bool fullscreen() const override { return fullscreen_; }
     void setFullscreen(bool on) override;
+    void setWindowSize(int width, int height) override;
+    void windowSize(int& width, int& height) const override;
 
     bool audioAvailable() override;
     std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
@@ -48,7 +50,9 @@ public:
 private:
     void handleEvents();
     void handleKey(const SDL_KeyboardEvent& key);
-    void updateLetterbox();
+    // Takes the window as it is now, with the window itself as the render target: the
+    // drawable size, the whole of it as the viewport, and the letterbox in it.
+    void followWindowSize(SDL_Renderer* renderer);
     // Window points to drawable pixels: they differ on high-density displays.
     double drawableScaleX() const;
     double drawableScaleY() const;
@@ -65,8 +69,9 @@ private:
     int nextChannel_ = 0;
     int wheel_ = 0;
     int cursorCounter_ = 0;
-    // Where the 800 x 600 frame sits in the window's drawable pixels.
-    Letterbox box_{kWidth, kHeight, kWidth, kHeight};
+    // The window's drawable pixels at the last present.
+    int outputWidth_ = kWidth;
+    int outputHeight_ = kHeight;
 };
 
 }  // namespace vantrell

@@ -504,6 +504,12 @@ void Game::dump(std::ostream& out) const {
         out << "settings.effects=" << sound->settings.effectsVolume << '\n';
     }
     out << "window.mode=" << (kit.fullscreen() ? "fullscreen" : "windowed") << '\n';
+    int windowWidth = 0;
+    int windowHeight = 0;
+    kit.windowSize(windowWidth, windowHeight);
+    out << "window.size=" << windowWidth << ',' << windowHeight << '\n';
+    const KitRect box = kit.frameBox();
+    out << "window.box=" << box.x << ',' << box.y << ',' << box.w << ',' << box.h << '\n';
     if (input) {
         out << "pad.name=" << input->joystickName() << '\n';
         out << "pad.on=" << (input->joystickOn ? 1 : 0) << '\n';

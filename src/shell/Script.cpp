@@ -27,6 +27,8 @@ bool parseInt(const std::string& text, int& value) {
 }
 
 constexpr int kMaxTaps = 1000;
+constexpr int kMinWindowSide = 200;
+constexpr int kMaxWindowSide = 16384;
 constexpr int kMaxTapIntervalMs = 1000;
 
 bool parseKey(const std::string& argument, const InputManager& input, int& code, std::string& problem) {
@@ -184,6 +186,14 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
     bool ok = false;
     if (n == "key-down" || n == "key-up") {
         ok = parseKey(a, input, command.code, problem);
+    } else if (n == "window-size") {
+        std::istringstream args(a);
+        char extra = 0;
+        ok = (args >> command.x >> command.y) && !(args >> extra) && command.x >= kMinWindowSide &&
+             command.y >= kMinWindowSide && command.x <= kMaxWindowSide && command.y <= kMaxWindowSide;
+        if (!ok) problem = "expected a window width and height of 200 to 16384 points, got '" + a + "'";
+    } else if (n == "window-mode") {
+        ok = parseChoice(a, "fullscreen", "windowed", command.code, problem);
     } else if (n == "key-repeat") {
         ok = parseKey(a, input, command.code, problem);
         if (ok && (command.code == kAltKey || command.code == kKeyMouseLeft || command.code == kKeyMouseRight)) {

@@ -35,7 +35,7 @@ bool isInputCommand(const std::string& name) {
     return name == "key-down" || name == "key-up" || name == "mouse-move" || name == "button-down" ||
            name == "button-up" || name == "wheel" || name == "set-state" || name == "spawn" ||
            name == "place" || name == "place-near-target" || name == "damage-target" || name == "type" ||
-           name == "taps" || name == "key-repeat" ||
+           name == "taps" || name == "key-repeat" || name == "window-size" || name == "window-mode" ||
            name.starts_with("pad-");
 }
 
@@ -82,6 +82,15 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     }
     if (c.name == "place-near-target" || c.name == "damage-target") {
         actOnTarget(game, c);
+        return;
+    }
+    // The window commands act on whichever kit runs, the real window's too.
+    if (c.name == "window-size") {
+        game.kit.setWindowSize(c.x, c.y);
+        return;
+    }
+    if (c.name == "window-mode") {
+        game.kit.setFullscreen(c.code == 0);
         return;
     }
     if (!kit_) return;

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The real window shows its 800 x 600 picture letterboxed after every size change, and the
+# pointer maps through the same letterbox: under a virtual X display with no window manager
+# the window is resized by the harness and from outside (as a player drags it), to the
+# frame's shape, a wider and a taller one; each time the picture's bounds on the screen and
+# the frame point under the pointer are checked, and clicks open and close the options.
+# Nothing here waits a fixed time: every check polls with a generous timeout, so a slow
+# machine only makes it slower.
+set -euo pipefail
+game=$1
+if [ -z "${VANTRELL_ON_XVFB:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VANTRELL_ON_XVFB=1 "$0" "$@"
+fi
+out=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$out"
+}
+trap cleanup EXIT
+
+# The main menu, its state dumped again and again; the harness resizes the window once.
+{
+  echo "1 set-state 1"
+  echo "5 window-size 1000 750"
+  for f in $(seq 10 10 400000); do echo "$f dump $out/state.txt"; done
+} > "$out/window.script"
+SDL_AUDIODRIVER=dummy "$game" --windowed --user-dir "$out/user" --script "$out/window.script" \
+  > "$out/game.log" 2>&1 &
+pid=$!
+
+fail() { echo "window letterbox test: $*"; cat "$out/game.log"; exit 1; }
+# Polls a check until it holds, for up to two minutes.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 1 1200); do
+    "$@" 2>/dev/null && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+dumped() { grep -qx "$1" "$out/state.txt"; }
+# The bounds of everything not black on the screen, as WxH+X+Y.
+picture_bounds() {
+  import -window root "$out/root.png"
+  convert "$out/root.png" -format '%@' info:
+}
+bounds_are() { [ "$(picture_bounds)" = "$1" ]; }
+
+wait_for "the first dump" test -s "$out/state.txt"
+window=$(xdotool search --sync --name '^Vantrell$' | head -1)
+geometry() { xdotool getwindowgeometry --shell "$window"; }
+
+# Points the pointer at a frame point through the frame box (bx, by, bw, bh), waits until
+# the game reads that very point, clicks and waits for the screen the click opens.
+click_at() {
+  local bx=$1 by=$2 bw=$3 bh=$4 fx=$5 fy=$6 opens=$7
+  # The window point over the middle of the frame pixel, and the frame pixel under the
+  # middle of that window point (a window smaller than the frame skips some pixels).
+  local px=$((bx + (2 * fx + 1) * bw / 1600)) py=$((by + (2 * fy + 1) * bh / 1200))
+  local mx=$(((2 * (px - bx) + 1) * 800 / (2 * bw))) my=$(((2 * (py - by) + 1) * 600 / (2 * bh)))
+  xdotool mousemove --window "$window" "$px" "$py"
+  wait_for "the pointer at frame $mx,$my" dumped "mouse.x=$mx"
+  wait_for "the pointer at frame $mx,$my" dumped "mouse.y=$my"
+  xdotool click 1
+  wait_for "state $opens after the click" dumped "state=$opens"
+}
+
+# Checks the main menu's picture on the screen for a window at (wx, wy) whose frame box is
+# (bx, by, bw, bh) in it (the menu is drawn to the frame's every edge), then clicks Options
+# and, on the options screen, Done, back to the menu.
+check() {
+  local wx=$1 wy=$2 bx=$3 by=$4 bw=$5 bh=$6
+  wait_for "the frame box $bx,$by,$bw,$bh" dumped "window.box=$bx,$by,$bw,$bh"
+  wait_for "the picture at ${bw}x${bh}+$((wx + bx))+$((wy + by))" bounds_are "${bw}x${bh}+$((wx + bx))+$((wy + by))"
+  click_at "$bx" "$by" "$bw" "$bh" 625 460 12
+  click_at "$bx" "$by" "$bw" "$bh" 627 535 1
+}
+
+# The harness's own resize: 1000 x 750 is the frame scaled by 1.25.
+wait_for "the window resized by the harness" dumped "window.size=1000,750"
+eval "$(geometry)"
+check "$X" "$Y" 0 0 1000 750
+
+# Resized from outside to another shape: bars left and right.
+xdotool windowsize "$window" 1100 700
+wait_for "the window resized from outside" dumped "window.size=1100,700"
+eval "$(geometry)"
+check "$X" "$Y" 83 0 933 700
+
+# Tall and narrow: bars above and below.
+xdotool windowsize "$window" 700 900
+wait_for "the window resized to a tall shape" dumped "window.size=700,900"
+eval "$(geometry)"
+check "$X" "$Y" 0 187 700 525
+
+echo "window letterbox test: passed"
