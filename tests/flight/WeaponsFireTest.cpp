@@ -186,7 +186,8 @@ TEST_P(DeathCauseTest, ThePlayersDeathNamesWhatFiredTheLastShot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shooters, DeathCauseTest,
-                         ::testing::Values(DeathCase{"Kell Varo", false, "Destroyed by Kell Varo (Achilles)."},
+                         ::testing::Values(DeathCase{"Kell Varo", false,
+                                                     "Destroyed by Kell Varo (Achilles)."},
                                            DeathCase{"", false, "Destroyed by an Achilles."},
                                            DeathCase{"Kell Varo", true, "Destroyed by a Standard Laser."}));
 
