@@ -1,6 +1,7 @@
 #include "flight/WeaponsFire.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "catalog/ShipCatalog.h"
@@ -72,11 +73,16 @@ bool strikes(FlightContext& game, const Shot& shot, Ship& struck) {
 
 // The player's last word on the wreck: who fired the shot, or with what when the firing
 // ship is gone already.
+std::string withArticle(const std::string& noun) {
+    const bool vowel = !noun.empty() && std::strchr("AEIOUaeiou", noun.front()) != nullptr;
+    return (vowel ? "an " : "a ") + noun;
+}
+
 std::string deathCause(const FlightContext& game, const Shot& shot) {
     const Ship* owner = game.space->resolve(shot.owner);
-    if (!owner) return "Destroyed by a " + game.weapons->weapon(shot.weapon).name + ".";
+    if (!owner) return "Destroyed by " + withArticle(game.weapons->weapon(shot.weapon).name) + ".";
     const std::string& className = game.shipClasses->shipClass(owner->classIndex).name;
-    if (owner->name.empty()) return "Destroyed by a " + className + ".";
+    if (owner->name.empty()) return "Destroyed by " + withArticle(className) + ".";
     return "Destroyed by " + owner->name + " (" + className + ").";
 }
 

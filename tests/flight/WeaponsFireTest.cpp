@@ -157,6 +157,40 @@ TEST_F(WeaponsFireTest, AKillingShotReportsFireHitKillAndDeathInOrder) {
     }
 }
 
+// Over the wreck the player reads who fired the last shot: the ship by its name and class,
+// a nameless one by its class, and the weapon alone when the shooter is gone already.
+struct DeathCase {
+    const char* shooterName;
+    bool shooterGone;
+    const char* cause;
+};
+
+class DeathCauseTest : public WeaponsFireTest, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(DeathCauseTest, ThePlayersDeathNamesWhatFiredTheLastShot) {
+    const DeathCase& c = GetParam();
+    Ship& shooter = addShip(classIndex("Achilles"), kGovernmentPirate, 400, 0);
+    shooter.name = c.shooterName;
+    Ship& p = player();
+    p.shields = 0.0;
+    p.hull = 0.001;
+    game->space->addShot(
+        Shot::fire(*game, weaponIndex("Standard Laser"), 0, 0, 0, 0, 0, 0, p.handle, shooter.handle));
+    shots().back()->x = p.x;
+    shots().back()->y = p.y;
+    if (c.shooterGone) game->space->destroyShip(shooter);
+    EXPECT_EQ(game->space->playerDeathCause, "") << "nothing to say while the ship flies";
+    weapons_fire::resolveHits(*game);
+    EXPECT_TRUE(p.destroyed);
+    EXPECT_EQ(game->space->playerDeathCause, c.cause);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shooters, DeathCauseTest,
+                         ::testing::Values(DeathCase{"Kell Varo", false,
+                                                     "Destroyed by Kell Varo (Achilles)."},
+                                           DeathCase{"", false, "Destroyed by an Achilles."},
+                                           DeathCase{"Kell Varo", true, "Destroyed by a Standard Laser."}));
+
 // Hits and expiries leave the list together at the end of their pass; the shots that fly on
 // keep their order (and so their drawing order).
 TEST_F(WeaponsFireTest, SpentShotsLeaveTogetherAndTheRestKeepTheirOrder) {

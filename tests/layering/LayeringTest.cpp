@@ -82,8 +82,9 @@ std::vector<std::string> brokenArrows(const LayerRules& rules, const std::string
 TEST(Layering, ThePageNamesARuleForEveryFolderOfTheSources) {
     const LayerRules rules = readRules(readText(kArchitecturePage));
     for (const auto& entry : fs::directory_iterator(kSourceDir)) {
-        if (entry.is_directory())
+        if (entry.is_directory()) {
             EXPECT_TRUE(rules.contains(entry.path().filename().string())) << entry.path().filename();
+        }
     }
 }
 
