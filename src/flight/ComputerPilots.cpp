@@ -63,9 +63,9 @@ void reconsider(FlightContext& game, Ship& ship, std::optional<ShipGrid>& grid) 
         acquireTarget(game, ship, *grid);
         targeted = game.space->resolve(ship.target) != nullptr;
     }
-    if (targeted) ship.pilot.behaviour = kBehaviourAttack;
+    if (targeted) ship.computerPilot.behaviour = kBehaviourAttack;
     if (ship.selectedMissile == -1) ship.selectNextMissile();
-    if (belowFleeThreshold(game, ship) && ship.mission.canFlee()) ship.pilot.behaviour = kBehaviourFlee;
+    if (belowFleeThreshold(game, ship) && ship.mission.canFlee()) ship.computerPilot.behaviour = kBehaviourFlee;
 }
 
 // Land or leave on a coin: 1 lands.
@@ -110,7 +110,7 @@ bool pirateDecides(FlightContext& game, Ship& ship) {
     const Pilot& pilot = *game.pilot;
     if (pilot.standing[kGovernmentPirate] >= 0.0 && !pilot.isRecentlyOffended(kGovernmentPirate))
         return false;
-    int& attitude = ship.pilot.attitude;
+    int& attitude = ship.computerPilot.attitude;
     if (attitude != -1) return attitude == 1;
     const double p = std::clamp((holdValue(game) + pilot.credits) / kWealthForCertainty + kPirateBaseChance +
                                     pilot.deadliness / kDeadlinessScale,
@@ -129,7 +129,7 @@ void driveAll(FlightContext& game) {
     for (size_t i = 1; i < ships.size(); ++i) {
         Ship& ship = *ships[i];
         if (ship.destroyed || ship.disabled) continue;
-        if (overridable(ship.pilot)) reconsider(game, ship, grid);
+        if (overridable(ship.computerPilot)) reconsider(game, ship, grid);
         pilot_behaviours::run(game, ship);
     }
 }
@@ -149,7 +149,7 @@ void chooseBehaviour(FlightContext& game, Ship& ship) {
 }
 
 void setBehaviour(FlightContext&, Ship& ship, int behaviour) {
-    ComputerPilotState& p = ship.pilot;
+    ComputerPilotState& p = ship.computerPilot;
     p.behaviour = behaviour;
     p.waypointX = 0;
     p.waypointY = 0;
@@ -161,7 +161,7 @@ void setBehaviour(FlightContext&, Ship& ship, int behaviour) {
 
 void acquireTarget(FlightContext& game, Ship& ship, const ShipGrid& grid) {
     const SpaceScene& scene = *game.space;
-    if (const Ship* attacker = scene.resolve(ship.pilot.attacker);
+    if (const Ship* attacker = scene.resolve(ship.computerPilot.attacker);
         attacker && canTarget(game, ship, *attacker)) {
         ship.setTarget(attacker);
         return;
@@ -206,7 +206,7 @@ bool governmentHostileToPlayer(const FlightContext& game, int government) {
 }
 
 bool attacksPlayer(const FlightContext& game, const Ship& ship) {
-    return ship.pilot.behaviour == kBehaviourAttack && game.space->isPlayer(ship.target);
+    return ship.computerPilot.behaviour == kBehaviourAttack && game.space->isPlayer(ship.target);
 }
 
 }  // namespace vantrell::computer_pilots

@@ -46,7 +46,7 @@ void push(Ship& ship, double amount) {
 // A ship busy with another target turns on a new attacker, unless it has itself struck
 // a ship that was after it within the patience window.
 void answerAttacker(FlightContext& game, Ship& ship) {
-    const ComputerPilotState& p = ship.pilot;
+    const ComputerPilotState& p = ship.computerPilot;
     const double now = game.timing.gameClock;
     const Ship* attacker = game.space->resolve(p.attacker);
     if (attacker && now - kAttackerPatienceMs / game.timing.gameSpeed > p.lastExchangeTime &&
@@ -117,7 +117,7 @@ void land(FlightContext& game, Ship& ship) {
     }
     steering::approach(ship, planet->x, planet->y, planet->width / 2 + ship.width / 2.0);
     if (std::hypot(planet->x - ship.x, planet->y - ship.y) >= 1.5 * planet->width) return;
-    ComputerPilotState& p = ship.pilot;
+    ComputerPilotState& p = ship.computerPilot;
     if (p.msBesidePlanet <= kMsBesidePlanet) {
         p.msBesidePlanet = static_cast<int>(p.msBesidePlanet + game.timing.gameFrameSeconds * 1000.0);
     } else {
@@ -126,7 +126,7 @@ void land(FlightContext& game, Ship& ship) {
 }
 
 void leave(FlightContext& game, Ship& ship) {
-    ComputerPilotState& p = ship.pilot;
+    ComputerPilotState& p = ship.computerPilot;
     if (p.phase == kPhaseUnlimited) {
         push(ship, kExitRunThrust * game.timing.gameFrameSeconds);
         if (steering::distanceFromCentre(ship) > kLeftSystemAt) game.space->destroyShip(ship);
@@ -144,7 +144,7 @@ void leave(FlightContext& game, Ship& ship) {
 }
 
 void wander(FlightContext& game, Ship& ship) {
-    ComputerPilotState& p = ship.pilot;
+    ComputerPilotState& p = ship.computerPilot;
     if (p.waypointX == 0) {
         p.waypointX = pilot_dice::coinSigned(game.random, kWaypointRange);
         p.waypointY = pilot_dice::coinSigned(game.random, kWaypointRange);
@@ -161,7 +161,7 @@ void wander(FlightContext& game, Ship& ship) {
 }
 
 void arrive(FlightContext& game, Ship& ship) {
-    ship.pilot.phase = kPhaseUnlimited;
+    ship.computerPilot.phase = kPhaseUnlimited;
     push(ship, -kArrivalBraking * game.timing.gameFrameSeconds);
     if (ship.isMovingBackwards() || ship.speed() < kArrivalSettledSpeed ||
         steering::distanceFromCentre(ship) < kExitRunFrom) {
@@ -171,7 +171,7 @@ void arrive(FlightContext& game, Ship& ship) {
 
 void followPlayer(FlightContext& game, Ship& ship) {
     const Ship& player = *game.space->playerShip();
-    if (player.pilot.behaviour == kBehaviourArrive) return;
+    if (player.computerPilot.behaviour == kBehaviourArrive) return;
     steering::approach(ship, player.x, player.y, kFollowDistance);
 }
 
@@ -194,7 +194,7 @@ void followLeader(FlightContext& game, Ship& ship) {
 }  // namespace
 
 void run(FlightContext& game, Ship& ship) {
-    switch (ship.pilot.behaviour) {
+    switch (ship.computerPilot.behaviour) {
         case kBehaviourChoose:
             computer_pilots::chooseBehaviour(game, ship);
             break;

@@ -159,7 +159,7 @@ void Ship::setTarget(const Ship* ship) {
 
 bool Ship::speedLimited() const {
     if (isPlayer()) return !flight_->space->leap.leaping;
-    return pilot.phase != kPhaseUnlimited;
+    return computerPilot.phase != kPhaseUnlimited;
 }
 
 void Ship::step(FlightContext& game) {

@@ -125,7 +125,7 @@ public:
     bool disabled = false;
     int government;
     int pilotTemplate = 0;
-    ComputerPilotState pilot;
+    ComputerPilotState computerPilot;
     MissionShipSettings mission;
     bool missionMarker = false;
     bool destructible = true;

@@ -115,7 +115,7 @@ void SpaceScene::clearSystem() {
     if (ships_.size() > 1) ships_.erase(ships_.begin() + 1, ships_.end());
     if (Ship* player = playerShip()) {
         player->target = ShipHandle{};
-        player->pilot.attacker = ShipHandle{};
+        player->computerPilot.attacker = ShipHandle{};
     }
 }
 
@@ -257,7 +257,7 @@ void SpaceScene::dump(std::ostream& out) const {
         out << key << "class=" << s.classIndex << '\n';
         out << key << "template=" << s.pilotTemplate << '\n';
         out << key << "government=" << s.government << '\n';
-        out << key << "behaviour=" << s.pilot.behaviour << '\n';
+        out << key << "behaviour=" << s.computerPilot.behaviour << '\n';
         out << key << "target=" << indexOf(resolve(s.target)) << '\n';
         out << key << "x=" << s.x << '\n';
         out << key << "y=" << s.y << '\n';

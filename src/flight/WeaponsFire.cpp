@@ -58,15 +58,15 @@ bool strikes(FlightContext& game, const Shot& shot, Ship& struck) {
     Ship* owner = scene.resolve(shot.owner);
     if (scene.isPlayer(owner)) {
         scene.reportAbout(GameEventKind::ShipHit, struck, true);
-        struck.pilot.attitude = 1;
+        struck.computerPilot.attitude = 1;
     }
     if (owner && shot.target == struck.handle && !owner->destroyed) {
         if (struck.target == owner->handle) {
-            owner->pilot.lastExchangeTime = game.timing.gameClock;
+            owner->computerPilot.lastExchangeTime = game.timing.gameClock;
         } else {
-            struck.pilot.attacker = owner->handle;
+            struck.computerPilot.attacker = owner->handle;
         }
-        struck.pilot.lastHitTime = game.timing.gameClock;
+        struck.computerPilot.lastHitTime = game.timing.gameClock;
     }
     return true;
 }

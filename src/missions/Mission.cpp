@@ -63,7 +63,7 @@ void Mission::start(MissionsContext& game) {
     }
     for (const auto& ship : game.space->ships()) {
         if (game.space->isPlayer(ship.get()) || ship->mission.owner != shipOwner) continue;
-        const int behaviour = ship->pilot.behaviour;
+        const int behaviour = ship->computerPilot.behaviour;
         if (behaviour != kBehaviourArrive && behaviour != kBehaviourFlee)
             computer_pilots::chooseBehaviour(game, *ship);
     }

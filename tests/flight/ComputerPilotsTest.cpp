@@ -29,14 +29,14 @@ TEST_F(ComputerPilotsTest, PassiveShipsOnlyAnswerAttackersWhileOthersSeekEnemies
         game->space->clearSystem();
         Ship& ship = shipAt(c.templateIndex, 0.0);
         Ship& pirate = shipAt(kWeakPirate, 300.0);
-        pirate.pilot.attitude = 0;
+        pirate.computerPilot.attitude = 0;
         driveAll(*game);
         EXPECT_EQ(ship.target == pirate.handle, c.picksOwnTarget) << "template " << c.templateIndex;
 
-        ship.pilot.attacker = pirate.handle;
+        ship.computerPilot.attacker = pirate.handle;
         driveAll(*game);
         EXPECT_EQ(ship.target, pirate.handle) << "template " << c.templateIndex << " fights back";
-        EXPECT_EQ(ship.pilot.behaviour, kBehaviourAttack);
+        EXPECT_EQ(ship.computerPilot.behaviour, kBehaviourAttack);
     }
 }
 
@@ -45,7 +45,7 @@ TEST_F(ComputerPilotsTest, NearestEnemyIsChosenAndFriendsAreLeftAlone) {
     shipAt(kWeakTrader, 50.0);  // same government: never a target
     Ship& far = shipAt(kWeakPirate, 900.0);
     Ship& near = shipAt(kWeakPirate, -400.0);
-    far.pilot.attitude = near.pilot.attitude = 0;
+    far.computerPilot.attitude = near.computerPilot.attitude = 0;
     computer_pilots::acquireTarget(*game, hunter, ShipGrid(game->space->ships()));
     EXPECT_EQ(hunter.target, near.handle);
 }
@@ -113,7 +113,7 @@ TEST_F(ComputerPilotsTest, ChoiceFollowsHowTheSystemGovernmentRegardsTheShip) {
                                      ? std::array{kBehaviourLeave, kBehaviourLand, kBehaviourWander}[draw % 3]
                                      : (draw % 2 ? c.odd : c.even);
             computer_pilots::chooseBehaviour(*game, ship);
-            EXPECT_EQ(ship.pilot.behaviour, expected)
+            EXPECT_EQ(ship.computerPilot.behaviour, expected)
                 << "system " << c.systemGovernment << " template " << c.templateIndex;
         }
     }
@@ -124,13 +124,13 @@ TEST_F(ComputerPilotsTest, MissionFollowersChooseToFollow) {
     escort.mission.owner = kMission;
     escort.mission.followId = 1;
     computer_pilots::chooseBehaviour(*game, escort);
-    EXPECT_EQ(escort.pilot.behaviour, kBehaviourFollowLeader);
+    EXPECT_EQ(escort.computerPilot.behaviour, kBehaviourFollowLeader);
     escort.mission.followsPlayer = true;
     computer_pilots::chooseBehaviour(*game, escort);
-    EXPECT_EQ(escort.pilot.behaviour, kBehaviourFollowPlayer);
+    EXPECT_EQ(escort.computerPilot.behaviour, kBehaviourFollowPlayer);
     escort.mission.owner = -1;
     computer_pilots::chooseBehaviour(*game, escort);
-    EXPECT_LT(escort.pilot.behaviour, kBehaviourHold) << "outside a mission the settings are ignored";
+    EXPECT_LT(escort.computerPilot.behaviour, kBehaviourHold) << "outside a mission the settings are ignored";
 }
 
 TEST_F(ComputerPilotsTest, FollowerSteersForTheLeaderOfItsOwnMission) {
@@ -164,15 +164,15 @@ TEST_F(ComputerPilotsTest, TargetsAndNerveOverrideOnlyTheInterruptibleBehaviours
     for (const Case& c : cases) {
         game->space->clearSystem();
         Ship& hunter = shipAt(kBountyHunter, 0.0, c.behaviour);
-        hunter.pilot.phase = c.phase;
+        hunter.computerPilot.phase = c.phase;
         hunter.x = 2500.0;  // outside the exit-run line, so a leaving ship keeps its phase
         Ship& pirate = shipAt(kWeakPirate, 2900.0);
-        pirate.pilot.attitude = 0;
+        pirate.computerPilot.attitude = 0;
         driveAll(*game);
         EXPECT_EQ(hunter.target == pirate.handle, c.takesTarget)
             << "behaviour " << c.behaviour << " phase " << c.phase;
         if (c.takesTarget) {
-            EXPECT_EQ(hunter.pilot.behaviour, kBehaviourAttack);
+            EXPECT_EQ(hunter.computerPilot.behaviour, kBehaviourAttack);
         }
     }
 }
@@ -188,12 +188,12 @@ TEST_F(ComputerPilotsTest, FleesBelowItsThresholdAndLeavesTheSystem) {
         ship.setHeading(180.0);
         ship.setIntegrity(c.integrity);
         driveAll(*game);
-        EXPECT_EQ(ship.pilot.behaviour, c.flees ? kBehaviourFlee : kBehaviourHold) << c.integrity;
+        EXPECT_EQ(ship.computerPilot.behaviour, c.flees ? kBehaviourFlee : kBehaviourHold) << c.integrity;
     }
     Ship& ship = *game->space->ships().back();
     ship.setIntegrity(0.30);
     driveAll(*game);
-    ASSERT_EQ(ship.pilot.behaviour, kBehaviourFlee);
+    ASSERT_EQ(ship.computerPilot.behaviour, kBehaviourFlee);
 
     flyFor(3.0);
     EXPECT_NEAR(ship.heading, 0.0, 5.0) << "turned away from the centre";
@@ -208,10 +208,10 @@ TEST_F(ComputerPilotsTest, FleesBelowItsThresholdAndLeavesTheSystem) {
         lastDistance = steering::distanceFromCentre(ship);
         lastSpeed = ship.speed();
         flyFor(0.02);
-        if (ship.pilot.phase != kPhaseUnlimited || ship.destroyed) continue;
+        if (ship.computerPilot.phase != kPhaseUnlimited || ship.destroyed) continue;
         if (exitRunFrames++ == 0) {
             EXPECT_GT(steering::distanceFromCentre(ship), 2000.0);
-            EXPECT_EQ(ship.pilot.exitVx, static_cast<int>(ship.vx));
+            EXPECT_EQ(ship.computerPilot.exitVx, static_cast<int>(ship.vx));
         } else {
             EXPECT_NEAR(ship.speed() - lastSpeed, 2000.0 * 0.02, 0.01) << "2000 px/s2 along the heading";
         }
@@ -234,10 +234,10 @@ TEST_F(ComputerPilotsTest, PirateAttitudeDecidesWhetherItAttacksThePlayer) {
         game->space->clearSystem();
         game->pilot->standing[kGovernmentPirate] = c.pirateStanding;
         Ship& pirate = spawnAt(kWeakPirate, 250.0, 250.0, kBehaviourHold);
-        pirate.pilot.attitude = c.attitude;
+        pirate.computerPilot.attitude = c.attitude;
         driveAll(*game);
         EXPECT_EQ(pirate.target == player().handle, c.attacks) << c.pirateStanding << " " << c.attitude;
-        EXPECT_EQ(pirate.pilot.attitude, c.attitude);
+        EXPECT_EQ(pirate.computerPilot.attitude, c.attitude);
     }
 }
 
@@ -260,15 +260,15 @@ TEST_F(ComputerPilotsTest, UndecidedPiratesWeighThePlayersWealth) {
         game->pilot->deadliness = c.deadliness;
         int attacks = 0;
         for (int i = 0; i < kPirates; ++i) {
-            pirate.pilot.attitude = -1;
+            pirate.computerPilot.attitude = -1;
             const bool hostile = computer_pilots::hostileToPlayer(*game, pirate);
-            EXPECT_EQ(pirate.pilot.attitude, hostile ? 1 : 0);
+            EXPECT_EQ(pirate.computerPilot.attitude, hostile ? 1 : 0);
             attacks += hostile;
         }
         EXPECT_NEAR(static_cast<double>(attacks) / kPirates, c.chance, 0.03) << c.credits << " credits";
     }
     game->pilot->credits = 0;
-    pirate.pilot.attitude = -1;
+    pirate.computerPilot.attitude = -1;
     const bool first = computer_pilots::hostileToPlayer(*game, pirate);
     for (int i = 0; i < 50; ++i)
         ASSERT_EQ(computer_pilots::hostileToPlayer(*game, pirate), first) << "decided for life";
@@ -292,11 +292,11 @@ TEST_F(ComputerPilotsTest, BusyShipTurnsOnANewAttackerOnlyAfterItsLastExchange) 
         Ship& ship = shipAt(kBountyHunter, 0.0, kBehaviourAttack);
         Ship& busyWith = shipAt(kWeakPirate, 600.0);
         Ship& attacker = shipAt(kWeakPirate, -600.0);
-        busyWith.pilot.attitude = attacker.pilot.attitude = 0;
+        busyWith.computerPilot.attitude = attacker.computerPilot.attitude = 0;
         ship.setTarget(&busyWith);
-        ship.pilot.attacker = attacker.handle;
-        ship.pilot.lastExchangeTime = now - c.exchangeAgo;
-        ship.pilot.lastHitTime = now - c.hitAgo;
+        ship.computerPilot.attacker = attacker.handle;
+        ship.computerPilot.lastExchangeTime = now - c.exchangeAgo;
+        ship.computerPilot.lastHitTime = now - c.hitAgo;
         driveAll(*game);
         EXPECT_EQ(ship.target, c.switches ? attacker.handle : busyWith.handle)
             << "speed " << c.gameSpeed << " exchange " << c.exchangeAgo << " ms ago";
@@ -364,9 +364,9 @@ TEST_F(ComputerPilotsTest, LandingShipsBrakeInTimeAndRestBesideThePlanet) {
     ship.x = 60.0;
     ship.vx = 0.0;
     for (int frame = 0; frame < 301; ++frame) driveAll(*game);  // 6020 ms counted
-    EXPECT_EQ(ship.pilot.behaviour, kBehaviourLand) << "still beside the planet";
+    EXPECT_EQ(ship.computerPilot.behaviour, kBehaviourLand) << "still beside the planet";
     driveAll(*game);
-    EXPECT_NE(ship.pilot.behaviour, kBehaviourLand) << "after six seconds it chooses anew";
+    EXPECT_NE(ship.computerPilot.behaviour, kBehaviourLand) << "after six seconds it chooses anew";
     EXPECT_FALSE(ship.destroyed);
 }
 
@@ -374,26 +374,26 @@ TEST_F(ComputerPilotsTest, WithoutPlanetsALandingShipChoosesAgainNextFrame) {
     system().planets.clear();
     Ship& ship = shipAt(kWeakTrader, 0.0, kBehaviourLand);
     driveAll(*game);
-    EXPECT_EQ(ship.pilot.behaviour, kBehaviourChoose);
+    EXPECT_EQ(ship.computerPilot.behaviour, kBehaviourChoose);
     driveAll(*game);
-    EXPECT_NE(ship.pilot.behaviour, kBehaviourChoose);
+    EXPECT_NE(ship.computerPilot.behaviour, kBehaviourChoose);
 }
 
 TEST_F(ComputerPilotsTest, WanderingGoesFromWaypointToWaypointFor35Seconds) {
     Ship& ship = shipAt(kWeakTrader, 0.0, kBehaviourWander);
     driveAll(*game);
-    const int wx = ship.pilot.waypointX;
-    const int wy = ship.pilot.waypointY;
+    const int wx = ship.computerPilot.waypointX;
+    const int wy = ship.computerPilot.waypointY;
     EXPECT_LT(std::abs(wx), 1500);
     EXPECT_LT(std::abs(wy), 1500);
     ship.x = wx + 49.0;
     ship.y = wy - 49.0;
     driveAll(*game);
-    EXPECT_EQ(ship.pilot.waypointX, 0) << "a reached waypoint is dropped";
+    EXPECT_EQ(ship.computerPilot.waypointX, 0) << "a reached waypoint is dropped";
     for (int frame = 0; frame < 1748; ++frame) driveAll(*game);  // 35000 ms with the first two frames
-    EXPECT_EQ(ship.pilot.behaviour, kBehaviourWander);
+    EXPECT_EQ(ship.computerPilot.behaviour, kBehaviourWander);
     driveAll(*game);
-    EXPECT_EQ(ship.pilot.behaviour, kBehaviourChoose);
+    EXPECT_EQ(ship.computerPilot.behaviour, kBehaviourChoose);
 }
 
 TEST_F(ComputerPilotsTest, ArrivalsBrakeFromLeapSpeedThenChoose) {
@@ -401,7 +401,7 @@ TEST_F(ComputerPilotsTest, ArrivalsBrakeFromLeapSpeedThenChoose) {
     traffic::placeAsArrival(*game, ship, 90.0, 90.0);
     flyFor(0.02);
     EXPECT_GT(ship.speed(), 4000.0) << "the arrival outruns the class's top speed";
-    while (ship.pilot.behaviour == kBehaviourArrive && game->timing.gameClock < 200000.0) flyFor(0.02);
+    while (ship.computerPilot.behaviour == kBehaviourArrive && game->timing.gameClock < 200000.0) flyFor(0.02);
     EXPECT_TRUE(ship.speed() < 100.0 || ship.isMovingBackwards() ||
                 steering::distanceFromCentre(ship) < 2000.0);
     EXPECT_GT(steering::distanceFromCentre(ship), 2000.0);

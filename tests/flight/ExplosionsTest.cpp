@@ -42,7 +42,7 @@ TEST_F(ExplosionsTest, DestroyedComputerShipLeavesAtTheFirstStepAndOnlyOnce) {
     const ShipHandle handle = ship.handle;
     Ship& hunter = addShip(4, 1, 3200, 0);
     hunter.setTarget(&ship);
-    hunter.pilot.attacker = handle;
+    hunter.computerPilot.attacker = handle;
     player().setTarget(&ship);
     const int laser = 6;
     game->space->addShot(Shot::fire(*game, laser, 0, 0, 0, 0, 0, 0, handle, player().handle));
@@ -53,7 +53,7 @@ TEST_F(ExplosionsTest, DestroyedComputerShipLeavesAtTheFirstStepAndOnlyOnce) {
     const SpaceScene& scene = *game->space;
     EXPECT_EQ(scene.resolve(player().target), nullptr);
     EXPECT_EQ(scene.resolve(hunter.target), nullptr);
-    EXPECT_EQ(scene.resolve(hunter.pilot.attacker), nullptr);
+    EXPECT_EQ(scene.resolve(hunter.computerPilot.attacker), nullptr);
     const auto& shots = game->space->shots();
     EXPECT_EQ(scene.resolve(shots[shots.size() - 2]->target), nullptr)
         << "the shot flies on without a target";

@@ -73,7 +73,7 @@ TEST_F(TrafficTest, ArrivingPassesBringShipsInFromLeapDistance) {
     for (size_t i = 1; i < ships.size(); ++i) {
         const Ship& ship = *ships[i];
         EXPECT_EQ(ship.government, kGovernmentKermodeon);
-        EXPECT_EQ(ship.pilot.behaviour, kBehaviourArrive);
+        EXPECT_EQ(ship.computerPilot.behaviour, kBehaviourArrive);
         EXPECT_NEAR(steering::distanceFromCentre(ship), 5000.0, 0.01);
         EXPECT_NEAR(ship.speed(), 5000.0, 0.01);
         EXPECT_LT(ship.vx * ship.x + ship.vy * ship.y, 0.0) << "flying towards the centre";
@@ -91,7 +91,7 @@ TEST_F(TrafficTest, EnteringFillsOnePassPerUnitOfTraffic) {
         for (size_t i = 1; i < ships.size(); ++i) {
             EXPECT_LT(std::fabs(ships[i]->x), 2000.0);
             EXPECT_LT(std::fabs(ships[i]->y), 2000.0);
-            EXPECT_NE(ships[i]->pilot.behaviour, kBehaviourArrive);
+            EXPECT_NE(ships[i]->computerPilot.behaviour, kBehaviourArrive);
         }
     }
 }
@@ -127,7 +127,7 @@ TEST_F(TrafficTest, SpawnedShipsTakeTheirTemplateAndAStartingBehaviour) {
     EXPECT_EQ(ship.government, kGovernmentIndependent);
     EXPECT_LE(ship.speed(), ship.stats.maxSpeed);
     EXPECT_EQ(ship.vx, std::trunc(ship.vx));
-    EXPECT_NE(ship.pilot.behaviour, kBehaviourChoose);
+    EXPECT_NE(ship.computerPilot.behaviour, kBehaviourChoose);
     // Its recipe: 100 Standard Missiles and 10 of weapon 8, cut to what the class takes.
     const bool turret = game->weapons->weapon(8).kind == kWeaponTurret;
     EXPECT_EQ(ship.gunCounts[8], std::min(10, turret ? ship.stats.maxTurrets : ship.stats.maxCannons));
@@ -137,7 +137,7 @@ TEST_F(TrafficTest, SpawnedShipsTakeTheirTemplateAndAStartingBehaviour) {
     game->space->dump(dump);
     const std::string i = std::to_string(game->space->indexOf(&ship));
     EXPECT_NE(dump.str().find("ship." + i + ".template=7\n"), std::string::npos) << dump.str();
-    EXPECT_NE(dump.str().find("ship." + i + ".behaviour=" + std::to_string(ship.pilot.behaviour) + "\n"),
+    EXPECT_NE(dump.str().find("ship." + i + ".behaviour=" + std::to_string(ship.computerPilot.behaviour) + "\n"),
               std::string::npos);
 }
 
@@ -155,7 +155,7 @@ TEST_F(TrafficTest, ArrivalsStartFiveThousandOutInTheirDirection) {
         EXPECT_NEAR(ship.heading, c.heading, 1e-9) << c.a1;
         EXPECT_NEAR(ship.vx, -ship.x, 0.01);
         EXPECT_NEAR(ship.vy, -ship.y, 0.01);
-        EXPECT_EQ(ship.pilot.behaviour, kBehaviourArrive);
+        EXPECT_EQ(ship.computerPilot.behaviour, kBehaviourArrive);
     }
     for (int i = 0; i < 50; ++i) {
         traffic::placeAsArrival(*game, ship, 30.0, 60.0);

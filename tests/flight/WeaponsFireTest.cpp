@@ -130,7 +130,7 @@ TEST_F(WeaponsFireTest, PlayerShotStrikesTheFirstShipItTouchesAndCountsForThePil
     EXPECT_LT(target.shields + target.hull, before);
     EXPECT_EQ(game->pilot->shotsFired, 1);
     EXPECT_EQ(game->pilot->shotsHit, 1);
-    EXPECT_EQ(target.pilot.attitude, 1) << "the struck ship will fight back";
+    EXPECT_EQ(target.computerPilot.attitude, 1) << "the struck ship will fight back";
 }
 
 // What the consumers are told keeps the order things happened in within the frame.

@@ -192,7 +192,7 @@ TEST_F(MissionStepTest, RankAwardAndRetreatChangeWhatTheyName) {
     auto m = mission(7);
     Ship& ship = addMissionShip(*m, 1, 0, 0);
     Ship& other = addMissionShip(*m, 2, 0, 0);
-    other.pilot.behaviour = kBehaviourWander;
+    other.computerPilot.behaviour = kBehaviourWander;
     const size_t awards = game->pilot->awards.size();
     ResultGiveRank("Ensign").execute(*m, *game);
     ResultGiveAward("Medal", "For valour.", "medal3.jpg").execute(*m, *game);
@@ -200,8 +200,8 @@ TEST_F(MissionStepTest, RankAwardAndRetreatChangeWhatTheyName) {
     EXPECT_EQ(game->pilot->rankText, "Ensign");
     ASSERT_EQ(game->pilot->awards.size(), awards + 1);
     EXPECT_EQ(game->pilot->awards.back()->picture, "medal3.jpg");
-    EXPECT_EQ(ship.pilot.behaviour, kBehaviourFlee);
-    EXPECT_EQ(other.pilot.behaviour, kBehaviourWander);
+    EXPECT_EQ(ship.computerPilot.behaviour, kBehaviourFlee);
+    EXPECT_EQ(other.computerPilot.behaviour, kBehaviourWander);
 }
 
 // Where both ends share a system, a landing forbidden at one end is forbidden at both, for good.

@@ -43,7 +43,7 @@ TEST_F(ShipGroupTest, SpawnedShipsCarryTheirMissionAndSettings) {
     ASSERT_EQ(pirate.size(), 1u);
     EXPECT_TRUE(pirate[0]->mission.hostile);
     EXPECT_TRUE(pirate[0]->destructible && pirate[0]->repairsWhileDisabled && pirate[0]->vulnerable);
-    EXPECT_EQ(pirate[0]->pilot.behaviour, kBehaviourArrive);
+    EXPECT_EQ(pirate[0]->computerPilot.behaviour, kBehaviourArrive);
     EXPECT_NEAR(std::hypot(pirate[0]->x, pirate[0]->y), 5000, 1e-6);
 
     const auto fleet = m.ships(*game, 3);
@@ -51,7 +51,7 @@ TEST_F(ShipGroupTest, SpawnedShipsCarryTheirMissionAndSettings) {
     for (const Ship* ship : fleet) {
         EXPECT_EQ(ship->mission.owner, 110);
         EXPECT_TRUE(ship->mission.attacksOthers);
-        EXPECT_EQ(ship->pilot.behaviour, kBehaviourFollowLeader);
+        EXPECT_EQ(ship->computerPilot.behaviour, kBehaviourFollowLeader);
     }
 }
 
