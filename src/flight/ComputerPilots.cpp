@@ -65,7 +65,8 @@ void reconsider(FlightContext& game, Ship& ship, std::optional<ShipGrid>& grid) 
     }
     if (targeted) ship.computerPilot.behaviour = kBehaviourAttack;
     if (ship.selectedMissile == -1) ship.selectNextMissile();
-    if (belowFleeThreshold(game, ship) && ship.mission.canFlee()) ship.computerPilot.behaviour = kBehaviourFlee;
+    if (belowFleeThreshold(game, ship) && ship.mission.canFlee())
+        ship.computerPilot.behaviour = kBehaviourFlee;
 }
 
 // Land or leave on a coin: 1 lands.

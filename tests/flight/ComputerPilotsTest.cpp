@@ -401,7 +401,8 @@ TEST_F(ComputerPilotsTest, ArrivalsBrakeFromLeapSpeedThenChoose) {
     traffic::placeAsArrival(*game, ship, 90.0, 90.0);
     flyFor(0.02);
     EXPECT_GT(ship.speed(), 4000.0) << "the arrival outruns the class's top speed";
-    while (ship.computerPilot.behaviour == kBehaviourArrive && game->timing.gameClock < 200000.0) flyFor(0.02);
+    while (ship.computerPilot.behaviour == kBehaviourArrive && game->timing.gameClock < 200000.0)
+        flyFor(0.02);
     EXPECT_TRUE(ship.speed() < 100.0 || ship.isMovingBackwards() ||
                 steering::distanceFromCentre(ship) < 2000.0);
     EXPECT_GT(steering::distanceFromCentre(ship), 2000.0);

@@ -137,8 +137,9 @@ TEST_F(TrafficTest, SpawnedShipsTakeTheirTemplateAndAStartingBehaviour) {
     game->space->dump(dump);
     const std::string i = std::to_string(game->space->indexOf(&ship));
     EXPECT_NE(dump.str().find("ship." + i + ".template=7\n"), std::string::npos) << dump.str();
-    EXPECT_NE(dump.str().find("ship." + i + ".behaviour=" + std::to_string(ship.computerPilot.behaviour) + "\n"),
-              std::string::npos);
+    EXPECT_NE(
+        dump.str().find("ship." + i + ".behaviour=" + std::to_string(ship.computerPilot.behaviour) + "\n"),
+        std::string::npos);
 }
 
 TEST_F(TrafficTest, ArrivalsStartFiveThousandOutInTheirDirection) {
