@@ -18,13 +18,7 @@ protected:
     void SetUp() override {
         FlightFixture::SetUp();
         if (HasFatalFailure()) return;
-        game->moves.enterSystem(kStartSystem);
-        auto& planets = game->galaxy->current().planets;
-        planets.clear();
-        auto port = std::make_unique<Planet>();
-        port->name = "Test Port";
-        port->width = port->height = 100;
-        planets.push_back(std::move(port));
+        enterStartSystemWithOnePort();
         game->setGameState(kStateSpace);
         game->runFrame();
         setAsideTheWelcome();

@@ -3,9 +3,12 @@
 #include "catalog/ShipCatalog.h"
 #include "catalog/UpgradeCatalog.h"
 #include "catalog/WeaponCatalog.h"
+#include "galaxy/Galaxy.h"
+#include "galaxy/Planet.h"
 #include "flight/SpaceScene.h"
 #include "pilot/Pilot.h"
 #include "shell/Game.h"
+#include "support/GameData.h"
 #include "support/GameFixture.h"
 
 namespace vantrell {
@@ -20,6 +23,17 @@ protected:
         game->timing.gameFrameSeconds = 0.02;
         game->timing.frameSeconds = 0.02;
         game->timing.gameClock = 100000.0;
+    }
+
+    // The start system with its ports replaced by one placed by hand, "Test Port", 100 px across.
+    void enterStartSystemWithOnePort() {
+        game->moves.enterSystem(kStartSystem);
+        auto& planets = game->galaxy->current().planets;
+        planets.clear();
+        auto port = std::make_unique<Planet>();
+        port->name = "Test Port";
+        port->width = port->height = 100;
+        planets.push_back(std::move(port));
     }
 
     Ship& player() { return *game->space->playerShip(); }

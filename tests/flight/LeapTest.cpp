@@ -18,13 +18,7 @@ class LeapTest : public FlightFixture {
 protected:
     void SetUp() override {
         FlightFixture::SetUp();
-        game->moves.enterSystem(kStartSystem);
-        auto& planets = game->galaxy->current().planets;
-        planets.clear();
-        auto port = std::make_unique<Planet>();
-        port->name = "Test Port";
-        port->width = port->height = 100;
-        planets.push_back(std::move(port));
+        enterStartSystemWithOnePort();
         game->space->landingCandidate = 0;
         game->setGameState(kStateSpace);
         game->messages->clear();
