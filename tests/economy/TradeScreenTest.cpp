@@ -110,5 +110,21 @@ TEST_F(TradeScreenTest, WithoutAPortNothingIsTraded) {
     EXPECT_EQ(game->gameState(), kStateTrade);
 }
 
+// A buy the desk refuses says why along the bottom of the screen: a full hold, or too few
+// credits for one ton (with its price).
+TEST_F(TradeScreenTest, ARefusedBuySaysWhy) {
+    selectRow(kSaxophones);
+    game->pilot->cargo[kSaxophones] = player().stats.cargoCapacity;
+    click(kBuyX, kBuyY);
+    EXPECT_EQ(game->notice.text(), "No free space in the hold.");
+
+    game->pilot->cargo[kSaxophones] = 0;
+    game->pilot->credits = buyPrice() / 2;
+    click(kBuyX, kBuyY);
+    EXPECT_EQ(game->pilot->cargo[kSaxophones], 0);
+    EXPECT_EQ(game->notice.text(),
+              "Not enough credits: one ton costs " + formatMoney(buyPrice(), false, true) + ".");
+}
+
 }  // namespace
 }  // namespace vantrell
