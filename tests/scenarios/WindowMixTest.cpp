@@ -69,12 +69,12 @@ protected:
 // library, as the mixer converts it when it loads the sound.
 Sound forgedWind() {
     const std::string path = std::string(VANTRELL_APP_DIR) + "/data/sounds/spacewind.wav";
-    SDL_AudioSpec spec;
+    SDL_AudioSpec loaded;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return {};
+    if (!SDL_LoadWAV(path.c_str(), &loaded, &buffer, &bytes)) return {};
     SDL_AudioCVT cvt;
-    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kRate);
+    SDL_BuildAudioCVT(&cvt, loaded.format, loaded.channels, loaded.freq, AUDIO_F32SYS, kChannels, kRate);
     std::vector<Uint8> work(static_cast<size_t>(bytes) * static_cast<size_t>(std::max(1, cvt.len_mult)));
     std::copy(buffer, buffer + bytes, work.begin());
     SDL_FreeWAV(buffer);
