@@ -68,7 +68,8 @@ void GalaxyMapScreen::build(FlightContext& game) {
     addButtons(game);
     currentBlock_ = addInfoBlock(game, kCurrentHeadingY, "Current System:");
     destinationBlock_ = addInfoBlock(game, kDestinationHeadingY, "Final Destination:");
-    sidePanel_->addLabel(kFindCaptionX, kFindCaptionY, game.fonts->smallBlueFont, "Find: Tab, then a name", false);
+    sidePanel_->addLabel(kFindCaptionX, kFindCaptionY, game.fonts->smallBlueFont, "Find: Tab, then a name",
+                         false);
     find_ = &sidePanel_->addTextEntry(kFindMaxChars, kFindX, kFindY, game.fonts->smallFont, false, false);
     find_->setFocused(false);
     lastFind_.clear();
@@ -99,9 +100,11 @@ void GalaxyMapScreen::addButtons(FlightContext& game) {
     }
 }
 
+// A text button's face and shadow stand 28 pixels tall, so Zoom Out sits a button's pitch
+// below Zoom In, as the arrow buttons above them do, instead of under its shadow.
 void GalaxyMapScreen::addViewButtons(Panel& side) {
     side.addPushButton(100, 0, 50, 525, Button::TextKind, "Zoom In");
-    side.addPushButton(100, 0, 50, 550, Button::TextKind, "Zoom Out");
+    side.addPushButton(100, 0, 50, 555, Button::TextKind, "Zoom Out");
     side.addPushButton(60, 0, 40, 460, Button::TextKind, "Left");
     side.addPushButton(60, 0, 100, 460, Button::TextKind, "Right");
     side.addPushButton(60, 0, 70, 430, Button::TextKind, "Up");
@@ -163,8 +166,8 @@ void GalaxyMapScreen::frame(FlightContext& game) {
     scrollWithKeys(game);
     lendKeysToFind(game);
     const int clicked = sidePanel_->update();
-    findByName(game);
-    if (wantsBack(game, clicked)) {
+    const bool escapeTaken = findByName(game);
+    if (!escapeTaken && wantsBack(game, clicked)) {
         goBack(game);
         return;
     }
@@ -221,19 +224,28 @@ void GalaxyMapScreen::lendKeysToFind(FlightContext& game) {
 }
 
 // The map follows the name as it is typed; Enter picks the system and hands the keys back.
-void GalaxyMapScreen::findByName(FlightContext& game) {
-    if (!find_->focused()) return;
+// Escape clears the field and hands them back without closing the map; answers whether it
+// took the Escape.
+bool GalaxyMapScreen::findByName(FlightContext& game) {
+    if (!find_->focused()) return false;
+    if (game.input->keyState(kKeyEscape) == kKeyReleased) {
+        find_->setText("");
+        lastFind_.clear();
+        find_->setFocused(false);
+        return true;
+    }
     Galaxy& galaxy = *game.galaxy;
     const int found = galaxy.findSystem(find_->text());
     if (find_->text() != lastFind_) {
         lastFind_ = find_->text();
         galaxy.centreOn(found);
     }
-    if (game.input->keyState(kKeyEnter) != kKeyPressed) return;
+    if (game.input->keyState(kKeyEnter) != kKeyPressed) return false;
     find_->setFocused(false);
-    if (found < 0) return;
+    if (found < 0) return false;
     galaxy.planRouteTo(found);
     fillInfoBlocks(game);
+    return false;
 }
 
 void GalaxyMapScreen::pickWithMouse(FlightContext& game) {

@@ -15,10 +15,11 @@ namespace vantrell {
 // The galaxy map: the player picks a destination and plans a route with the mouse, zooms
 // and scrolls, and either engages the next link of the route (after a quantum leap) or
 // goes back to the mission board or the flight that opened it. After a leap the player may
-// also stay: Escape or the stay button end the leap where it stands, in the same system. Route, destination and view live in the
-// Galaxy, so they outlast a visit. A system is also found by name: the "Find" field (a click or
-// Tab gives it the keys) centres the map on the name typed so far, and Enter picks it as a
-// left click would. The map pans by dragging it and with the arrow keys held.
+// also stay: Escape or the stay button end the leap where it stands, in the same system. Route, destination
+// and view live in the Galaxy, so they outlast a visit. A system is also found by name: the "Find" field (a
+// click or Tab gives it the keys) centres the map on the name typed so far, Enter picks it as a left click
+// would, and Escape clears the field without closing the map. The map pans by dragging it and with the arrow
+// keys held.
 class GalaxyMapScreen : public ContextScreen<FlightContext> {
 public:
     // The stay button exists only after a leap, in the jump mode.
@@ -54,7 +55,8 @@ private:
     // Before the panel's update: the field takes the keys while it has the focus, so the main
     // button's hot key rests (Shift makes capitals, M may be typed).
     void lendKeysToFind(FlightContext& game);
-    void findByName(FlightContext& game);
+    // Whether it took this frame's Escape (which then does not close the map).
+    bool findByName(FlightContext& game);
     void zoomWithWheel(FlightContext& game);
     void scrollAtEdges(FlightContext& game);
     void pressButton(FlightContext& game, int button);

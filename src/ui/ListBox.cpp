@@ -17,6 +17,13 @@ constexpr int kArrowSize = 16;
 constexpr int kBarWidth = 15;
 // Rows per second while an arrow key or button is held.
 constexpr double kRepeatRate = 10.0;
+// Text keeps three clear pixels from the frame: rows start below the top edge, the first
+// and last columns stop short of the sides, and only whole rows that end above the bottom
+// inset are shown (a font's descenders may reach the end of its line height).
+constexpr int kInsetLeft = 3;
+constexpr int kInsetRight = 3;
+constexpr int kInsetTop = 3;
+constexpr int kInsetBottom = 3;
 const std::string kNoText;
 
 template <typename T>
@@ -41,7 +48,7 @@ ListBox::ListBox(UiContext& game, int width, int height, int x, int y, int owner
       font_(&font),
       lineHeight_(font.lineHeight()),
       secondColumnOffset_(secondColumnOffset),
-      visibleRows_(height / lineHeight_),
+      visibleRows_(std::max(1, (height - kInsetTop - kInsetBottom) / lineHeight_)),
       up_(game, kArrowSize, kArrowSize, right_ + 1, top_, Button::PictureKind, "gui/uplistbutton.bmp",
           Button::kNoHotKey, 0, 0),
       down_(game, kArrowSize, kArrowSize, right_ + 1, bottom_ - 15, Button::PictureKind,
@@ -90,8 +97,7 @@ const std::string& ListBox::column(int column, int row) const {
 
 void ListBox::makeSelectionVisible() {
     if (rowCount() == 0 || selected_ == kNoRow) return;
-    const int rows = (bottom_ - top_) / lineHeight_;
-    if (rows < selected_ - first_ + 1) first_ = selected_ - rows + 1;
+    if (visibleRows_ < selected_ - first_ + 1) first_ = selected_ - visibleRows_ + 1;
     if (selected_ < first_) first_ = selected_;
 }
 
@@ -109,7 +115,7 @@ void ListBox::update(const PointerInput& pointer) {
     scrollWithButtons(pointer);
     if (pointer.pressed && left_ < pointer.x && pointer.x < right_ && top_ < pointer.y &&
         pointer.y < bottom_) {
-        const int row = (pointer.y + lineHeight_ * first_ - top_) / lineHeight_;
+        const int row = std::max(0, pointer.y - top_ - kInsetTop) / lineHeight_ + first_;
         if (row >= 0 && row < rowCount()) selected_ = row;
     }
 }
@@ -159,19 +165,19 @@ void ListBox::draw() {
 }
 
 void ListBox::drawRow(int row, int line) {
-    const int y = top_ + line * lineHeight_;
+    const int y = top_ + kInsetTop + line * lineHeight_;
     if (row == selected_) ui_->canvas->fillRect(left_ + 1, y + 1, right_, y + lineHeight_, colourPanelBlue);
-    font_->drawTextCut(left_ + 2, y, col1_[row], firstColumnCut(row));
-    drawTextEndingAt(*font_, left_ + 2 + secondColumnOffset_, y, col2_[row]);
-    drawTextEndingAt(*font_, right_ - 1, y, col3_[row]);
+    font_->drawTextCut(left_ + kInsetLeft, y, col1_[row], firstColumnCut(row));
+    drawTextEndingAt(*font_, left_ + kInsetLeft + secondColumnOffset_, y, col2_[row]);
+    drawTextEndingAt(*font_, right_ - kInsetRight, y, col3_[row]);
 }
 
 // A name in the first column (a company, a pilot) stops a space short of the next text on
 // its row, however long the generator or the player made it.
 int ListBox::firstColumnCut(int row) const {
     const int gap = font_->charWidth(' ');
-    if (!col2_[row].empty()) return left_ + 2 + secondColumnOffset_ - font_->width(col2_[row]) - gap;
-    if (!col3_[row].empty()) return right_ - 1 - font_->width(col3_[row]) - gap;
+    if (!col2_[row].empty()) return left_ + kInsetLeft + secondColumnOffset_ - font_->width(col2_[row]) - gap;
+    if (!col3_[row].empty()) return right_ - kInsetRight - font_->width(col3_[row]) - gap;
     return right_;
 }
 

@@ -10,10 +10,11 @@ namespace vantrell {
 
 namespace {
 
-// The text sits inside the frame by these margins.
-constexpr int kMarginLeft = 5;
+// The text sits inside the frame by these margins, three pixels clear of the frame and of
+// the inset corners' brackets.
+constexpr int kMarginLeft = 6;
 constexpr int kMarginTop = 8;
-constexpr int kMarginRight = 3;
+constexpr int kMarginRight = 6;
 constexpr int kMarginBottom = 5;
 // Room kept on the right for the arrows and the bar.
 constexpr int kScrollerWidth = 16;

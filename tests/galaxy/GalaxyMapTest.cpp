@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <sstream>
+#include <string>
 
 #include "../flight/FlightFixture.h"
 #include "economy/StockMarket.h"
 #include "flight/StarFields.h"
-#include "media/Bindings.h"
 #include "galaxy/Galaxy.h"
+#include "galaxy/GalaxyMapScreen.h"
+#include "media/Bindings.h"
 #include "media/InputManager.h"
 
 namespace vantrell {
@@ -318,6 +319,37 @@ TEST_F(GalaxyMapTest, TypingANameCentresTheMapAndEnterPicksIt) {
     EXPECT_EQ(galaxy().destination, kAlexander);
     EXPECT_EQ(galaxy().route, galaxy().findRoute(galaxy().currentSystem, kAlexander));
     EXPECT_EQ(galaxy().route.back(), kAlexander);
+}
+
+// Escape while typing a name empties the field and hands the keys back; only the next
+// Escape closes the map.
+TEST_F(GalaxyMapTest, EscapeInTheFindFieldClearsItAndKeepsTheMapOpen) {
+    openMap();
+    auto& map = static_cast<GalaxyMapScreen&>(*game->screens.screen(kStateGalaxyMap));
+    tap(kKeyTab);
+    for (char c : std::string("alex")) tap(c);
+    ASSERT_EQ(map.findField().text(), "alex");
+    tap(kKeyEscape);
+    EXPECT_EQ(game->gameState(), kStateGalaxyMap);
+    EXPECT_EQ(map.findField().text(), "");
+    EXPECT_FALSE(map.findField().focused());
+    tap(kKeyEscape);
+    EXPECT_EQ(game->gameState(), kStateSpace) << "Escape outside the field still leaves";
+}
+
+// Down the middle of the zoom buttons' faces: Zoom In's face and shadow, a line of the
+// side panel between them, then Zoom Out's face and shadow; neither covers the other.
+TEST_F(GalaxyMapTest, TheZoomButtonsAreDrawnApart) {
+    openMap();
+    const std::vector<uint32_t> pixels = screen();
+    const int x = kZoomInX - 30;  // left of the labels' text, right of the rounded caps
+    std::string bands;
+    for (int y = 520; y < 590; ++y) {
+        const uint32_t p = pixels[static_cast<size_t>(y * 800 + x)] & 0xFFFFFF;
+        const char kind = p == 0 ? 's' : (p >> 8) == 0 ? 'p' : 'f';  // the panel is navy, faces blue or red
+        if (bands.empty() || bands.back() != kind) bands += kind;
+    }
+    EXPECT_EQ(bands, "pfspfsp") << "p: panel, f: a button's face, s: its shadow";
 }
 
 // Dragging the map moves it with the pointer and picks nothing on release; the arrow keys

@@ -16,9 +16,10 @@ constexpr int kDownArrow = 137;
 
 class ListBoxTest : public UiFixture {
 protected:
-    // A list of 200 x 130 at (50, 60); with the 13-pixel small font that is 10 visible rows.
+    // A list of 200 x 136 at (50, 60); with the 13-pixel small font and the text kept three
+    // pixels inside the frame at the top and the bottom, that is 10 visible rows.
     std::unique_ptr<ListBox> makeList(int rows) {
-        auto list = std::make_unique<ListBox>(*game, 200, 130, 50, 60, 0, 0, game->fonts->smallFont, 100);
+        auto list = std::make_unique<ListBox>(*game, 200, 136, 50, 60, 0, 0, game->fonts->smallFont, 100);
         for (int i = 0; i < rows; ++i) list->addRow("Row " + std::to_string(i), std::to_string(i), "");
         return list;
     }
@@ -33,7 +34,7 @@ protected:
     }
 };
 
-// Which columns of a list's first row (its 13-pixel band at y = 60) are lit, for a list
+// Which columns of a list's first row (its 13-pixel band at y = 63, below the inset) are lit, for a list
 // at (50, 60) holding only that row, drawn on a black screen.
 std::vector<bool> litColumns(Game& game, HeadlessKit& kit, const std::string& path, const std::string& name,
                              const std::string& second, const std::string& third) {
@@ -45,7 +46,7 @@ std::vector<bool> litColumns(Game& game, HeadlessKit& kit, const std::string& pa
     int width = 0, height = 0;
     std::vector<bool> lit(800, false);
     if (!kit.saveScreenshot(path) || !kit.loadPixels(path, pixels, width, height)) return lit;
-    for (int y = 62; y < 73; ++y) {
+    for (int y = 65; y < 76; ++y) {
         for (int x = 51; x < 250; ++x)
             lit[static_cast<size_t>(x)] =
                 lit[static_cast<size_t>(x)] || (pixels[static_cast<size_t>(y * width + x)] & 0xFFFFFF) != 0;
@@ -169,8 +170,8 @@ TEST_F(ListBoxTest, EmptiedListDisablesItsScrollBar) {
 TEST_F(ListBoxTest, ClickPicksTheRowUnderThePointerCountingScrolledRows) {
     auto list = makeList(30);
     list->select(29);
-    press(kDownArrow, *list);  // brings the end into view: first visible row 20
-    const int y = 60 + 2 * 13 + 5;
+    press(kDownArrow, *list);           // brings the end into view: first visible row 20
+    const int y = 60 + 3 + 2 * 13 + 5;  // the third row shown, below the top inset
     list->update(PointerInput{120, y, true, false, true});
     EXPECT_EQ(list->selectedRow(), 22);
     EXPECT_TRUE(list->selectionChanged());
