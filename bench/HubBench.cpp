@@ -46,7 +46,7 @@ public:
                          error.c_str());
             std::abort();
         }
-        runner_ = std::make_unique<ScriptRunner>(std::move(script), &kit_);
+        runner_ = std::make_unique<ScriptRunner>(std::move(script), kit_, &kit_);
         game_->setObserver(runner_.get());
     }
     ~HubTour() {

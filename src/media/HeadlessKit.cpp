@@ -107,48 +107,6 @@ std::unique_ptr<KitSample> HeadlessKit::loadSample(const std::string& path, bool
     return sample;
 }
 
-bool HeadlessKit::windowFocusLost() {
-    const bool lost = focusLost_;
-    focusLost_ = false;
-    return lost;
-}
-
-int HeadlessKit::takeWheel() {
-    const int wheel = wheel_;
-    wheel_ = 0;
-    return wheel;
-}
-
-void HeadlessKit::setKey(int kitKey, bool down) {
-    if (!down) {
-        keys_.erase(kitKey);
-        return;
-    }
-    const bool alt = keys_.count(SDL_SCANCODE_LALT) || keys_.count(SDL_SCANCODE_RALT);
-    if (alt && (kitKey == SDL_SCANCODE_RETURN || kitKey == SDL_SCANCODE_KP_ENTER)) {
-        fullscreen_ = !fullscreen_;
-        return;
-    }
-    if (keys_.insert(kitKey).second) {
-        notePress(kitKey);
-        queueKeyPress(kitKey, shiftHeld());
-    }
-}
-
-void HeadlessKit::repeatKey(int kitKey) {
-    if (keys_.count(kitKey)) queueKeyPress(kitKey, shiftHeld());
-}
-
-bool HeadlessKit::shiftHeld() const {
-    return keys_.count(SDL_SCANCODE_LSHIFT) != 0 || keys_.count(SDL_SCANCODE_RSHIFT) != 0;
-}
-
-void HeadlessKit::setMouseButton(int button, bool down) {
-    if (button < 0 || button >= 2) return;
-    if (down && !buttons_[button]) noteButtonPress(button);
-    buttons_[button] = down;
-}
-
 bool HeadlessKit::plugPad() {
     if (padDevice_ >= 0) return true;
     if (!padSubsystem_) {
@@ -218,20 +176,15 @@ void HeadlessKit::warpMouse(int x, int y) {
     setMousePosition(frame.x + (x * frame.w + frame.w / 2) / kWidth, frame.y + (y * frame.h + frame.h / 2) / kHeight);
 }
 
-// A window of the frame's own size passes the pointer through as it is, even off the frame,
-// as scripts have always placed it; a resized one maps it as the real window does.
-void HeadlessKit::mousePosition(int& x, int& y) const {
+void HeadlessKit::setMousePosition(int x, int y) {
     if (windowWidth_ == kWidth && windowHeight_ == kHeight) {
-        x = mouseX_;
-        y = mouseY_;
+        setPointer(x, y);
         return;
     }
-    letterbox().toFrame(mouseX_ + 0.5, mouseY_ + 0.5, x, y);
-}
-
-void HeadlessKit::setMousePosition(int x, int y) {
-    mouseX_ = x;
-    mouseY_ = y;
+    int frameX = 0;
+    int frameY = 0;
+    letterbox().toFrame(x + 0.5, y + 0.5, frameX, frameY);
+    setPointer(frameX, frameY);
 }
 
 void HeadlessKit::forget(SampleRecord* record) {

@@ -36,7 +36,6 @@ public:
     bool createWindow(int width, int height, int depth, bool windowed, const std::string& title) override;
     void present() override;
     bool isClosing() const override { return closing_; }
-    bool windowFocusLost() override;
     void requestClose() override { closing_ = true; }
     void messageBox(const std::string& title, const std::string& text) override;
     bool fullscreen() const override { return fullscreen_; }
@@ -54,10 +53,6 @@ public:
     void pauseSound(bool paused) override { soundPaused_ = paused; }
     bool soundPaused() const { return soundPaused_; }
 
-    bool keyDown(int kitKey) const override { return keys_.count(kitKey) != 0; }
-    bool mouseButtonDown(int button) const override { return button >= 0 && button < 2 && buttons_[button]; }
-    void mousePosition(int& x, int& y) const override;
-    int takeWheel() override;
     int showSystemCursor(bool show) override { return cursorCounter_ += show ? 1 : -1; }
     void warpMouse(int x, int y) override;
     double millis() override { return clockMs_; }
@@ -65,17 +60,10 @@ public:
     // Plays a machine without OpenGL acceleration, for the start-up refusal.
     void withoutAcceleration() { accelerated_ = false; }
 
-    // Feeding input.
-    void setKey(int kitKey, bool down);
-    // One repeat of a held key, as the system sends while a key stays down; nothing for a
-    // key that is up.
-    void repeatKey(int kitKey);
-    void setMouseButton(int button, bool down);
-    // In window pixels.
-    void setMousePosition(int x, int y);
-    void addWheel(int amount) { wheel_ += amount; }
-    // Plays the player switching to another window.
-    void loseFocus() { focusLost_ = true; }
+    // In window pixels: a window of the frame's own size passes the pointer through as it
+    // is, even off the frame, as scripts have always placed it; a resized one maps it as the
+    // real window does.
+    void setMousePosition(int x, int y) override;
     // The virtual pad: plugging it in and out, and its buttons and axes (-1000..1000).
     // Pressing a button or moving an axis plugs it in first. False when the media library
     // cannot provide one.
@@ -93,7 +81,6 @@ public:
 private:
     friend class HeadlessSample;
     void forget(SampleRecord* record);
-    bool shiftHeld() const;
     // Lets the controller layer see the virtual pad's new state and hands its events on.
     void pumpPadEvents();
 
@@ -102,18 +89,12 @@ private:
     double stepMs_;
     double clockMs_ = 0.0;
     bool closing_ = false;
-    bool focusLost_ = false;
     bool soundPaused_ = false;
     bool fullscreen_ = false;
     bool padSubsystem_ = false;
     int padDevice_ = -1;
-    std::set<int> keys_;
-    bool buttons_[2] = {false, false};
     int windowWidth_ = kWidth;
     int windowHeight_ = kHeight;
-    int mouseX_ = 0;
-    int mouseY_ = 0;
-    int wheel_ = 0;
     int cursorCounter_ = 0;
     std::vector<SampleRecord*> sampleRecords_;
     std::vector<std::string> messageBoxes_;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "media/KitInput.h"
+
 namespace vantrell {
 
 // A rectangle in picture pixels: left, top, width, height.
@@ -158,6 +160,8 @@ public:
     virtual std::string joystickName() const = 0;
     // Puts the pointer on a frame point (the game pad steers it).
     virtual void warpMouse(int x, int y) = 0;
+    // Who hears each piece of input as the kit takes it (nullptr: nobody).
+    virtual void setInputListener(KitInputListener* listener) = 0;
 
     // Time: milliseconds with sub-millisecond resolution.
     virtual double millis() = 0;

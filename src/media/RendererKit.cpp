@@ -109,9 +109,80 @@ void RendererKit::forgetFrameEvents() {
     pad_.forgetFrameEvents();
 }
 
-void RendererKit::queueKeyPress(int kitKey, bool shift) {
+void RendererKit::queueKeyPress(int kitKey) {
     // A game that stops reading (a long load) must not let the queue grow without bound.
-    if (keyPresses_.size() < kMaxQueuedKeyPresses) keyPresses_.push_back(KitKeyPress{kitKey, shift});
+    if (keyPresses_.size() < kMaxQueuedKeyPresses) keyPresses_.push_back(KitKeyPress{kitKey, shiftHeld()});
+}
+
+bool RendererKit::shiftHeld() const {
+    return keys_.count(SDL_SCANCODE_LSHIFT) != 0 || keys_.count(SDL_SCANCODE_RSHIFT) != 0;
+}
+
+// Enter pressed while Alt is down switches between full screen and a window, and is no
+// key press of the game's.
+void RendererKit::setKey(int kitKey, bool down) {
+    hear(KitInput{down ? KitInput::Kind::KeyDown : KitInput::Kind::KeyUp, kitKey, 0});
+    if (!down) {
+        keys_.erase(kitKey);
+        return;
+    }
+    const bool alt = keys_.count(SDL_SCANCODE_LALT) || keys_.count(SDL_SCANCODE_RALT);
+    if (alt && (kitKey == SDL_SCANCODE_RETURN || kitKey == SDL_SCANCODE_KP_ENTER)) {
+        setFullscreen(!fullscreen());
+        return;
+    }
+    if (keys_.insert(kitKey).second) {
+        keyLatch_.note(kitKey);
+        queueKeyPress(kitKey);
+    }
+}
+
+void RendererKit::repeatKey(int kitKey) {
+    hear(KitInput{KitInput::Kind::KeyRepeat, kitKey, 0});
+    if (keys_.count(kitKey)) queueKeyPress(kitKey);
+}
+
+void RendererKit::setMouseButton(int button, bool down) {
+    if (button < 0 || button >= 2) return;
+    hear(KitInput{down ? KitInput::Kind::ButtonDown : KitInput::Kind::ButtonUp, button, 0});
+    if (down && !buttons_[button]) buttonLatch_.note(button);
+    buttons_[button] = down;
+}
+
+void RendererKit::setPointer(int frameX, int frameY) {
+    if (frameX == pointerX_ && frameY == pointerY_) return;
+    hear(KitInput{KitInput::Kind::Pointer, frameX, frameY});
+    pointerX_ = frameX;
+    pointerY_ = frameY;
+}
+
+void RendererKit::mousePosition(int& x, int& y) const {
+    x = pointerX_;
+    y = pointerY_;
+}
+
+void RendererKit::addWheel(int amount) {
+    hear(KitInput{KitInput::Kind::Wheel, amount, 0});
+    wheel_ += amount;
+}
+
+int RendererKit::takeWheel() {
+    const int wheel = wheel_;
+    wheel_ = 0;
+    return wheel;
+}
+
+void RendererKit::loseFocus() {
+    hear(KitInput{KitInput::Kind::FocusLost, 0, 0});
+    focusLost_ = true;
+}
+
+void RendererKit::gainFocus() { hear(KitInput{KitInput::Kind::FocusGained, 0, 0}); }
+
+bool RendererKit::windowFocusLost() {
+    const bool lost = focusLost_;
+    focusLost_ = false;
+    return lost;
 }
 
 std::vector<KitKeyPress> RendererKit::takeKeyPresses() {

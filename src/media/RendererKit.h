@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "media/GamePad.h"
@@ -56,6 +57,30 @@ public:
     int joystickAxis(int axis) const override { return pad_.axis(axis); }
     std::string joystickName() const override { return pad_.name(); }
 
+    // Input comes in here, one piece at a time in the order it came, from the system's events
+    // on the real window and from a script on either kit: one path into the game, so a script
+    // or a recording drives the real window exactly as it drives the headless one.
+    void setKey(int kitKey, bool down);
+    // One repeat of a held key, as the system sends while a key stays down; nothing for a
+    // key that is up.
+    void repeatKey(int kitKey);
+    void setMouseButton(int button, bool down);
+    // The pointer on a frame point (800 x 600 pixels).
+    void setPointer(int frameX, int frameY);
+    // The pointer on a point of the window, in window points: each backend maps it through
+    // its own window's letterbox onto the frame.
+    virtual void setMousePosition(int x, int y) = 0;
+    void addWheel(int amount);
+    void loseFocus();
+    void gainFocus();
+    void setInputListener(KitInputListener* listener) override { listener_ = listener; }
+
+    bool keyDown(int kitKey) const override { return keys_.count(kitKey) != 0; }
+    bool mouseButtonDown(int button) const override { return button >= 0 && button < 2 && buttons_[button]; }
+    void mousePosition(int& x, int& y) const override;
+    int takeWheel() override;
+    bool windowFocusLost() override;
+
     // The colour of one pixel of the frame as drawn so far, packed 0xRRGGBB (for tests).
     uint32_t readPixel(int x, int y);
 
@@ -66,17 +91,21 @@ protected:
     void detachRenderer();
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Texture* target() const { return target_; }
-    void notePress(int kitKey) { keyLatch_.note(kitKey); }
-    // Both backends queue every key press the same way, repeats included, for typing.
-    void queueKeyPress(int kitKey, bool shift);
-    void noteButtonPress(int button) { buttonLatch_.note(button); }
     GamePad& pad() { return pad_; }
+    // Tells the listener of a change the window went through on its own.
+    void hear(const KitInput& input) {
+        if (listener_) listener_->heard(input);
+    }
     // Where the 800 x 600 frame sits in an output of that many pixels, scaled as large as
     // it fits with its shape kept: both backends map the pointer through it.
     void letterboxInto(int outputWidth, int outputHeight) { box_ = Letterbox(kWidth, kHeight, outputWidth, outputHeight); }
     const Letterbox& letterbox() const { return box_; }
 
 private:
+    // Every key press is queued the same way, repeats included, for typing.
+    void queueKeyPress(int kitKey);
+    bool shiftHeld() const;
+
     // Every picture decoded, kept for the next screen that asks for it.
     PictureCache pictures_;
     // The decoded picture, or nullptr after reporting why not.
@@ -92,6 +121,13 @@ private:
     std::vector<KitKeyPress> keyPresses_;
     PressLatch buttonLatch_;
     GamePad pad_;
+    KitInputListener* listener_ = nullptr;
+    std::set<int> keys_;
+    bool buttons_[2] = {false, false};
+    int pointerX_ = 0;
+    int pointerY_ = 0;
+    int wheel_ = 0;
+    bool focusLost_ = false;
 };
 
 }  // namespace vantrell

@@ -192,6 +192,8 @@ void SdlKit::present() {
     handleEvents();
 }
 
+// Every input event goes through the kit's one input path, in the order it came; a click
+// first puts the pointer where it was made.
 void SdlKit::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -200,17 +202,23 @@ void SdlKit::handleEvents() {
                 closing_ = true;
                 break;
             case SDL_MOUSEWHEEL:
-                wheel_ += event.wheel.y;
+                addWheel(event.wheel.y);
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
+                handleWindowEvent(event.window);
                 break;
             case SDL_KEYDOWN:
+            case SDL_KEYUP:
                 handleKey(event.key);
                 break;
+            case SDL_MOUSEMOTION:
+                setMousePosition(event.motion.x, event.motion.y);
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) noteButtonPress(0);
-                if (event.button.button == SDL_BUTTON_RIGHT) noteButtonPress(1);
+            case SDL_MOUSEBUTTONUP:
+                setMousePosition(event.button.x, event.button.y);
+                if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT)
+                    setMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : 1, event.type == SDL_MOUSEBUTTONDOWN);
                 break;
             default:
                 pad().handleEvent(event);
@@ -219,10 +227,10 @@ void SdlKit::handleEvents() {
     }
 }
 
-bool SdlKit::windowFocusLost() {
-    const bool lost = focusLost_;
-    focusLost_ = false;
-    return lost;
+void SdlKit::handleWindowEvent(const SDL_WindowEvent& window) {
+    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) loseFocus();
+    if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) gainFocus();
+    if (window.event == SDL_WINDOWEVENT_SIZE_CHANGED) hear(KitInput{KitInput::Kind::WindowSize, window.data1, window.data2});
 }
 
 void SdlKit::pauseSound(bool paused) {
@@ -235,15 +243,11 @@ void SdlKit::pauseSound(bool paused) {
 }
 
 void SdlKit::handleKey(const SDL_KeyboardEvent& key) {
-    queueKeyPress(key.keysym.scancode, (key.keysym.mod & KMOD_SHIFT) != 0);
-    if (key.repeat) return;
-    const bool enter =
-        key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
-    if (enter && (key.keysym.mod & KMOD_ALT)) {
-        setFullscreen(!fullscreen_);
-        return;
+    if (key.type == SDL_KEYDOWN && key.repeat) {
+        repeatKey(key.keysym.scancode);
+    } else {
+        setKey(key.keysym.scancode, key.type == SDL_KEYDOWN);
     }
-    notePress(key.keysym.scancode);
 }
 
 void SdlKit::messageBox(const std::string& title, const std::string& text) {
@@ -285,17 +289,6 @@ std::unique_ptr<KitSample> SdlKit::loadSample(const std::string& path, bool loop
     return std::make_unique<MixerSample>(chunk, channel, loop, audioRate_, audioChannels_);
 }
 
-bool SdlKit::keyDown(int kitKey) const {
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
-    return kitKey >= 0 && kitKey < count && state[kitKey] != 0;
-}
-
-bool SdlKit::mouseButtonDown(int button) const {
-    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-    return (buttons & SDL_BUTTON(button == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT)) != 0;
-}
-
 double SdlKit::drawableScaleX() const {
     int windowW = 1;
     SDL_GetWindowSize(window_, &windowW, nullptr);
@@ -308,27 +301,25 @@ double SdlKit::drawableScaleY() const {
     return static_cast<double>(outputHeight_) / std::max(windowH, 1);
 }
 
-void SdlKit::mousePosition(int& x, int& y) const {
-    int wx = 0;
-    int wy = 0;
-    SDL_GetMouseState(&wx, &wy);
+void SdlKit::setMousePosition(int x, int y) {
+    int frameX = 0;
+    int frameY = 0;
     // The middle of the window point under the pointer, in drawable pixels.
-    letterbox().toFrame((wx + 0.5) * drawableScaleX(), (wy + 0.5) * drawableScaleY(), x, y);
+    letterbox().toFrame((x + 0.5) * drawableScaleX(), (y + 0.5) * drawableScaleY(), frameX, frameY);
+    setPointer(frameX, frameY);
 }
 
+// The pointer is where it was put at once; the motion event the system sends after says
+// the same again.
 void SdlKit::warpMouse(int x, int y) {
     if (!window_) return;
     const KitRect frame = frameBox();
     const double px = frame.x + (x + 0.5) * frame.w / kWidth;
     const double py = frame.y + (y + 0.5) * frame.h / kHeight;
-    SDL_WarpMouseInWindow(window_, static_cast<int>(px / drawableScaleX()),
-                          static_cast<int>(py / drawableScaleY()));
-}
-
-int SdlKit::takeWheel() {
-    const int wheel = wheel_;
-    wheel_ = 0;
-    return wheel;
+    const int wx = static_cast<int>(px / drawableScaleX());
+    const int wy = static_cast<int>(py / drawableScaleY());
+    SDL_WarpMouseInWindow(window_, wx, wy);
+    setMousePosition(wx, wy);
 }
 
 int SdlKit::showSystemCursor(bool show) {

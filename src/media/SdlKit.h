@@ -9,6 +9,7 @@
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
 
 namespace vantrell {
 
@@ -27,7 +28,6 @@ public:
     bool createWindow(int width, int height, int depth, bool windowed, const std::string& title) override;
     void present() override;
     bool isClosing() const override { return closing_; }
-    bool windowFocusLost() override;
     void requestClose() override { closing_ = true; }
     void messageBox(const std::string& title, const std::string& text) override;
     bool fullscreen() const override { return fullscreen_; }
@@ -39,10 +39,7 @@ public:
     std::unique_ptr<KitSample> loadSample(const std::string& path, bool loop) override;
     void pauseSound(bool paused) override;
 
-    bool keyDown(int kitKey) const override;
-    bool mouseButtonDown(int button) const override;
-    void mousePosition(int& x, int& y) const override;
-    int takeWheel() override;
+    void setMousePosition(int x, int y) override;
     int showSystemCursor(bool show) override;
     void warpMouse(int x, int y) override;
     double millis() override;
@@ -50,6 +47,7 @@ public:
 private:
     void handleEvents();
     void handleKey(const SDL_KeyboardEvent& key);
+    void handleWindowEvent(const SDL_WindowEvent& window);
     // Takes the window as it is now, with the window itself as the render target: the
     // drawable size, the whole of it as the viewport, and the letterbox in it.
     void followWindowSize(SDL_Renderer* renderer);
@@ -59,7 +57,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     bool closing_ = false;
-    bool focusLost_ = false;
     bool fullscreen_ = false;
     bool audioOpen_ = false;
     bool audioTried_ = false;
@@ -67,7 +64,6 @@ private:
     int audioChannels_ = 2;
     std::unique_ptr<MixLimiter> limiter_;
     int nextChannel_ = 0;
-    int wheel_ = 0;
     int cursorCounter_ = 0;
     // The window's drawable pixels at the last present.
     int outputWidth_ = kWidth;

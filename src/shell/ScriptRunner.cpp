@@ -93,7 +93,6 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
         game.kit.setFullscreen(c.code == 0);
         return;
     }
-    if (!kit_) return;
     if (c.name == "type") {
         typing_ += c.argument;
         return;
@@ -109,7 +108,7 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
         return;
     }
     if (c.name.starts_with("pad-")) {
-        runPad(c);
+        if (pad_) runPad(c);
         return;
     }
     if (c.name == "key-down" || c.name == "key-up") {
@@ -133,13 +132,13 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
 void ScriptRunner::runPad(const ScriptCommand& c) {
     bool ok = true;
     if (c.name == "pad-plug") {
-        ok = kit_->plugPad();
+        ok = pad_->plugPad();
     } else if (c.name == "pad-unplug") {
-        kit_->unplugPad();
+        pad_->unplugPad();
     } else if (c.name == "pad-axis") {
-        ok = kit_->setPadAxis(c.code, c.value);
+        ok = pad_->setPadAxis(c.code, c.value);
     } else {
-        ok = kit_->setPadButton(c.code, c.name == "pad-down");
+        ok = pad_->setPadButton(c.code, c.name == "pad-down");
     }
     if (!ok) failure_ = "line " + std::to_string(c.line) + ": the virtual game pad is not available";
 }
@@ -230,7 +229,6 @@ void ScriptRunner::holdKey(Game& game, int code, bool down) {
 }
 
 void ScriptRunner::stepTyping(Game& game) {
-    if (!kit_) return;
     if (typingKey_ >= 0) {
         holdKey(game, typingKey_, false);
         if (typingShift_) holdKey(game, kKeyShiftLeft, false);
@@ -250,7 +248,6 @@ void ScriptRunner::stepTyping(Game& game) {
 // Each frame takes the presses whose moment has come since the last frame, in order, each a
 // key going down and up again between two polls: the kit queues them all for typing.
 void ScriptRunner::stepTaps(Game&) {
-    if (!kit_) return;
     const double now = kit_->millis();
     while (!taps_.empty() && taps_.front().atMs <= now) {
         kit_->setKey(taps_.front().kitKey, true);

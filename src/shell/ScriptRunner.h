@@ -9,14 +9,16 @@
 namespace vantrell {
 
 class HeadlessKit;
+class RendererKit;
 
 // Plays a script into a running game: input and state jumps before the frame polls its
 // input, screenshots, dumps, expectations and quitting after the frame is drawn.
 class ScriptRunner : public FrameObserver {
 public:
-    // kit is the headless kit that takes scripted input, or nullptr on the real window
-    // (input lines then have no effect).
-    ScriptRunner(Script script, HeadlessKit* kit) : script_(std::move(script)), kit_(kit) {}
+    // kit takes the scripted input, the real window's kit as the headless one; pad is the
+    // headless kit whose virtual pad the pad lines drive, nullptr on the real window (pad
+    // lines then have no effect).
+    ScriptRunner(Script script, RendererKit& kit, HeadlessKit* pad) : script_(std::move(script)), kit_(&kit), pad_(pad) {}
 
     void beforeInput(Game& game) override;
     void beforePresent(Game& game) override;
@@ -49,7 +51,8 @@ private:
     void forFrame(long frame, bool afterDraw, Run run);
 
     Script script_;
-    HeadlessKit* kit_;
+    RendererKit* kit_;
+    HeadlessKit* pad_;
     size_t next_ = 0;
     bool quit_ = false;
     // Text still to be typed, and the key (with Shift for capitals) down since the last frame.

@@ -34,7 +34,7 @@ int outputFailure(const std::string& problem) {
 }
 
 int play(const CommandLine& args) {
-    std::unique_ptr<Kit> kit;
+    std::unique_ptr<RendererKit> kit;
     HeadlessKit* headless = nullptr;
     if (args.headless) {
         auto owned = std::make_unique<HeadlessKit>(args.stepMs);
@@ -52,7 +52,7 @@ int play(const CommandLine& args) {
             report(error);
             return kExitBadArguments;
         }
-        runner = std::make_unique<ScriptRunner>(std::move(script), headless);
+        runner = std::make_unique<ScriptRunner>(std::move(script), *kit, headless);
     }
 
     GameOptions options;
