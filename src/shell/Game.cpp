@@ -166,10 +166,13 @@ void setUpPlanetHub(Game& g) {
 // that no screen's first frame waits for its files.
 void decodePlanetSidePictures(Game& g) {
     std::vector<std::string> paths;
-    for (const char* file : {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg", "genericiso.bmp", "galaxy.jpg"})
+    for (const char* file :
+         {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg", "genericiso.bmp", "galaxy.jpg"})
         paths.push_back(g.paths.art(file));
-    for (int k = 0; k < CommodityTable::kCount; ++k) paths.push_back(g.paths.art(g.commodities->imageFile(k)));
-    for (int w = 0; w < g.weapons->count(); ++w) paths.push_back(g.paths.art(g.weapons->weapon(w).shopPictureFile));
+    for (int k = 0; k < CommodityTable::kCount; ++k)
+        paths.push_back(g.paths.art(g.commodities->imageFile(k)));
+    for (int w = 0; w < g.weapons->count(); ++w)
+        paths.push_back(g.paths.art(g.weapons->weapon(w).shopPictureFile));
     for (int c = 0; c < g.shipClasses->count(); ++c)
         paths.push_back(g.paths.art(g.shipClasses->shipClass(c).shopPictureFile));
     g.kit.decodeAhead(paths);
@@ -434,6 +437,7 @@ void Game::runFrame() {
     mouse.leftDown = input->keyState(kKeyMouseLeft) >= kKeyPressed;
     const Stopwatch screenWatch;
     screens.runFrame(*this);
+    if (dialogues) dialogues->still().takeIfWanted();
     overlay->screenTimed(screenWatch.elapsedMs());
     deliverEvents();
     traceStateChange();
