@@ -347,6 +347,10 @@ void Game::releaseCatalogues() {
     shipClasses.reset();
 }
 
+int64_t Game::calendarTime() const {
+    return options.startTime + static_cast<int64_t>(clock.nowMs() / 1000.0);
+}
+
 std::string Game::playerName() const {
     return pilot ? pilot->name : "Rook";
 }
@@ -416,12 +420,14 @@ bool Game::setUpWorld() {
 void Game::runFrame() {
     ++frameNumber;
     trace.setFrame(frameNumber);
-    const double nowMs = kit.millis();
+    // The simulation runs on the game's clock; the overlay measures real time.
+    const double realMs = kit.millis();
+    const double nowMs = clock.tick(realMs);
     timing.advance(nowMs, pause.on());
-    overlay->frameStarted(nowMs);
+    overlay->frameStarted(realMs);
     if (sound && !pause.on()) sound->ambienceStep(gameState_, timing.frameSeconds);
     if (observer_) observer_->beforeInput(*this);
-    input->poll();
+    input->poll(nowMs);
     if (kit.windowFocusLost() && gameState_ == kStateSpace) pause.set(true);
     if (windowSettings) windowSettings->follow(kit.fullscreen());
     cursor->update(*input, mouse.leftDown, timing.gameClock);
