@@ -35,7 +35,11 @@ std::unique_ptr<UnmanagedWindow> UnmanagedWindow::ifUnmanaged(SDL_Window* window
 }
 
 UnmanagedWindow::UnmanagedWindow(SDL_Window* window, int width, int height)
-    : window_(window), x_(SDL_WINDOWPOS_CENTERED), y_(SDL_WINDOWPOS_CENTERED), width_(width), height_(height) {}
+    : window_(window),
+      x_(SDL_WINDOWPOS_CENTERED),
+      y_(SDL_WINDOWPOS_CENTERED),
+      width_(width),
+      height_(height) {}
 
 void UnmanagedWindow::coverDisplay() {
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {

@@ -22,11 +22,12 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "window letterbox test: $*"; cat "$out/game.log"; exit 1; }
-# Polls a check until it holds, for up to two minutes.
+# Polls a check until it holds, for up to two minutes (a check that looks at the whole
+# screen takes a while itself, so the limit is on the clock, not on the number of tries).
 wait_for() {
-  local what=$1
+  local what=$1 until=$((SECONDS + 120))
   shift
-  for _ in $(seq 1 1200); do
+  while [ "$SECONDS" -lt "$until" ]; do
     "$@" 2>/dev/null && return 0
     kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
     sleep 0.1
