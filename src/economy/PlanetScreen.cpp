@@ -68,7 +68,8 @@ void PlanetScreen::frame(EconomyContext& game) {
     if (game.galaxy->systemEntered()) game.space->systemGovernment = game.galaxy->current().government;
     act(game, panel_->update());
     game.dialogues->enterIfShowing();
-    if (game.gameState() != kStatePlanet) return;
+    // A dialogue opening over the hub stands over this frame of it.
+    if (game.gameState() != kStatePlanet && game.gameState() != kStateDialogue) return;
     game.canvas->clearScreen(colourBlack);
     panel_->draw(true);
 }

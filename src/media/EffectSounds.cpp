@@ -51,7 +51,7 @@ EffectSounds::EffectSounds(Kit& kit, const std::string& soundFolder, GameRandom&
     }
 }
 
-void EffectSounds::playEffect(int group, double x, double y, double effectsVolume) {
+void EffectSounds::playEffect(int group, double x, double y, double effectsVolume, bool audible) {
     // Weapons without a firing sound name no group; anything outside the table is silence.
     if (group < 0 || group >= kGroupCount) return;
     std::vector<Voice>& voices = groups_[group];
@@ -61,6 +61,7 @@ void EffectSounds::playEffect(int group, double x, double y, double effectsVolum
 
     const int count = static_cast<int>(voices.size());
     const int start = random_->draw() % count;
+    if (!audible) return;
     double farthestBusy = 0.0;
     int i = start;
     do {

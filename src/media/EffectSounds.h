@@ -42,7 +42,10 @@ public:
     double listenerX() const { return listenerX_; }
     double listenerY() const { return listenerY_; }
 
-    void playEffect(int group, double x, double y, double effectsVolume);
+    // The voice is drawn from the game's generator even when nothing may be heard (audible
+    // false: no sound device, or sound switched off), so that whether a sound can play never
+    // changes what the generator gives the world next.
+    void playEffect(int group, double x, double y, double effectsVolume, bool audible = true);
     void updateEffects(double effectsVolume);
     const std::vector<Voice>& group(int g) const { return groups_[g]; }
 

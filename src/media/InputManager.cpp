@@ -102,14 +102,15 @@ bool InputManager::isGameKey(int code) {
     return false;
 }
 
-void InputManager::poll() {
+void InputManager::poll() { poll(kit_->millis()); }
+
+void InputManager::poll(double now) {
     for (auto& [code, key] : keys_) key->update(*kit_);
     for (auto& key : padKeys_) key->update(*kit_);
     kit_->forgetFrameEvents();
     takeTypedKeys();
     wheel_ = static_cast<short>(kit_->takeWheel());
     followPadPlugging();
-    const double now = kit_->millis();
     stepFocus(now);
     steerPointer(now);
     lastPollMs_ = now;
@@ -223,6 +224,11 @@ int InputManager::codeForName(const std::string& name) const {
 int InputManager::kitKeyFor(int code) const {
     const auto it = keys_.find(code);
     return it == keys_.end() ? -1 : it->second->kitKey();
+}
+
+int InputManager::codeForKitKey(int kitKey) const {
+    const auto it = codeOfKitKey_.find(kitKey);
+    return it == codeOfKitKey_.end() ? -1 : it->second;
 }
 
 int InputManager::altKitKey() {

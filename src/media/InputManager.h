@@ -72,6 +72,9 @@ public:
     // Whether a code is one of the game's 82 key codes (mouse buttons included).
     static bool isGameKey(int code);
 
+    // Takes the frame's input; nowMs is the game's clock, which times the pad's repeats and
+    // the pointer it steers. Without it, the kit's clock.
+    void poll(double nowMs);
     void poll();
     int keyState(int code) const;
     // Pressed, held or released this frame: anything but up.
@@ -81,6 +84,8 @@ public:
     int codeForName(const std::string& name) const;
     // The kit key behind a code, or -1 for mouse buttons and unknown codes.
     int kitKeyFor(int code) const;
+    // The game code of a kit key (the first, where two codes share it), or -1.
+    int codeForKitKey(int kitKey) const;
     // Alt has no game code; the kit reads it only to switch the window with Enter.
     static int altKitKey();
     void mousePosition(int& x, int& y) const;

@@ -111,7 +111,8 @@ public:
     virtual std::unique_ptr<KitImage> loadImageKeyed(const std::string& path, uint8_t keyR, uint8_t keyG,
                                                      uint8_t keyB) = 0;
     // Decodes a picture file into memory as 0xAARRGGBB pixels, row by row (collision masks).
-    virtual bool loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height) = 0;
+    virtual bool loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width,
+                            int& height) = 0;
     // Decodes pictures now that screens will load later, so their first frame does not wait
     // for the files; a kit that keeps nothing decoded ignores it.
     virtual void decodeAhead(const std::vector<std::string>& paths) { (void)paths; }
@@ -122,6 +123,9 @@ public:
     // Draws source with its top-left at (x, y), rotated about its centre, scaled about its centre.
     virtual void blitRotated(KitImage& image, const KitRect& source, double x, double y, double angle,
                              double zoom, double alpha) = 0;
+    // A picture of the frame as drawn so far, every colour scaled by brightness (0..1);
+    // nullptr when there is nothing to copy.
+    virtual std::unique_ptr<KitImage> copyFrame(double brightness) = 0;
 
     // Sound. A sample that fails to load is still returned and simply stays silent.
     virtual bool audioAvailable() = 0;

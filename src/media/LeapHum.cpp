@@ -7,22 +7,21 @@ void LeapHum::load(Kit& kit, const std::string& soundFolder) {
 }
 
 bool LeapHum::step(bool rising, double t, double effectsVolume) {
+    const bool bang = bangsAt(rising, t);
     if (rising) {
-        if (t >= 1.0) {
+        if (bang) {
             stop();
-            return true;
+        } else {
+            hum(t * effectsVolume);
         }
-        hum(t * effectsVolume);
-        return false;
+        return bang;
     }
     const double c = 1.0 - t;
-    bool bang = false;
-    if (c != 1.0) {
+    if (!bang) {
         hum(c * effectsVolume);
     } else {
         sample_.play();
         humming_ = true;
-        bang = true;
     }
     if (c <= 0.0) stop();
     return bang;

@@ -18,6 +18,8 @@ public:
     // One frame of the leap at progress t (0..1). Answers true when the jump's bang should
     // sound at the player's ship.
     bool step(bool rising, double t, double effectsVolume);
+    // Whether that frame is the jump's: where the bang sounds, heard or not.
+    static bool bangsAt(bool rising, double t) { return rising ? t >= 1.0 : 1.0 - t == 1.0; }
     void stop();
     bool humming() const { return humming_; }
 

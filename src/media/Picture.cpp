@@ -52,6 +52,11 @@ void Picture::drawOpaque(int x, int y, const KitRect& source) {
     if (image_) kit_->blit(*image_, source, x, y, false);
 }
 
+bool Picture::copyFrame(double brightness) {
+    image_ = kit_->copyFrame(brightness);
+    return loaded();
+}
+
 void Picture::drawWithOpacity(int x, int y, int opacity) {
     if (!image_) return;
     const double alpha = std::clamp(opacity, 0, 255) / 255.0;

@@ -9,8 +9,8 @@
 
 namespace vantrell {
 
-// One picture file, or (never loaded) the shared canvas that draws rectangles, lines,
-// points and circles. A picture whose file failed to load draws nothing.
+// One picture file, a still of the frame, or (never loaded) the shared canvas that draws
+// rectangles, lines, points and circles. A picture whose file failed to load draws nothing.
 class Picture {
 public:
     explicit Picture(Kit& kit) : kit_(&kit) {}
@@ -18,6 +18,8 @@ public:
     // The colour key applies to the next load.
     void setColourKey(Colour key) { colourKey_ = key; }
     bool load(const std::string& path);
+    // Becomes the frame as drawn so far, darkened to the brightness (0..1).
+    bool copyFrame(double brightness);
     void release() { image_.reset(); }
     bool loaded() const { return image_ != nullptr; }
     int width() const;

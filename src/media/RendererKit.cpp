@@ -18,7 +18,9 @@ namespace vantrell {
 
 namespace {
 
-Uint8 toByte(double fraction) { return static_cast<Uint8>(std::clamp(fraction, 0.0, 1.0) * 255.0 + 0.5); }
+Uint8 toByte(double fraction) {
+    return static_cast<Uint8>(std::clamp(fraction, 0.0, 1.0) * 255.0 + 0.5);
+}
 
 class SdlImage : public KitImage {
 public:
@@ -35,7 +37,7 @@ public:
 
     // Prepares the texture's blend and modulation for one draw.
     SDL_Texture* prepare(bool blend, double alpha) {
-        SDL_SetTextureBlendMode(texture_, !blend ? SDL_BLENDMODE_NONE
+        SDL_SetTextureBlendMode(texture_, !blend  ? SDL_BLENDMODE_NONE
                                           : glow_ ? SDL_BLENDMODE_ADD
                                                   : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture_, toByte(tint_.r), toByte(tint_.g), toByte(tint_.b));
@@ -65,9 +67,15 @@ size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
     return count;
 }
 
-Sint64 unsizedStream(SDL_RWops*) { return -1; }
-Sint64 unseekableStream(SDL_RWops*, Sint64, int) { return -1; }
-size_t unreadableStream(SDL_RWops*, void*, size_t, size_t) { return 0; }
+Sint64 unsizedStream(SDL_RWops*) {
+    return -1;
+}
+Sint64 unseekableStream(SDL_RWops*, Sint64, int) {
+    return -1;
+}
+size_t unreadableStream(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 
 int closeStream(SDL_RWops* stream) {
     SDL_FreeRW(stream);
@@ -197,7 +205,8 @@ void RendererKit::detachRenderer() {
 
 bool RendererKit::attachRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
-    target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    target_ =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
     if (!target_) return false;
     SDL_SetRenderTarget(renderer, target_);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -216,7 +225,8 @@ bool RendererKit::saveScreenshot(const std::string& path) {
     if (!renderer_) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) {
         // The target's alpha is whatever the last blend left; a screenshot is an opaque frame.
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
@@ -308,14 +318,17 @@ std::unique_ptr<KitImage> RendererKit::loadSurface(const std::string& path, bool
     return std::make_unique<SdlImage>(texture, w, h);
 }
 
-std::unique_ptr<KitImage> RendererKit::loadImage(const std::string& path) { return loadSurface(path, false, 0, 0, 0); }
+std::unique_ptr<KitImage> RendererKit::loadImage(const std::string& path) {
+    return loadSurface(path, false, 0, 0, 0);
+}
 
 std::unique_ptr<KitImage> RendererKit::loadImageKeyed(const std::string& path, uint8_t keyR, uint8_t keyG,
                                                       uint8_t keyB) {
     return loadSurface(path, true, keyR, keyG, keyB);
 }
 
-bool RendererKit::loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height) {
+bool RendererKit::loadPixels(const std::string& path, std::vector<uint32_t>& pixels, int& width,
+                             int& height) {
     SDL_Surface* loaded = decode(path);
     if (!loaded) return false;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -325,7 +338,8 @@ bool RendererKit::loadPixels(const std::string& path, std::vector<uint32_t>& pix
     height = surface->h;
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            y * surface->pitch);
         std::copy(row, row + width, pixels.begin() + static_cast<ptrdiff_t>(y) * width);
     }
     SDL_FreeSurface(surface);
@@ -372,10 +386,31 @@ void RendererKit::blitRotated(KitImage& image, const KitRect& source, double x, 
     if (!renderer_ || offFrame(cx - reach, cy - reach, 2 * reach, 2 * reach)) return;
     auto& sdlImage = static_cast<SdlImage&>(image);
     const SDL_Rect src{source.x, source.y, source.w, source.h};
-    const SDL_FRect dst{static_cast<float>(x + (source.w - w) / 2.0), static_cast<float>(y + (source.h - h) / 2.0),
-                        static_cast<float>(w), static_cast<float>(h)};
+    const SDL_FRect dst{static_cast<float>(x + (source.w - w) / 2.0),
+                        static_cast<float>(y + (source.h - h) / 2.0), static_cast<float>(w),
+                        static_cast<float>(h)};
     // SDL turns clockwise for positive angles; the game's angles turn counter-clockwise.
     SDL_RenderCopyExF(renderer_, sdlImage.prepare(true, alpha), &src, &dst, -angle, nullptr, SDL_FLIP_NONE);
+}
+
+// The copy is made on the renderer, target to target, so it costs a blit rather than a read
+// back; the colour modulation darkens it on the way.
+std::unique_ptr<KitImage> RendererKit::copyFrame(double brightness) {
+    if (!renderer_) return nullptr;
+    SDL_Texture* still =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    if (!still) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(target_, &blend);
+    const Uint8 level = toByte(brightness);
+    SDL_SetRenderTarget(renderer_, still);
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(target_, level, level, level);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_SetTextureColorMod(target_, 255, 255, 255);
+    SDL_SetTextureBlendMode(target_, blend);
+    SDL_SetRenderTarget(renderer_, target_);
+    return std::make_unique<SdlImage>(still, kWidth, kHeight);
 }
 
 }  // namespace vantrell

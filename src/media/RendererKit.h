@@ -43,6 +43,7 @@ public:
     void blit(KitImage& image, const KitRect& source, int x, int y, bool blend) override;
     void blitRotated(KitImage& image, const KitRect& source, double x, double y, double angle, double zoom,
                      double alpha) override;
+    std::unique_ptr<KitImage> copyFrame(double brightness) override;
 
     bool keyPressedSinceFrame(int kitKey) const override { return keyLatch_.pressed(kitKey); }
     bool mouseButtonPressedSinceFrame(int button) const override { return buttonLatch_.pressed(button); }

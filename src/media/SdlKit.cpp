@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -337,9 +338,12 @@ int SdlKit::showSystemCursor(bool show) {
     return cursorCounter_;
 }
 
+// In whole tenths of a millisecond: a session's frame steps are then written down in a
+// letter each (see the recording), and the game's clock loses nothing that matters.
 double SdlKit::millis() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    const double tenths = static_cast<double>(SDL_GetPerformanceCounter()) * 10000.0 /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::floor(tenths) / 10.0;
 }
 
 }  // namespace vantrell

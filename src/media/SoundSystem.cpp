@@ -39,12 +39,24 @@ SoundSystem::SoundSystem(Kit& kit, const std::string& soundFolder, GameRandom& r
     }
 }
 
+// The space noises are drawn in flight whether or not they can be heard, so that no sound
+// device, or sound switched off, never changes what the game's generator gives the world.
 void SoundSystem::ambienceStep(int gameState, double frameSeconds) {
-    if (!settings.enabled) return;
+    const bool flying = gameState == kStateFlying;
+    if (settings.enabled) playAmbience(flying);
+    if (!flying) return;
+    for (const AmbientNoise& noise : kNoises) {
+        if (random_->upTo(1.0) < frameSeconds / kNoiseIntervalSeconds && settings.enabled) {
+            interface_.playAt(noise.sample, noise.loudness * settings.ambienceVolume);
+        }
+    }
+}
+
+void SoundSystem::playAmbience(bool flying) {
     SoundSample& wind = interface_[InterfaceSounds::Wind];
     const bool burning = engineBurned_;
     engineBurned_ = false;
-    if (gameState != kStateFlying) {
+    if (!flying) {
         wind.stop();
         interface_.windPlaying = false;
         engine_.stop();
@@ -55,15 +67,10 @@ void SoundSystem::ambienceStep(int gameState, double frameSeconds) {
         interface_.playAt(InterfaceSounds::Wind, settings.ambienceVolume);
         interface_.windPlaying = true;
     }
-    for (const AmbientNoise& noise : kNoises) {
-        if (random_->upTo(1.0) < frameSeconds / kNoiseIntervalSeconds) {
-            interface_.playAt(noise.sample, noise.loudness * settings.ambienceVolume);
-        }
-    }
 }
 
 void SoundSystem::playEffect(int group, double x, double y) {
-    if (settings.enabled) effects_.playEffect(group, x, y, settings.effectsVolume);
+    effects_.playEffect(group, x, y, settings.effectsVolume, settings.enabled);
 }
 
 void SoundSystem::updateEffects() {
@@ -89,11 +96,12 @@ void SoundSystem::playCashSound() {
     if (settings.enabled) interface_.playAt(InterfaceSounds::Cash, settings.effectsVolume);
 }
 
+// The bang draws its voice even when it cannot be heard, as every effect does.
 void SoundSystem::leapHum(bool rising, double t) {
-    if (!settings.enabled) return;
-    if (leap_.step(rising, t, settings.effectsVolume)) {
+    const bool bang = settings.enabled ? leap_.step(rising, t, settings.effectsVolume) : LeapHum::bangsAt(rising, t);
+    if (bang) {
         effects_.playEffect(EffectSounds::kExplosionGroup, effects_.listenerX(), effects_.listenerY(),
-                            settings.effectsVolume);
+                            settings.effectsVolume, settings.enabled);
     }
 }
 

@@ -47,6 +47,9 @@ public:
     const LeapHum& leap() const { return leap_; }
 
 private:
+    // The wind and the engine in flight; both stop elsewhere.
+    void playAmbience(bool flying);
+
     GameRandom* random_;
     InterfaceSounds interface_;
     LeapHum leap_;

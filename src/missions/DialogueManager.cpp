@@ -6,6 +6,8 @@
 
 namespace vantrell {
 
+DialogueManager::DialogueManager(MissionsContext& game) : missions_(&game), still_(game.kit) {}
+
 void DialogueManager::enqueue(const DialogueGroup* group) {
     if (!group) return;
     queue_.emplace_back(*group);
@@ -54,10 +56,12 @@ void DialogueManager::enterIfShowing() {
     if (!showing_ || missions_->gameState() == kStateDialogue) return;
     returnState_ = missions_->gameState();
     missions_->setGameState(kStateDialogue);
+    still_.want();
 }
 
 void DialogueManager::reset() {
     if (current_) current_->close();
+    still_.release();
     showing_ = false;
     current_ = nullptr;
     currentIndex_ = -1;

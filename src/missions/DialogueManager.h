@@ -4,25 +4,29 @@
 #include <iosfwd>
 
 #include "missions/DialogueGroup.h"
+#include "ui/ScreenStill.h"
 
 namespace vantrell {
 
 struct MissionsContext;
 
 // The one queue of mission dialogues. Groups are shown one after another, each from its
-// first dialogue; while one shows, the dialogue screen takes over and gives the screen back
-// to where the player was once the last group ends.
+// first dialogue; while one shows, the dialogue screen takes over, over a darkened still of
+// the screen the player was on, and gives that screen back once the last group ends.
 class DialogueManager {
 public:
-    explicit DialogueManager(MissionsContext& game) : missions_(&game) {}
+    explicit DialogueManager(MissionsContext& game);
 
     // Queues a deep copy; a missing group is ignored. The first group queued shows at once.
     void enqueue(const DialogueGroup* group);
     // The pressed button leads on within the group, or ends it.
     void update();
     void draw();
-    // While a dialogue shows, the dialogue screen takes over from the current one.
+    // While a dialogue shows, the dialogue screen takes over from the current one, whose
+    // frame, once drawn, becomes the still the dialogues stand over.
     void enterIfShowing();
+    // The still of the screen the dialogues opened over.
+    ScreenStill& still() { return still_; }
     // No dialogue shows and none is queued.
     void reset();
     bool isShowing() const { return showing_; }
@@ -39,6 +43,7 @@ private:
     void endGroup();
 
     MissionsContext* missions_;
+    ScreenStill still_;
     int returnState_ = 1;
     bool showing_ = false;
     Dialogue* current_ = nullptr;

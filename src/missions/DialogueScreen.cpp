@@ -1,6 +1,5 @@
 #include "missions/DialogueScreen.h"
 
-#include "media/Colour.h"
 #include "media/Picture.h"
 #include "missions/DialogueManager.h"
 #include "missions/MissionsContext.h"
@@ -15,8 +14,12 @@ void DialogueScreen::frame(MissionsContext& game) {
         return;
     }
     dialogues.update();
-    game.canvas->clearScreen(colourBlack);
+    dialogues.still().draw(*game.canvas);
     dialogues.draw();
+}
+
+void DialogueScreen::tearDown(MissionsContext& game) {
+    game.dialogues->still().release();
 }
 
 }  // namespace vantrell

@@ -5,14 +5,14 @@
 
 namespace vantrell {
 
-// The screen a showing dialogue takes over: the window alone on black, as the game's other
-// windows opened from flight and from the planet hub stand.
+// The screen a showing dialogue takes over: the window over a darkened still of the screen
+// it opened from (black when it was entered directly).
 class DialogueScreen : public ContextScreen<MissionsContext> {
 public:
     using ContextScreen::ContextScreen;
     void build(MissionsContext&) override {}
     void frame(MissionsContext& game) override;
-    void tearDown(MissionsContext&) override {}
+    void tearDown(MissionsContext& game) override;
 };
 
 }  // namespace vantrell

@@ -166,10 +166,13 @@ void setUpPlanetHub(Game& g) {
 // that no screen's first frame waits for its files.
 void decodePlanetSidePictures(Game& g) {
     std::vector<std::string> paths;
-    for (const char* file : {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg", "genericiso.bmp", "galaxy.jpg"})
+    for (const char* file :
+         {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg", "genericiso.bmp", "galaxy.jpg"})
         paths.push_back(g.paths.art(file));
-    for (int k = 0; k < CommodityTable::kCount; ++k) paths.push_back(g.paths.art(g.commodities->imageFile(k)));
-    for (int w = 0; w < g.weapons->count(); ++w) paths.push_back(g.paths.art(g.weapons->weapon(w).shopPictureFile));
+    for (int k = 0; k < CommodityTable::kCount; ++k)
+        paths.push_back(g.paths.art(g.commodities->imageFile(k)));
+    for (int w = 0; w < g.weapons->count(); ++w)
+        paths.push_back(g.paths.art(g.weapons->weapon(w).shopPictureFile));
     for (int c = 0; c < g.shipClasses->count(); ++c)
         paths.push_back(g.paths.art(g.shipClasses->shipClass(c).shopPictureFile));
     g.kit.decodeAhead(paths);
@@ -344,6 +347,10 @@ void Game::releaseCatalogues() {
     shipClasses.reset();
 }
 
+int64_t Game::calendarTime() const {
+    return options.startTime + static_cast<int64_t>(clock.nowMs() / 1000.0);
+}
+
 std::string Game::playerName() const {
     return pilot ? pilot->name : "Rook";
 }
@@ -413,12 +420,14 @@ bool Game::setUpWorld() {
 void Game::runFrame() {
     ++frameNumber;
     trace.setFrame(frameNumber);
-    const double nowMs = kit.millis();
+    // The simulation runs on the game's clock; the overlay measures real time.
+    const double realMs = kit.millis();
+    const double nowMs = clock.tick(realMs);
     timing.advance(nowMs, pause.on());
-    overlay->frameStarted(nowMs);
+    overlay->frameStarted(realMs);
     if (sound && !pause.on()) sound->ambienceStep(gameState_, timing.frameSeconds);
     if (observer_) observer_->beforeInput(*this);
-    input->poll();
+    input->poll(nowMs);
     if (kit.windowFocusLost() && gameState_ == kStateSpace) pause.set(true);
     if (windowSettings) windowSettings->follow(kit.fullscreen());
     cursor->update(*input, mouse.leftDown, timing.gameClock);
@@ -428,6 +437,7 @@ void Game::runFrame() {
     mouse.leftDown = input->keyState(kKeyMouseLeft) >= kKeyPressed;
     const Stopwatch screenWatch;
     screens.runFrame(*this);
+    if (dialogues) dialogues->still().takeIfWanted();
     overlay->screenTimed(screenWatch.elapsedMs());
     deliverEvents();
     traceStateChange();

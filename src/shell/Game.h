@@ -8,6 +8,7 @@
 #include "economy/EconomyContext.h"
 #include "flight/FlightContext.h"
 #include "media/FileLocations.h"
+#include "media/FrameClock.h"
 #include "media/FrameTiming.h"
 #include "media/GameRandom.h"
 #include "media/Pause.h"
@@ -63,6 +64,10 @@ struct GameOptions {
     std::string appFolder;   // ends with '/'; empty: the executable's folder (tools run from elsewhere)
     bool windowed = false;
     uint32_t seed = 1;
+    // The calendar time the run started at, in seconds since 1970: the one wall-clock reading
+    // the game makes; later ones are this plus the game's own clock (see FrameClock), so a
+    // replay names things as its session did.
+    int64_t startTime = 0;
 };
 
 // Sees each frame at its two seams: before input is polled and before the frame is
@@ -117,6 +122,8 @@ public:
     bool hasScreen(int state) const override { return screens.has(state); }
     // Hands the events flight reported since the last call to every consumer, in order.
     void deliverEvents();
+    // The calendar time now, on the game's clock: the start time plus the frames' steps.
+    int64_t calendarTime() const;
     // The name "<player>" stands for in texts: the pilot's, once a pilot record exists.
     std::string playerName() const override;
     // Pauses flight or lets it go on (the Pause key, P, a pad's Start); on any other
@@ -135,6 +142,7 @@ public:
     Kit& kit;
     GameOptions options;
     GameRandom random;
+    FrameClock clock;
     FrameTiming timing;
     std::string versionText = std::string("Version: ") + VANTRELL_VERSION;
     FileLocations paths;

@@ -61,7 +61,7 @@ void saveFrame(Game& game) {
     }
     std::string error;
     const std::string folder = game.paths.userFolder + kFolderName;
-    const std::string name = save(game.kit, folder, std::time(nullptr), error);
+    const std::string name = save(game.kit, folder, static_cast<std::time_t>(game.calendarTime()), error);
     if (name.empty()) {
         game.trace.warning("screenshot not saved: " + error);
         game.tell("Screenshot not saved: " + error);

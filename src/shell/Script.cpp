@@ -1,5 +1,6 @@
 #include "shell/Script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -126,6 +127,42 @@ bool parseTaps(const std::string& argument, const InputManager& input, ScriptCom
     return true;
 }
 
+// A step in milliseconds with at most three decimals, as whole microseconds.
+bool parseStepMs(const std::string& text, int64_t& micros) {
+    const size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    const std::string decimals = dot == std::string::npos ? "" : text.substr(dot + 1);
+    const auto digits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    if (whole.empty() || whole.size() > 6 || decimals.size() > 3 || !digits(whole) || !digits(decimals)) return false;
+    micros = std::stoll(whole) * 1000 + (decimals.empty() ? 0 : std::stoll((decimals + "00").substr(0, 3)));
+    return micros <= static_cast<int64_t>(Script::kMaxFrameStepMs) * 1000;
+}
+
+// "MS [LETTERS]": the step of frame N and on, or, with letters, of frame N and each next one,
+// every letter the step give or take whole tenths of a millisecond.
+bool parseFrameStep(const std::string& argument, ScriptCommand& command, std::string& problem) {
+    std::istringstream args(argument);
+    std::string stepText;
+    std::string letters;
+    char extra = 0;
+    int64_t base = 0;
+    bool ok = (args >> stepText) && parseStepMs(stepText, base);
+    if (ok && (args >> letters)) ok = !(args >> extra);
+    for (size_t i = 0; ok && i < letters.size(); ++i) {
+        ok = std::islower(static_cast<unsigned char>(letters[i])) != 0;
+        const int64_t step = base + (letters[i] - Script::kStepLetterBase) * Script::kStepLetterMicros;
+        ok = ok && step >= 0;
+        if (ok) command.steps.push_back(step);
+    }
+    if (ok && letters.empty()) command.steps.push_back(base);
+    if (!ok)
+        problem = "expected a frame step of 0 to 100000 milliseconds (at most three decimals) and maybe its "
+                  "letters, got '" + argument + "'";
+    return ok;
+}
+
 }  // namespace
 
 bool Script::load(const std::string& path, const InputManager& input, std::string& error) {
@@ -206,8 +243,10 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
         ok = parsePadButton(a, command.code, problem);
     } else if (n == "pad-axis") {
         ok = parsePadAxis(a, command, problem);
-    } else if (n == "mouse-move") {
+    } else if (n == "mouse-move" || n == "pointer") {
         ok = parsePoint(a, command, problem);
+    } else if (n == "frame-step") {
+        ok = parseFrameStep(a, command, problem);
     } else if (n == "button-down" || n == "button-up") {
         ok = parseChoice(a, "left", "right", command.code, problem);
     } else if (n == "wheel") {
@@ -243,7 +282,8 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
     } else if (n == "slow-saves") {
         ok = parseInt(a, command.value) && command.value >= 1 && command.value <= Script::kMaxSavePauseMs;
         if (!ok) problem = "expected a pause of 1 to 1000 milliseconds, got '" + a + "'";
-    } else if (n == "quit" || n == "save" || n == "pad-plug" || n == "pad-unplug") {
+    } else if (n == "quit" || n == "save" || n == "pad-plug" || n == "pad-unplug" || n == "focus-lost" ||
+               n == "focus-gained") {
         ok = a.empty();
         if (!ok) problem = n + " takes no argument";
     } else {

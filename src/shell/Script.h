@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ScriptCommand {
     int y = 0;
     double heading = 0.0;
     double fraction = 0.0;
+    // frame-step: the steps of the frames from this one on, in microseconds.
+    std::vector<int64_t> steps;
 };
 
 // key-down and key-up also take "Alt", which has no game key code: it only makes Enter
@@ -41,6 +44,12 @@ public:
     static constexpr size_t kMaxFileBytes = 4u << 20;
     // The longest pause slow-saves takes between the pieces of a save.
     static constexpr int kMaxSavePauseMs = 1000;
+    // The longest frame step a script may give, in milliseconds.
+    static constexpr int kMaxFrameStepMs = 100000;
+    // frame-step's letters: 'n' is the step given, each letter before or after it a tenth
+    // of a millisecond less or more.
+    static constexpr char kStepLetterBase = 'n';
+    static constexpr int kStepLetterMicros = 100;
 
 private:
     bool parseLine(const std::string& text, int lineNumber, const InputManager& input, std::string& problem);

@@ -19,6 +19,7 @@
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "media/Kit.h"
+#include "media/RendererKit.h"
 #include "pilot/Pilot.h"
 #include "shell/PilotFiles.h"
 
@@ -36,7 +37,7 @@ bool isInputCommand(const std::string& name) {
            name == "button-up" || name == "wheel" || name == "set-state" || name == "spawn" ||
            name == "place" || name == "place-near-target" || name == "damage-target" || name == "type" ||
            name == "taps" || name == "key-repeat" || name == "window-size" || name == "window-mode" ||
-           name.starts_with("pad-");
+           name == "pointer" || name == "focus-lost" || name == "focus-gained" || name.starts_with("pad-");
 }
 
 }  // namespace
@@ -61,6 +62,22 @@ void ScriptRunner::beforeInput(Game& game) {
 
 void ScriptRunner::beforePresent(Game& game) {
     forFrame(game.frameNumber, true, [&](const ScriptCommand& c) { runAfterDraw(game, c); });
+    giveNextStep(game);
+}
+
+// The clock takes its step as the frame begins, before any command of that frame runs: the
+// step of the next frame is given now. A step stays until another is given.
+void ScriptRunner::giveNextStep(Game& game) {
+    const long next = game.frameNumber + 1;
+    const auto& commands = script_.commands();
+    for (; stepsNext_ < commands.size() && commands[stepsNext_].frame <= next; ++stepsNext_) {
+        const ScriptCommand& c = commands[stepsNext_];
+        if (c.name != "frame-step") continue;
+        steps_.clear();
+        for (size_t i = 0; i < c.steps.size(); ++i) steps_.push_back(Step{c.frame + static_cast<long>(i), c.steps[i]});
+    }
+    while (!steps_.empty() && steps_.front().frame < next) steps_.pop_front();
+    if (!steps_.empty() && steps_.front().frame == next) game.clock.setStep(steps_.front().micros);
 }
 
 void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
@@ -119,6 +136,13 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
         } else {
             kit_->setKey(kitKey, down);
         }
+    } else if (c.name == "pointer") {
+        const Point at = withinLimit(game, c, c.x, c.y);
+        kit_->setPointer(static_cast<int>(at.x), static_cast<int>(at.y));
+    } else if (c.name == "focus-lost") {
+        kit_->loseFocus();
+    } else if (c.name == "focus-gained") {
+        kit_->gainFocus();
     } else if (c.name == "mouse-move") {
         const Point at = withinLimit(game, c, c.x, c.y);
         kit_->setMousePosition(static_cast<int>(at.x), static_cast<int>(at.y));

@@ -49,6 +49,7 @@ private:
     void stepTaps(Game& game);
     template <typename Run>
     void forFrame(long frame, bool afterDraw, Run run);
+    void giveNextStep(Game& game);
 
     Script script_;
     RendererKit* kit_;
@@ -66,6 +67,13 @@ private:
         double atMs;
     };
     std::deque<Tap> taps_;
+    // The frame steps given and not yet taken, each with its frame.
+    struct Step {
+        long frame;
+        int64_t micros;
+    };
+    std::deque<Step> steps_;
+    size_t stepsNext_ = 0;
 };
 
 }  // namespace vantrell

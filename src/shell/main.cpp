@@ -58,7 +58,8 @@ int play(const CommandLine& args) {
     GameOptions options;
     options.userFolder = args.userDir;
     options.windowed = args.windowed;
-    options.seed = args.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+    options.startTime = std::time(nullptr);
+    options.seed = args.seed.value_or(static_cast<uint32_t>(options.startTime));
     Game game(*kit, options);
     if (!args.tracePath.empty() && !game.trace.openFile(args.tracePath))
         return outputFailure(game.trace.fileError());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "media/FrameClock.h"
 #include "media/FrameTiming.h"
+
+#include <vector>
 
 namespace vantrell {
 namespace {
@@ -65,6 +68,37 @@ TEST(FrameTiming, ResetRestoresSpeedOne) {
     EXPECT_DOUBLE_EQ(t.gameSpeed, 1.0);
     EXPECT_DOUBLE_EQ(t.frameSeconds, 0.0);
     EXPECT_DOUBLE_EQ(t.gameFrameSeconds, 0.0);
+}
+
+}  // namespace
+}  // namespace vantrell
+
+namespace vantrell {
+namespace {
+
+// The game's clock from a kit clock that starts anywhere, and from given steps: both walk
+// the same whole microseconds, so a replay that is given a session's steps reads the very
+// times the session read, whatever the real clock of either.
+TEST(FrameClock, GivenStepsWalkTheSameTimesAsTheKitClockGaveThem) {
+    const double kitReadings[] = {98765.4, 98782.1, 98798.6, 98815.4, 98832.0, 98932.0};
+    FrameClock session;
+    std::vector<int64_t> steps;
+    std::vector<double> times;
+    for (double reading : kitReadings) {
+        times.push_back(session.tick(reading));
+        steps.push_back(session.lastStep());
+    }
+    EXPECT_EQ(steps, (std::vector<int64_t>{0, 16700, 16500, 16800, 16600, 100000}));
+    FrameClock replay;
+    double unrelatedKitClock = 5.0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (i > 0) replay.setStep(steps[i]);
+        EXPECT_EQ(replay.tick(unrelatedKitClock), times[i]) << "frame " << i + 1;
+        unrelatedKitClock += 3.3;
+    }
+    replay.setStep(-1);
+    replay.tick(unrelatedKitClock + 10.0);
+    EXPECT_EQ(replay.lastStep(), 13300);  // the kit's clock again, from its last reading
 }
 
 }  // namespace

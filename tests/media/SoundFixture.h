@@ -53,6 +53,8 @@ protected:
         return total;
     }
 
+    std::string soundFolder() const { return folder_.string() + "/"; }
+
     HeadlessKit kit;
     GameRandom random{7};
     std::unique_ptr<SoundSystem> sound;

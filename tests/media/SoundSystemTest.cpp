@@ -92,6 +92,27 @@ TEST_F(SoundSystemTest, DisabledSoundPlaysNothing) {
     for (const SampleRecord* r : kit.samples()) EXPECT_EQ(r->plays, 0) << r->path;
 }
 
+// A game that cannot be heard (no sound device, or both volumes down) draws from the game's
+// generator exactly as one that plays, so the world a seed makes never hangs on the speakers.
+TEST_F(SoundSystemTest, HeardOrNotTheSoundsDrawTheSameFromTheGenerator) {
+    std::vector<uint32_t> nextDraws;
+    for (const bool heard : {true, false}) {
+        GameRandom generator(7);
+        SoundSystem system(kit, soundFolder(), generator);
+        if (!heard) {
+            system.settings.ambienceVolume = 0.0;
+            system.settings.effectsVolume = 0.0;
+            system.settings.refreshEnabled();
+        }
+        system.playEffect(EffectSounds::kExplosionGroup, 10, 10);
+        system.leapHum(true, 1.0);
+        for (int i = 0; i < 120; ++i) system.ambienceStep(kFlying, kFrameSeconds);
+        nextDraws.push_back(generator.draw());
+    }
+    EXPECT_EQ(nextDraws[0], nextDraws[1]);
+    EXPECT_NE(nextDraws[0], GameRandom(7).draw());  // the sounds did draw
+}
+
 struct LeapStep {
     bool rising;
     double t;

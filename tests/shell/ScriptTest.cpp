@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "media/HeadlessKit.h"
 #include "media/InputManager.h"
@@ -98,11 +99,40 @@ TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 taps 20 5 Hyperspace\n", "unknown key"},
         {"1 taps 20 5 Left Mouse\n", "keyboard key"},
         {"1 key-repeat Alt\n", "keyboard key"},
+        {"1 frame-step\n", "frame step of 0 to 100000"},
+        {"1 frame-step -1\n", "frame step of 0 to 100000"},
+        {"1 frame-step 16.6667\n", "frame step of 0 to 100000"},
+        {"1 frame-step 100000.001\n", "frame step of 0 to 100000"},
+        {"1 frame-step 16.7 nnN\n", "frame step of 0 to 100000"},
+        {"1 frame-step 0.5 a\n", "frame step of 0 to 100000"},
+        {"1 frame-step 16.7 nn n\n", "frame step of 0 to 100000"},
+        {"1 focus-lost now\n", "takes no argument"},
+        {"1 pointer 10\n", "two whole numbers"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_FALSE(load(text)) << text;
         EXPECT_NE(error.find(file.string()), std::string::npos) << error;
         EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+}
+
+// A frame step is kept in whole microseconds, exactly as written; its letters give the next
+// frames' steps a tenth of a millisecond apart, 'n' being the step itself.
+TEST_F(ScriptTest, FrameStepsAreReadToTheMicrosecond) {
+    const struct {
+        const char* argument;
+        std::vector<int64_t> steps;
+    } cases[] = {
+        {"16.667", {16667}},
+        {"16.7 nmoz", {16700, 16600, 16800, 17900}},
+        {"100000", {100000000}},
+        {"0", {0}},
+        {"1.3 a", {0}},
+        {"7.05", {7050}},
+    };
+    for (const auto& [argument, steps] : cases) {
+        ASSERT_TRUE(load(std::string("3 frame-step ") + argument + "\n")) << error;
+        EXPECT_EQ(script.commands().at(0).steps, steps) << argument;
     }
 }
 

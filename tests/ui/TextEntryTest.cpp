@@ -135,13 +135,14 @@ TEST_F(TextEntryTest, CursorBlinksEveryHalfSecond) {
     int flips = 0;
     bool shown = entry.cursorVisible();
     const double start = clock();
-    while (clock() - start < 2000.0) {
+    // Clear of every flip's moment, so the count does not hang on the last bit of a sum.
+    while (clock() - start < 1750.0) {
         frame();
         entry.type();
         if (entry.cursorVisible() != shown) ++flips;
         shown = entry.cursorVisible();
     }
-    EXPECT_EQ(flips, 3);  // a flip needs more than 0.5 s, so 2 s holds three
+    EXPECT_EQ(flips, 3);  // a flip needs more than 0.5 s, so 1.75 s holds three
 }
 
 }  // namespace
