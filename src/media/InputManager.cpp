@@ -235,6 +235,10 @@ int InputManager::altKitKey() {
     return SDL_SCANCODE_LALT;
 }
 
+bool InputManager::isAltKitKey(int kitKey) {
+    return kitKey == SDL_SCANCODE_LALT || kitKey == SDL_SCANCODE_RALT;
+}
+
 void InputManager::mousePosition(int& x, int& y) const {
     kit_->mousePosition(x, y);
 }

@@ -25,6 +25,7 @@ enum GameKey {
     kKeyEscape = 27,
     kKeySpace = 32,
     kKeyB = 98,
+    kKeyF = 102,
     kKeyH = 104,
     kKeyM = 109,
     kKeyP = 112,
@@ -36,6 +37,7 @@ enum GameKey {
     kKeyUpArrow = 136,
     kKeyDownArrow = 137,
     kKeyF3 = 140,
+    kKeyF11 = 148,
     kKeyF12 = 149,
     kKeyMouseLeft = 256,
     kKeyMouseRight = 257,
@@ -88,6 +90,8 @@ public:
     int codeForKitKey(int kitKey) const;
     // Alt has no game code; the kit reads it only to switch the window with Enter.
     static int altKitKey();
+    // Whether a kit key is either Alt key.
+    static bool isAltKitKey(int kitKey);
     void mousePosition(int& x, int& y) const;
     bool wheelUp() const { return wheel_ > 0; }
     bool wheelDown() const { return wheel_ < 0; }

@@ -47,7 +47,9 @@ void MixLimiter::delayAndScale(float* frame) {
 void MixLimiter::process(float* samples, int frames) {
     for (int f = 0; f < frames; ++f) {
         float* frame = samples + static_cast<size_t>(f) * channels_;
-        const float peak = meter_.push(frame);
+        // Read as the highest the true peak can be, so that what the meter misses between its
+        // rebuilt points cannot carry the wave over the ceiling.
+        const float peak = meter_.push(frame) * (1.0f + TruePeakMeter::kWorstShortfall);
         holdGain(peak > kCeiling ? kCeiling / peak : 1.0f);
         delayAndScale(frame);
     }

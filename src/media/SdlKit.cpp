@@ -189,6 +189,10 @@ void SdlKit::followWindowSize(SDL_Renderer* r) {
 void SdlKit::present() {
     SDL_Renderer* r = renderer();
     if (!r) return;
+    if (++presentCount_ % presentEvery_ != 0) {
+        handleEvents();
+        return;
+    }
     SDL_SetRenderTarget(r, nullptr);
     followWindowSize(r);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -207,6 +211,10 @@ void SdlKit::present() {
 void SdlKit::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (withheld_) {
+            handleWithheld(event);
+            continue;
+        }
         switch (event.type) {
             case SDL_QUIT:
                 closing_ = true;
@@ -235,6 +243,17 @@ void SdlKit::handleEvents() {
                 break;
         }
     }
+}
+
+void SdlKit::handleWithheld(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) closing_ = true;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) withheldPresses_.push_back(event.key.keysym.scancode);
+}
+
+std::vector<int> SdlKit::takeWithheldPresses() {
+    std::vector<int> taken;
+    taken.swap(withheldPresses_);
+    return taken;
 }
 
 void SdlKit::handleWindowEvent(const SDL_WindowEvent& window) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "media/MixLimiter.h"
 #include "media/RendererKit.h"
@@ -11,6 +12,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_KeyboardEvent;
 struct SDL_WindowEvent;
+union SDL_Event;
 
 namespace vantrell {
 
@@ -45,8 +47,17 @@ public:
     void warpMouse(int x, int y) override;
     double millis() override;
 
+    // A replay shows a recorded session: from now on the player's own keys, pointer, focus
+    // and pad reach the viewer (as the kit keys pressed, for takeWithheldPresses) and never
+    // the game, which takes only the recording's input.
+    void withholdInput() { withheld_ = true; }
+    std::vector<int> takeWithheldPresses();
+    // Shows only every nth frame, for fast-forward; 1 shows them all.
+    void presentEvery(int frames) { presentEvery_ = frames < 1 ? 1 : frames; }
+
 private:
     void handleEvents();
+    void handleWithheld(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
     void handleWindowEvent(const SDL_WindowEvent& window);
     // Takes the window as it is now, with the window itself as the render target: the
@@ -71,6 +82,10 @@ private:
     // The window's drawable pixels at the last present.
     int outputWidth_ = kWidth;
     int outputHeight_ = kHeight;
+    bool withheld_ = false;
+    std::vector<int> withheldPresses_;
+    int presentEvery_ = 1;
+    int presentCount_ = 0;
 };
 
 }  // namespace vantrell

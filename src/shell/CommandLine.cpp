@@ -58,6 +58,7 @@ const char* CommandLine::usage() {
            "  --seed N           seed the random generator (reproducible runs)\n"
            "  --step-ms X        fixed frame time in headless runs (default 16.667)\n"
            "  --script FILE      feed input and checks from a script (see docs/harness.md)\n"
+           "  --replay FILE      play a session's recording again (windowed, or with --headless)\n"
            "  --frames N         quit after N frames\n"
            "  --trace FILE       write the debug trace to FILE\n"
            "  --check-data       check every data file the game loads, then exit\n"
@@ -94,6 +95,8 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine& out, std
             if (!value(out.userDir)) return false;
         } else if (arg == "--script") {
             if (!value(out.scriptPath)) return false;
+        } else if (arg == "--replay") {
+            if (!value(out.replayPath)) return false;
         } else if (arg == "--dump-pilot") {
             if (!value(out.dumpPilotPath)) return false;
         } else if (arg == "--trace") {

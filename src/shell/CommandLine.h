@@ -17,6 +17,7 @@ struct CommandLine {
     double stepMs = 1000.0 / 60.0;
     std::string userDir;
     std::string scriptPath;
+    std::string replayPath;
     std::string tracePath;
     std::string dumpPilotPath;
     long frames = 0;  // 0: until the window closes

@@ -59,7 +59,9 @@
 #include "shell/AppFolder.h"
 #include "shell/FrameOverlay.h"
 #include "shell/PilotFiles.h"
+#include "shell/RecordingFile.h"
 #include "shell/Screenshots.h"
+#include "shell/SessionRecorder.h"
 #include "shell/UserFolder.h"
 #include "shell/WindowSettings.h"
 #include "ui/GuiArt.h"
@@ -427,6 +429,7 @@ void Game::runFrame() {
     overlay->frameStarted(realMs);
     if (sound && !pause.on()) sound->ambienceStep(gameState_, timing.frameSeconds);
     if (observer_) observer_->beforeInput(*this);
+    if (recorder_) recorder_->framePolled(frameNumber, clock.lastStep());
     input->poll(nowMs);
     if (kit.windowFocusLost() && gameState_ == kStateSpace) pause.set(true);
     if (windowSettings) windowSettings->follow(kit.fullscreen());
@@ -475,6 +478,15 @@ void Game::everyScreenKeys() {
     if (input->keyState(kKeyF3) == kKeyPressed) overlay->toggle();
     if (overlay->shown()) overlay->draw(*this);
     if (input->keyState(kKeyF12) == kKeyPressed) screenshots::saveFrame(*this);
+    if (input->keyState(kKeyF11) == kKeyPressed) tell(saveRecordingSoFar());
+}
+
+std::string Game::saveRecordingSoFar() {
+    if (recorder_) return recorder_->saveSoFar();
+    if (!options.replayedSession.empty())
+        return std::string("Recording so far saved: ") + RecordingFile::kFolder +
+               RecordingFile::savedSoFarName(options.replayedSession, frameNumber);
+    return "Recording not saved: this session is not recorded.";
 }
 
 void Game::setGameState(int state) {

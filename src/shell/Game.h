@@ -56,6 +56,7 @@ class Shipyard;
 class FrameOverlay;
 class WindowSettings;
 class MissionBoard;
+class SessionRecorder;
 class Game;
 
 // How this run was started: the command line's say in start-up.
@@ -68,6 +69,8 @@ struct GameOptions {
     // the game makes; later ones are this plus the game's own clock (see FrameClock), so a
     // replay names things as its session did.
     int64_t startTime = 0;
+    // The session a replay plays again (its recording's name); empty in a session of its own.
+    std::string replayedSession;
 };
 
 // Sees each frame at its two seams: before input is polled and before the frame is
@@ -110,6 +113,9 @@ public:
     void runFrame();
     // The scripted harness watches frames through this; nullptr for none.
     void setObserver(FrameObserver* observer) { observer_ = observer; }
+    // A real session's recorder hears every frame's poll; nullptr for none.
+    void setRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+    SessionRecorder* recorder() const { return recorder_; }
     void shutdown();
     bool closing() const;
 
@@ -205,6 +211,9 @@ public:
 private:
     void traceStateChange();
     void everyScreenKeys();
+    // F11: the recording so far saved beside the session's, or in a replay what the session
+    // said when its player pressed it.
+    std::string saveRecordingSoFar();
     void buildFileLocations();
     void showLoading();
     bool loadFonts();
@@ -218,6 +227,7 @@ private:
     int gameState_ = kStateTitle;
     int tracedState_ = -1;
     FrameObserver* observer_ = nullptr;
+    SessionRecorder* recorder_ = nullptr;
 
     // The views handed out; each refers to the members above.
     UiContext uiContext_{kit,   random, timing,   paths,  mouse, trace,  versionText, canvas,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "media/BoundedFile.h"
@@ -189,6 +190,14 @@ bool Script::parse(const std::string& text, const std::string& name, const Input
         }
     }
     return true;
+}
+
+void Script::merge(const Script& other) {
+    std::vector<ScriptCommand> merged;
+    merged.reserve(commands_.size() + other.commands_.size());
+    std::merge(commands_.begin(), commands_.end(), other.commands_.begin(), other.commands_.end(),
+               std::back_inserter(merged), [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    commands_ = std::move(merged);
 }
 
 bool Script::parseLine(const std::string& raw, int lineNumber, const InputManager& input,

@@ -40,6 +40,8 @@ public:
     bool parse(const std::string& text, const std::string& name, const InputManager& input,
                std::string& error);
     const std::vector<ScriptCommand>& commands() const { return commands_; }
+    // Takes in another script's commands, each frame's own after this one's.
+    void merge(const Script& other);
 
     static constexpr size_t kMaxFileBytes = 4u << 20;
     // The longest pause slow-saves takes between the pieces of a save.

@@ -22,6 +22,7 @@
 #include "media/RendererKit.h"
 #include "pilot/Pilot.h"
 #include "shell/PilotFiles.h"
+#include "shell/SessionRecorder.h"
 
 namespace vantrell {
 
@@ -38,6 +39,13 @@ bool isInputCommand(const std::string& name) {
            name == "place" || name == "place-near-target" || name == "damage-target" || name == "type" ||
            name == "taps" || name == "key-repeat" || name == "window-size" || name == "window-mode" ||
            name == "pointer" || name == "focus-lost" || name == "focus-gained" || name.starts_with("pad-");
+}
+
+// The lines beyond input that change the world: a recorded session's script is replayed
+// with them, as they ran.
+bool changesTheWorld(const std::string& name) {
+    return name == "set-state" || name == "spawn" || name == "place" || name == "place-near-target" ||
+           name == "damage-target" || name == "window-mode" || name == "save";
 }
 
 }  // namespace
@@ -81,6 +89,7 @@ void ScriptRunner::giveNextStep(Game& game) {
 }
 
 void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
+    if (game.recorder() && changesTheWorld(c.name)) game.recorder()->recordCommand(c, false);
     if (c.name == "set-state") {
         // A script may start flying before any menu has entered a system.
         Galaxy* galaxy = game.galaxy.get();
@@ -293,6 +302,7 @@ void ScriptRunner::runAfterDraw(Game& game, const ScriptCommand& c) {
             failure_ = "line " + std::to_string(c.line) + ": no trace line contains '" + c.argument + "'";
         }
     } else if (c.name == "save") {
+        if (game.recorder()) game.recorder()->recordCommand(c, true);
         save(game);
     } else if (c.name == "slow-saves") {
         game.pilotFiles->writePace.pause = std::chrono::milliseconds(c.value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "media/MixLimiter.h"
@@ -78,6 +79,30 @@ TEST(MixLimiter, HoldsTheWaveBetweenTheSamplesUnderTheCeilingToo) {
         EXPECT_LE(test_support::truePeak(settled, 2, 0), MixLimiter::kCeiling * 1.005f);
         EXPECT_GT(test_support::truePeak(settled, 2, 0), MixLimiter::kCeiling * 0.95f)
             << "limited, not silenced";
+    }
+}
+
+// Explosions and engines are noise, much of it close to half the sample rate, where a short
+// interpolator cannot rebuild the wave: loud noise, plain and tilted towards the top of the
+// range, comes out under the ceiling between the samples as well, yet still loud.
+TEST(MixLimiter, HoldsLoudNoiseUnderTheCeilingBetweenTheSamples) {
+    for (const bool tiltedUp : {false, true}) {
+        SCOPED_TRACE(tiltedUp ? "tilted towards half the sample rate" : "plain");
+        std::mt19937 random(11);
+        std::normal_distribution<float> noise(0.0f, 1.2f);
+        std::vector<float> s(static_cast<size_t>(kRate) * 2);
+        float previous[2] = {0.0f, 0.0f};
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float n = noise(random);
+            s[i] = tiltedUp ? n - previous[i % 2] : n;
+            previous[i % 2] = n;
+        }
+        MixLimiter limiter(2, kLookAhead, kRate / 10);
+        limiter.process(s.data(), kRate);
+        for (int channel = 0; channel < 2; ++channel) {
+            EXPECT_LE(test_support::truePeak(s, 2, channel), MixLimiter::kCeiling * 1.005f) << channel;
+            EXPECT_GT(peak(s), MixLimiter::kCeiling * 0.9f) << "limited, not silenced";
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ScenarioFixture.h"
 #include "media/MixLimiter.h"
 #include "support/TruePeak.h"
+#include "support/VirtualDisplay.h"
 
 namespace vantrell::scenario {
 namespace {
@@ -40,11 +41,10 @@ protected:
         std::ofstream(out / "window.script") << script;
         const fs::path sound = out / "sound.raw";
         const std::string command =
-            "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=disk "
-            "SDL_DISKAUDIOFILE=" +
-            sound.string() + " " + VANTRELL_GAME_PATH + " --windowed --seed 7 --user-dir " +
-            (out / "user").string() + " --script " + (out / "window.script").string() + " >" +
-            (out / "window.log").string() + " 2>&1";
+            test_support::onVirtualDisplay(1024, 768) +
+            "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string() + " " + VANTRELL_GAME_PATH +
+            " --windowed --seed 7 --user-dir " + (out / "user").string() + " --script " +
+            (out / "window.script").string() + " >" + (out / "window.log").string() + " 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read(out / "window.log");
         std::ifstream in(sound, std::ios::binary);

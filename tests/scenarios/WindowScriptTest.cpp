@@ -1,4 +1,5 @@
 #include "ScenarioFixture.h"
+#include "support/VirtualDisplay.h"
 
 namespace vantrell::scenario {
 namespace {
@@ -10,10 +11,10 @@ class WindowScript : public ScenarioTest {
 protected:
     // The game on the real window, windowed, on a virtual X display with a silent sound device.
     int runWindowed(const std::string& arguments) {
-        const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy " +
+        const std::string command = test_support::onVirtualDisplay(1024, 768) + "SDL_AUDIODRIVER=dummy " +
                                     std::string(VANTRELL_GAME_PATH) + " --windowed --seed 7 --user-dir " +
-                                    (out / "user").string() + " " + arguments + " >" + (out / "stdout").string() +
-                                    " 2>" + (out / "stderr").string();
+                                    (out / "user").string() + " " + arguments + " >" +
+                                    (out / "stdout").string() + " 2>" + (out / "stderr").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -10,7 +10,8 @@
 set -euo pipefail
 game=$1
 if [ -z "${VANTRELL_ON_XVFB:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VANTRELL_ON_XVFB=1 "$0" "$@"
+  # The software GL rasterises on the game's own thread (see tests/support/VirtualDisplay.h).
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VANTRELL_ON_XVFB=1 LP_NUM_THREADS=0 "$0" "$@"
 fi
 out=$(mktemp -d)
 pid=

@@ -10,7 +10,8 @@ cat > "$out/smoke.script" <<SCRIPT
 170 screenshot $out/window.png
 180 quit
 SCRIPT
-xvfb-run -a -s "-screen 0 1024x768x24" \
+# The software GL rasterises on the game's own thread (see tests/support/VirtualDisplay.h).
+xvfb-run -a -s "-screen 0 1024x768x24" env LP_NUM_THREADS=0 \
   "$game" --windowed --user-dir "$out/user" --script "$out/smoke.script" --trace "$out/trace.txt"
 test -s "$out/window.png" || { echo "no screenshot from the window"; exit 1; }
 grep -q "GameState -1 -> 18" "$out/trace.txt" || { echo "the frame loop did not run"; exit 1; }
