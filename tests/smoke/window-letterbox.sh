@@ -54,8 +54,7 @@ start() {
     cat
     for f in $(seq 10 10 400000); do echo "$f dump $out/state.txt"; done
   } > "$out/window.script"
-  # LP_NUM_THREADS: the software GL renders on the game's own thread.
-  LP_NUM_THREADS=0 SDL_AUDIODRIVER=dummy "$game" "$@" --user-dir "$out/user$runs" \
+  SDL_AUDIODRIVER=dummy "$game" "$@" --user-dir "$out/user$runs" \
     --script "$out/window.script" > "$out/game.log" 2>&1 &
   pid=$!
   wait_for "the first dump" test -s "$out/state.txt"
