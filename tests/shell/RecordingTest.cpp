@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "media/AtomicFile.h"
+#include "media/InputManager.h"
+#include "shell/Game.h"
+#include "shell/RecordingFile.h"
+#include "shell/Script.h"
+#include "shell/SessionRecorder.h"
+#include "support/GameFixture.h"
+
+namespace vantrell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingTest : public GameFixture {
+protected:
+    // The recorder finishes before the game it records goes.
+    void TearDown() override {
+        recorder.finish();
+        GameFixture::TearDown();
+    }
+
+    fs::path recordings() const { return folder / "recordings"; }
+
+    // Each frame's step as a script plays them: a frame-step line gives its frame and the
+    // next ones their steps, and the last stays.
+    static std::map<long, int64_t> stepsOf(const Script& script, long lastFrame) {
+        std::map<long, int64_t> given;
+        for (const ScriptCommand& c : script.commands()) {
+            if (c.name != "frame-step") continue;
+            for (size_t i = 0; i < c.steps.size(); ++i) given[c.frame + static_cast<long>(i)] = c.steps[i];
+        }
+        std::map<long, int64_t> steps;
+        int64_t step = -1;
+        for (long frame = 1; frame <= lastFrame; ++frame) {
+            if (given.count(frame)) step = given[frame];
+            steps[frame] = step;
+        }
+        return steps;
+    }
+
+    // The body's input lines, without the steps, as "FRAME command arguments".
+    static std::vector<std::string> inputOf(const Script& script) {
+        std::vector<std::string> lines;
+        for (const ScriptCommand& c : script.commands()) {
+            if (c.name != "frame-step")
+                lines.push_back(std::to_string(c.frame) + " " + c.name + (c.argument.empty() ? "" : " " + c.argument));
+        }
+        return lines;
+    }
+
+    SessionRecorder recorder;
+};
+
+// What the recorder writes is a script that gives back every frame's step to the
+// microsecond and every input on the frame that polled it: steps that stay, that wander by
+// tenths within the letters' reach and past it, chunks of more than a second; and the user
+// files the session started from, a binary pilot with a space in its name among them.
+TEST_F(RecordingTest, WhatTheRecorderWritesReadsBackAsTheSameStepsInputAndFiles) {
+    const std::string pilot("Star\0Hopper\xff\x01", 14);
+    std::ofstream(folder / "pilots" / "Star Hopper.plt", std::ios::binary) << pilot;
+    std::string error;
+    ASSERT_TRUE(recorder.start(*game, error)) << error;
+    std::map<long, int64_t> fed;
+    const int64_t wander[] = {16700, 16700, 15400, 17900, 18000, 16650, 250000, 0, 16700};
+    for (long frame = 1; frame <= 150; ++frame) {
+        const int64_t step = frame == 1 ? 0 : frame < 100 ? wander[frame % 9] : 16700;
+        if (frame == 3) {
+            kit.setKey(game->input->kitKeyFor(kKeyEnter), true);
+            kit.setPointer(625, 460);
+        }
+        if (frame == 4) kit.setKey(game->input->kitKeyFor(kKeyEnter), false);
+        if (frame == 120) {
+            kit.setMouseButton(1, true);
+            kit.addWheel(-2);
+            kit.loseFocus();
+        }
+        recorder.framePolled(frame, step);
+        fed[frame] = step;
+    }
+    ASSERT_TRUE(recorder.finish());
+
+    RecordingFile recording;
+    ASSERT_TRUE(recording.read(recorder.path(), error)) << error;
+    EXPECT_EQ(recording.seed, seed);
+    EXPECT_EQ(recording.lastFrame, 150);
+    bool pilotEmbedded = false;
+    for (const auto& [name, bytes] : recording.files) pilotEmbedded = pilotEmbedded || (name == "pilots/Star Hopper.plt" && bytes == pilot);
+    EXPECT_TRUE(pilotEmbedded);
+    Script script;
+    ASSERT_TRUE(script.parse(recording.body, "recording", *game->input, error)) << error;
+    EXPECT_EQ(stepsOf(script, 150), fed);
+    EXPECT_EQ(inputOf(script), (std::vector<std::string>{"1 window-mode fullscreen", "1 window-size 800 600",
+                                                          "1 pointer 0 0", "3 key-down 13", "3 pointer 625 460",
+                                                          "4 key-up 13", "120 button-down right", "120 wheel down",
+                                                          "120 wheel down", "120 focus-lost"}));
+}
+
+// A recording cut at any byte, or changed in any one, is refused before anything plays.
+TEST_F(RecordingTest, ARecordingCutOrChangedAnywhereIsRefused) {
+    std::string error;
+    ASSERT_TRUE(recorder.start(*game, error)) << error;
+    for (long frame = 1; frame <= 70; ++frame) {
+        if (frame == 5) kit.setKey(game->input->kitKeyFor(kKeyEscape), true);
+        recorder.framePolled(frame, frame == 1 ? 0 : 16700 + frame % 3 * 100);
+    }
+    ASSERT_TRUE(recorder.finish());
+    std::stringstream text;
+    text << std::ifstream(recorder.path(), std::ios::binary).rdbuf();
+    const std::string whole = text.str();
+    RecordingFile recording;
+    ASSERT_TRUE(recording.parse(whole, "whole", error)) << error;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        ASSERT_FALSE(recording.parse(whole.substr(0, cut), "cut", error)) << "cut at byte " << cut;
+        ASSERT_NE(error.find("cannot be replayed"), std::string::npos) << error;
+    }
+    for (size_t at = 0; at < whole.size(); at += 7) {
+        std::string changed = whole;
+        changed[at] = static_cast<char>(changed[at] ^ 0x20);
+        EXPECT_FALSE(recording.parse(changed, "changed", error)) << "byte " << at << " changed";
+    }
+}
+
+// F11's copy is a whole recording of the frames so far, beside the session's own, which
+// goes on and closes as if nothing had happened.
+TEST_F(RecordingTest, TheRecordingSoFarIsWholeAndTheSessionGoesOn) {
+    std::string error;
+    ASSERT_TRUE(recorder.start(*game, error)) << error;
+    for (long frame = 1; frame <= 90; ++frame) recorder.framePolled(frame, frame == 1 ? 0 : 16700);
+    const std::string told = recorder.saveSoFar();
+    EXPECT_EQ(told, "Recording so far saved: recordings/" + recorder.name() + "-upto-90.vrec");
+    for (long frame = 91; frame <= 100; ++frame) recorder.framePolled(frame, 16700);
+    ASSERT_TRUE(recorder.finish());
+    RecordingFile soFar;
+    RecordingFile whole;
+    ASSERT_TRUE(soFar.read((recordings() / (recorder.name() + "-upto-90.vrec")).string(), error)) << error;
+    ASSERT_TRUE(whole.read(recorder.path(), error)) << error;
+    EXPECT_EQ(soFar.lastFrame, 90);
+    EXPECT_EQ(whole.lastFrame, 100);
+}
+
+// At start the folder keeps the newest recordings, the new one making twenty, and loses the
+// temporaries of sessions that were killed; without a user folder to write nothing is made.
+TEST_F(RecordingTest, TheFolderKeepsTheLastTwentyAndNothingIsRecordedWithoutAUserFolder) {
+    fs::create_directories(recordings());
+    for (int i = 10; i < 35; ++i) std::ofstream(recordings() / ("session-20260101-0000" + std::to_string(i) + ".vrec"));
+    std::ofstream(recordings() / ".session-20260101-000001.vrec.Ab12Cd");
+    std::ofstream(recordings() / "notes.txt");
+    std::string error;
+    ASSERT_TRUE(recorder.start(*game, error)) << error;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(recordings())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 21u);  // the new one's temporary, the notes, nineteen old ones
+    EXPECT_EQ(atomicTemporaryTarget(names[0]), recorder.name() + ".vrec");
+    EXPECT_EQ(names[1], "notes.txt");
+    EXPECT_EQ(names[2], "session-20260101-000016.vrec");
+    ASSERT_TRUE(recorder.finish());
+
+    SessionRecorder unsaved;
+    fs::remove_all(recordings());
+    game->paths.savingProblem = "the folder cannot be written";
+    EXPECT_FALSE(unsaved.start(*game, error));
+    EXPECT_NE(error.find("nothing is recorded"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(recordings()));
+}
+
+}  // namespace
+}  // namespace vantrell
