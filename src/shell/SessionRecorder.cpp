@@ -174,6 +174,9 @@ void SessionRecorder::heard(const KitInput& input) {
             n = putText(line, n, cap, input.a == 0 ? "left" : "right");
             break;
         case KitInput::Kind::Pointer:
+            // The game reads the pointer once a frame: of moves in a row, the last is enough.
+            if (lastPointerLine_ != kNoPointerLine) pendingUsed_ = lastPointerLine_;
+            lastPointerLine_ = pendingUsed_;
             n = putNumber(line, putText(line, n, cap, "pointer "), cap, input.a);
             n = putNumber(line, putText(line, n, cap, " "), cap, input.b);
             break;
@@ -190,7 +193,9 @@ void SessionRecorder::heard(const KitInput& input) {
     }
     if (n == 0) return;
     line[n] = 0;
+    const size_t pointerLine = lastPointerLine_;
     appendPending(line);
+    lastPointerLine_ = input.kind == KitInput::Kind::Pointer ? pointerLine : kNoPointerLine;
 }
 
 void SessionRecorder::recordCommand(const ScriptCommand& command, bool afterDraw) {
@@ -206,6 +211,7 @@ void SessionRecorder::recordCommand(const ScriptCommand& command, bool afterDraw
 // A frame's input waits here until the frame that polls it is known. A flood beyond the
 // buffer within one frame is dropped rather than let memory grow.
 void SessionRecorder::appendPending(const char* text) {
+    lastPointerLine_ = kNoPointerLine;
     const size_t length = std::char_traits<char>::length(text);
     if (pendingUsed_ + length + 1 > kPendingBytes) {
         if (game_) game_->trace.warning("the recording drops input beyond what one frame can hold");
@@ -244,6 +250,7 @@ void SessionRecorder::stampPending(long frame) {
         start = i + 1;
     }
     pendingUsed_ = 0;
+    lastPointerLine_ = kNoPointerLine;
 }
 
 void SessionRecorder::stampLine(long frame, const char* text, size_t length) {

@@ -90,6 +90,9 @@ private:
     size_t eventsUsed_ = 0;
     char pending_[kPendingBytes] = {};
     size_t pendingUsed_ = 0;
+    // Where the pending pointer line starts while it is the last one.
+    static constexpr size_t kNoPointerLine = static_cast<size_t>(-1);
+    size_t lastPointerLine_ = kNoPointerLine;
     // Null-terminated copies of the paths for the crash path.
     char crashTemporary_[4096] = {};
     char crashPath_[4096] = {};

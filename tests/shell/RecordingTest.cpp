@@ -61,7 +61,8 @@ protected:
 };
 
 // What the recorder writes is a script that gives back every frame's step to the
-// microsecond and every input on the frame that polled it: steps that stay, that wander by
+// microsecond and every input on the frame that polled it (of pointer moves in a row, the
+// last): steps that stay, that wander by
 // tenths within the letters' reach and past it, chunks of more than a second; and the user
 // files the session started from, a binary pilot with a space in its name among them.
 TEST_F(RecordingTest, WhatTheRecorderWritesReadsBackAsTheSameStepsInputAndFiles) {
@@ -78,6 +79,12 @@ TEST_F(RecordingTest, WhatTheRecorderWritesReadsBackAsTheSameStepsInputAndFiles)
             kit.setPointer(625, 460);
         }
         if (frame == 4) kit.setKey(game->input->kitKeyFor(kKeyEnter), false);
+        if (frame == 10) {  // of moves in a row only the last counts, a click keeps its own
+            kit.setPointer(1, 1);
+            kit.setPointer(2, 2);
+            kit.setMouseButton(0, true);
+            kit.setPointer(3, 3);
+        }
         if (frame == 120) {
             kit.setMouseButton(1, true);
             kit.addWheel(-2);
@@ -100,7 +107,8 @@ TEST_F(RecordingTest, WhatTheRecorderWritesReadsBackAsTheSameStepsInputAndFiles)
     EXPECT_EQ(stepsOf(script, 150), fed);
     EXPECT_EQ(inputOf(script), (std::vector<std::string>{"1 window-mode fullscreen", "1 window-size 800 600",
                                                           "1 pointer 0 0", "3 key-down 13", "3 pointer 625 460",
-                                                          "4 key-up 13", "120 button-down right", "120 wheel down",
+                                                          "4 key-up 13", "10 pointer 2 2", "10 button-down left",
+                                                          "10 pointer 3 3", "120 button-down right", "120 wheel down",
                                                           "120 wheel down", "120 focus-lost"}));
 }
 
