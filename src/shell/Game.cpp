@@ -21,12 +21,12 @@
 #include "economy/WeaponsShopScreen.h"
 #include "flight/BoardingScreen.h"
 #include "flight/ExplosionSets.h"
+#include "flight/FlightScreen.h"
 #include "flight/Leap.h"
 #include "flight/MessageLog.h"
 #include "flight/PilotRoster.h"
 #include "flight/Radar.h"
 #include "flight/SpaceScene.h"
-#include "flight/SpaceScreen.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
 #include "galaxy/GalaxyMapScreen.h"
@@ -88,15 +88,15 @@ void setUpSpaceScreen(Game& g) {
     g.pilot = std::make_unique<Pilot>(*g.governments);
     g.eventConsumers.push_back(g.pilot.get());
     g.relations = std::make_unique<Relations>(*g.governments, *g.pilot);
-    auto spaceScreen = std::make_unique<SpaceScreen>(g);
-    g.eventConsumers.push_back(&spaceScreen->hud());
-    g.screens.install(kStateSpace, std::move(spaceScreen));
+    auto flightScreen = std::make_unique<FlightScreen>(g);
+    g.eventConsumers.push_back(&flightScreen->hud());
+    g.screens.install(kStateSpace, std::move(flightScreen));
     g.screens.install(kStateBoarding, std::make_unique<BoardingScreen>(g));
 }
 
 void tearDownSpaceScreen(Game& g) {
-    if (auto* spaceScreen = dynamic_cast<SpaceScreen*>(g.screens.screen(kStateSpace)))
-        std::erase(g.eventConsumers, &spaceScreen->hud());
+    if (auto* flightScreen = dynamic_cast<FlightScreen*>(g.screens.screen(kStateSpace)))
+        std::erase(g.eventConsumers, &flightScreen->hud());
     std::erase(g.eventConsumers, g.pilot.get());
     g.space.reset();
     g.relations.reset();

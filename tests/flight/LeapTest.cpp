@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "FlightFixture.h"
+#include "flight/FlightScreen.h"
 #include "flight/Leap.h"
-#include "flight/SpaceScreen.h"
-#include "media/Colour.h"
-#include "media/Picture.h"
 #include "flight/MessageLog.h"
 #include "flight/StarFields.h"
 #include "galaxy/Galaxy.h"
+#include "media/Colour.h"
+#include "media/Picture.h"
 #include "support/GameData.h"
 
 namespace vantrell {
@@ -142,12 +142,12 @@ TEST_F(LeapTest, TheReadyFrameShowsExactlyWhenTheLeapKeyWouldLeap) {
         bool leaping;
         bool ready;
     } cases[] = {
-        {1999, 0, false, false},   // too near
-        {3000, 180, false, false}, // far, nose to the centre
-        {3000, 0, false, true},    // far, pointing out
-        {3000, 0, true, false},    // a leap already under way
+        {1999, 0, false, false},    // too near
+        {3000, 180, false, false},  // far, nose to the centre
+        {3000, 0, false, true},     // far, pointing out
+        {3000, 0, true, false},     // a leap already under way
     };
-    Hud& hud = static_cast<SpaceScreen*>(game->screens.screen(kStateSpace))->hud();
+    Hud& hud = static_cast<FlightScreen*>(game->screens.screen(kStateSpace))->hud();
     const Button& button = hud.button(Hud::kLeap);
     for (const auto& c : cases) {
         LeapState& leap = game->space->leap;
@@ -161,7 +161,8 @@ TEST_F(LeapTest, TheReadyFrameShowsExactlyWhenTheLeapKeyWouldLeap) {
         EXPECT_EQ(green, c.ready) << c.x << " heading " << c.heading;
         const bool wasLeaping = leap.leaping;
         leap::startLeap(*game, c.heading);
-        EXPECT_EQ(!wasLeaping && leap.leaping, c.ready) << "the key agrees at " << c.x << " heading " << c.heading;
+        EXPECT_EQ(!wasLeaping && leap.leaping, c.ready)
+            << "the key agrees at " << c.x << " heading " << c.heading;
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "flight/FlightScreen.h"
 #include "flight/SpaceScene.h"
-#include "flight/SpaceScreen.h"
 #include "galaxy/Galaxy.h"
 #include "media/Bindings.h"
 #include "media/InputManager.h"
@@ -29,7 +29,7 @@ protected:
         game->runFrame();
     }
     double deathTimer() const {
-        return static_cast<const SpaceScreen*>(game->screens.screen(kStateSpace))->deathTimer();
+        return static_cast<const FlightScreen*>(game->screens.screen(kStateSpace))->deathTimer();
     }
 };
 

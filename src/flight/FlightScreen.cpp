@@ -1,4 +1,4 @@
-#include "flight/SpaceScreen.h"
+#include "flight/FlightScreen.h"
 
 #include <cmath>
 #include <limits>
@@ -39,19 +39,19 @@ constexpr int kPausedY = 250;
 
 }  // namespace
 
-void SpaceScreen::build(FlightContext&) {}
+void FlightScreen::build(FlightContext&) {}
 
 // Whatever leaves flight (a script, a dialogue) leaves it running for the next visit.
-void SpaceScreen::tearDown(FlightContext& game) {
+void FlightScreen::tearDown(FlightContext& game) {
     game.pause.set(false);
 }
 
-bool SpaceScreen::active(FlightContext& game) const {
+bool FlightScreen::active(FlightContext& game) const {
     const Ship* player = game.space->playerShip();
     return player && !player->destroyed && !game.space->leap.leaping;
 }
 
-void SpaceScreen::frame(FlightContext& game) {
+void FlightScreen::frame(FlightContext& game) {
     SpaceScene& scene = *game.space;
     Ship* player = scene.playerShip();
     if (!player) return;
@@ -118,7 +118,7 @@ void SpaceScreen::frame(FlightContext& game) {
 }
 
 // The Pause key and the pad's Start always pause; P does while no action is bound to it.
-bool SpaceScreen::pauseKeyPressed(const FlightContext& game) const {
+bool FlightScreen::pauseKeyPressed(const FlightContext& game) const {
     const InputManager& input = *game.input;
     if (input.keyState(kKeyPause) == kKeyPressed || input.pauseRequested()) return true;
     return !game.bindings->uses(kKeyP) && input.keyState(kKeyP) == kKeyPressed;
@@ -126,7 +126,7 @@ bool SpaceScreen::pauseKeyPressed(const FlightContext& game) const {
 
 // A still frame: the scene and the HUD as they stand, the word over the space view, and
 // nothing stepped, aged or counted down.
-void SpaceScreen::drawPaused(FlightContext& game) {
+void FlightScreen::drawPaused(FlightContext& game) {
     previousLeftDown_ = game.mouse.leftDown;
     const Stopwatch watch;
     game.space->drawStill();
@@ -136,7 +136,7 @@ void SpaceScreen::drawPaused(FlightContext& game) {
 }
 
 // While the wreck burns before the menu comes, the player reads what happened.
-void SpaceScreen::drawDeathCause(FlightContext& game, const Ship& player) {
+void FlightScreen::drawDeathCause(FlightContext& game, const Ship& player) {
     const std::string& cause = game.space->playerDeathCause;
     if (!player.destroyed || cause.empty()) return;
     Font& font = game.fonts->textFont;
@@ -144,7 +144,7 @@ void SpaceScreen::drawDeathCause(FlightContext& game, const Ship& player) {
     font.drawTextOnBlack(*game.canvas, x, kPausedY, cause);
 }
 
-void SpaceScreen::playerControls(FlightContext& game, Ship& player) {
+void FlightScreen::playerControls(FlightContext& game, Ship& player) {
     const Bindings& b = *game.bindings;
     mouseInSpace(game, player);
     int jx = 0;
@@ -176,7 +176,7 @@ void SpaceScreen::playerControls(FlightContext& game, Ship& player) {
 }
 
 // A press that will launch nothing says why, once per press.
-void SpaceScreen::tellWhyNoMissile(FlightContext& game, const Ship& player) const {
+void FlightScreen::tellWhyNoMissile(FlightContext& game, const Ship& player) const {
     if (player.selectedMissile < 0) {
         game.tell("No missiles on board.");
     } else if (!weapons_fire::missileReloaded(game, player)) {
@@ -185,13 +185,13 @@ void SpaceScreen::tellWhyNoMissile(FlightContext& game, const Ship& player) cons
 }
 
 // The player's guns lead a moving target by the bolt's whole flight time.
-double SpaceScreen::aimAngle(const FlightContext& game, const Ship& player) const {
+double FlightScreen::aimAngle(const FlightContext& game, const Ship& player) const {
     const Ship* target = game.space->resolve(player.target);
     if (!target) return player.heading;
     return steering::leadBearing(player, *target, std::numeric_limits<double>::infinity());
 }
 
-void SpaceScreen::mouseInSpace(FlightContext& game, Ship& player) {
+void FlightScreen::mouseInSpace(FlightContext& game, Ship& player) {
     const int mx = game.mouse.x;
     const int my = game.mouse.y;
     const bool down = game.mouse.leftDown;
@@ -227,7 +227,7 @@ void SpaceScreen::mouseInSpace(FlightContext& game, Ship& player) {
 }
 
 // The planet under a fresh press is remembered; a release on the same planet lands there.
-bool SpaceScreen::pressedOnPlanet(FlightContext& game, double wx, double wy) {
+bool FlightScreen::pressedOnPlanet(FlightContext& game, double wx, double wy) {
     if (!game.galaxy || !game.galaxy->systemEntered()) return false;
     const auto& planets = game.galaxy->current().planets;
     for (size_t i = 0; i < planets.size(); ++i) {
@@ -238,7 +238,7 @@ bool SpaceScreen::pressedOnPlanet(FlightContext& game, double wx, double wy) {
     return pressedPlanet_ >= 0;
 }
 
-void SpaceScreen::releasedOnPlanet(FlightContext& game, double wx, double wy) {
+void FlightScreen::releasedOnPlanet(FlightContext& game, double wx, double wy) {
     const Planet& p = *game.galaxy->current().planets[static_cast<size_t>(pressedPlanet_)];
     const double r = p.width / 2;
     if ((wx - p.x) * (wx - p.x) + (wy - p.y) * (wy - p.y) < r * r) {
@@ -248,7 +248,7 @@ void SpaceScreen::releasedOnPlanet(FlightContext& game, double wx, double wy) {
 }
 
 // The nearest port gets its label while it is within landing range.
-void SpaceScreen::markLandingCandidate(FlightContext& game) {
+void FlightScreen::markLandingCandidate(FlightContext& game) {
     SpaceScene& scene = *game.space;
     if (!game.galaxy || !game.galaxy->systemEntered()) {
         scene.landingCandidate = -1;
@@ -278,17 +278,17 @@ void SpaceScreen::markLandingCandidate(FlightContext& game) {
 
 // M opens the galaxy map to plan, unless the player has bound M to an action. Opening on the
 // release lets the map's own M start from up, so it does not close at once.
-bool SpaceScreen::planKeyReleased(const FlightContext& game) const {
+bool FlightScreen::planKeyReleased(const FlightContext& game) const {
     if (!game.galaxy || !game.galaxy->systemEntered()) return false;
     if (game.input->padState(kPadBack) == kKeyReleased) return true;
     return game.input->keyState(kKeyM) == kKeyReleased && !game.bindings->uses(kKeyM);
 }
 
-void SpaceScreen::useTransporter(FlightContext& game, const Ship* ship) {
+void FlightScreen::useTransporter(FlightContext& game, const Ship* ship) {
     transporter::tryBoard(game, ship);
 }
 
-void SpaceScreen::hudButtons(FlightContext& game, Ship& player) {
+void FlightScreen::hudButtons(FlightContext& game, Ship& player) {
     const int clicked = hud_.update();
     if (clicked == Panel::kNoClick || !active(game)) return;
     switch (clicked) {
@@ -321,7 +321,7 @@ void SpaceScreen::hudButtons(FlightContext& game, Ship& player) {
     }
 }
 
-void SpaceScreen::targetingCommands(FlightContext& game) {
+void FlightScreen::targetingCommands(FlightContext& game) {
     const Bindings& b = *game.bindings;
     if (b[Bindings::NextTarget].pressedOnce()) targeting::targetNext(game);
     if (b[Bindings::ClosestTarget].pressedOnce()) targeting::targetClosest(game);
@@ -330,12 +330,12 @@ void SpaceScreen::targetingCommands(FlightContext& game) {
 }
 
 // The last save comes back; the menu then enters its system afresh.
-void SpaceScreen::reloadLastPilot(FlightContext& game) {
+void FlightScreen::reloadLastPilot(FlightContext& game) {
     game.moves.reloadAfterDeath();
 }
 
 // The system has nothing to be told yet when the player leaves it for the menu.
-void SpaceScreen::leaveSpace(FlightContext& game) {
+void FlightScreen::leaveSpace(FlightContext& game) {
     game.setGameState(kStateMainMenu);
 }
 

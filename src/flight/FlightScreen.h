@@ -11,9 +11,9 @@ class Ship;
 // Flight in the current star system: the player's controls, targeting, collisions, the
 // scene and the way out of space (death, Escape). Landing, leaping, the HUD, computer
 // pilots, traffic and missions hook in at the named steps below.
-class SpaceScreen : public ContextScreen<FlightContext> {
+class FlightScreen : public ContextScreen<FlightContext> {
 public:
-    explicit SpaceScreen(FlightContext& game) : ContextScreen(game), hud_(game) {}
+    explicit FlightScreen(FlightContext& game) : ContextScreen(game), hud_(game) {}
 
     void build(FlightContext& game) override;
     void frame(FlightContext& game) override;
