@@ -1,8 +1,9 @@
 // A scripted visit to a planet, played frame by frame as the game runs headless: landing, the
 // hub, a thousand units traded with B and S held, the shipyard, a ship's specifications,
-// buying and naming a ship, the stock market and a history graph, the galaxy map, the load
-// pilot screen and the take-off. Reports the median frame, the worst one and the worst frame
-// of each screen (by its state number).
+// buying and naming a ship, the stock market and a history graph, the galaxy map (with its
+// find field and zoom buttons), the load pilot screen and the take-off. Reports the median
+// frame, the worst one and the worst frame of each screen (by its state number), in real time
+// and in the game thread's processor time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +29,23 @@ namespace vantrell {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Forwards to the script and notes the screen the frame runs: a script's jump takes effect
+// before the frame's input, so the state before the frame began may not be the one drawn.
+class ScreenNote : public FrameObserver {
+public:
+    explicit ScreenNote(FrameObserver& script) : script_(script) {}
+    void beforeInput(Game& game) override {
+        script_.beforeInput(game);
+        screen_ = game.gameState();
+    }
+    void beforePresent(Game& game) override { script_.beforePresent(game); }
+    int screen() const { return screen_; }
+
+private:
+    FrameObserver& script_;
+    int screen_ = -1;
+};
 
 // The game with the tour's script feeding it, in a throw-away user folder.
 class HubTour {
@@ -47,7 +66,8 @@ public:
             std::abort();
         }
         runner_ = std::make_unique<ScriptRunner>(std::move(script), kit_, &kit_);
-        game_->setObserver(runner_.get());
+        note_ = std::make_unique<ScreenNote>(*runner_);
+        game_->setObserver(note_.get());
     }
     ~HubTour() {
         game_.reset();
@@ -64,6 +84,8 @@ public:
     void frame() { game_->runFrame(); }
     long frameNumber() const { return game_->frameNumber; }
     int state() const { return game_->gameState(); }
+    // The screen the last frame ran.
+    int screenRun() const { return note_->screen(); }
 
 private:
     std::string writeScript() const {
@@ -78,6 +100,7 @@ private:
     fs::path folder_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<ScriptRunner> runner_;
+    std::unique_ptr<ScreenNote> note_;
 };
 
 struct WorstFrame {
@@ -86,8 +109,17 @@ struct WorstFrame {
     int state = 0;
     int tours = 0;
 } worst;
-// The worst frame of each screen, by the state it was in when the frame began.
+// The worst frame of each screen, by the screen the frame ran: in real time,
+// and in the processor time the game's thread spent on it (which a busy machine's other work
+// does not inflate).
 std::map<int, double> worstByState;
+std::map<int, double> worstCpuByState;
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1.0e6;
+}
 
 void HubTourFrame(benchmark::State& state) {
     std::unique_ptr<HubTour> tour;
@@ -99,11 +131,13 @@ void HubTourFrame(benchmark::State& state) {
             tour = std::make_unique<HubTour>();
         }
         state.ResumeTiming();
-        const int screen = tour->state();
+        const double cpuStart = threadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         tour->frame();
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const int screen = tour->screenRun();
+        worstCpuByState[screen] = std::max(worstCpuByState[screen], threadCpuMs() - cpuStart);
         if (ms > worst.ms) worst = WorstFrame{ms, tour->frameNumber(), tour->state(), worst.tours};
         worstByState[screen] = std::max(worstByState[screen], ms);
     }
@@ -121,6 +155,10 @@ int main(int argc, char** argv) {
         std::string report = text;
         for (const auto& [screen, ms] : vantrell::worstByState) {
             std::snprintf(text, sizeof text, " hub_worst_ms.state%d=%.4f", screen, ms);
+            report += text;
+        }
+        for (const auto& [screen, ms] : vantrell::worstCpuByState) {
+            std::snprintf(text, sizeof text, " hub_worst_cpu_ms.state%d=%.4f", screen, ms);
             report += text;
         }
         return report;

@@ -4,14 +4,14 @@
 # (default 100000), starting from the committed corpus. New inputs collect in
 # build-fuzz/corpus/, crashes in build-fuzz/findings/; the exit code is non-zero when any
 # target found one. FUZZ_SEED fixes the mutations (CI sets it; 0, the default, varies them).
-#   scripts/fuzz.sh [RUNS] [TARGET...]     targets: galaxy glyphs controls script picture pilot
+#   scripts/fuzz.sh [RUNS] [TARGET...]     targets: galaxy glyphs controls script picture pilot recording
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-100000}
 seed=${FUZZ_SEED:-0}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(galaxy glyphs controls script picture pilot)
+[ ${#targets[@]} -eq 0 ] && targets=(galaxy glyphs controls script picture pilot recording)
 
 scripts/install-deps.sh --fuzz
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_FUZZ=ON \

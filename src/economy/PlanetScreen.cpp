@@ -1,12 +1,15 @@
 #include "economy/PlanetScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/Economy.h"
 #include "economy/EconomyContext.h"
+#include "economy/PortProfile.h"
 #include "events/WorldMoves.h"
 #include "flight/SpaceScene.h"
 #include "galaxy/Galaxy.h"
+#include "media/Font.h"
 #include "media/Picture.h"
 #include "missions/DialogueManager.h"
 #include "missions/MissionBoard.h"
@@ -41,6 +44,16 @@ struct HubPicture {
 constexpr HubPicture kPictures[] = {
     {"planetships.jpg", 20, 50}, {"planettrade.jpg", 274, 200}, {"planetmissions.jpg", 20, 350}};
 
+// The port's recess, right of the ship buttons and above the trade scene, and its line
+// centred under the title, above the scenes (panel coordinates).
+constexpr int kViewX = 340;
+constexpr int kViewY = 52;
+constexpr int kViewWidth = 190;
+constexpr int kViewHeight = 140;
+// The picture keeps clear of the recess's corner brackets.
+constexpr int kViewMargin = 8;
+constexpr int kProfileY = 33;
+
 std::string hubTitle(const EconomyContext& game) {
     const Planet* planet = economy::landedPlanet(game);
     const std::string system = game.galaxy->systemEntered() ? game.galaxy->current().name : "";
@@ -57,10 +70,34 @@ void PlanetScreen::build(EconomyContext& game) {
         panel_->addPushButton(kButtonWidth, 0, button.x, button.y, Button::TextKind, button.label);
     for (const HubPicture& picture : kPictures)
         panel_->addPictureBox(256, 128, picture.x, picture.y, false, game.paths.art(picture.file));
+    addPortView(game);
+}
+
+void PlanetScreen::addPortView(EconomyContext& game) {
+    port_.reset();
+    const Planet* planet = economy::landedPlanet(game);
+    if (!planet || !game.galaxy->systemEntered()) return;
+    panel_->addInsetFrame(kViewX, kViewY, kViewWidth, kViewHeight);
+    port_ = std::make_unique<Picture>(game.kit);
+    if (port_->load(game.paths.art(planet->imageFile))) port_->image()->setLinearFilter(true);
+    Font& font = game.fonts->mediumFont;
+    const std::string line =
+        port_profile::line(game.galaxy->current(), *planet, *game.governments, *game.commodities);
+    panel_->addLabel((panel_->right() - panel_->left() - font.width(line)) / 2, kProfileY, font, line, false);
+}
+
+// Scaled down, never up, to fit inside the recess.
+void PlanetScreen::drawPort() {
+    if (!port_ || !port_->loaded()) return;
+    const double room = std::min(kViewWidth, kViewHeight) - 2.0 * kViewMargin;
+    const double zoom = std::min(1.0, room / std::max(port_->width(), port_->height()));
+    port_->drawScaled(panel_->x() + kViewX + kViewWidth / 2.0, panel_->y() + kViewY + kViewHeight / 2.0,
+                      zoom);
 }
 
 void PlanetScreen::tearDown(EconomyContext&) {
     panel_.reset();
+    port_.reset();
 }
 
 void PlanetScreen::frame(EconomyContext& game) {
@@ -72,6 +109,7 @@ void PlanetScreen::frame(EconomyContext& game) {
     if (game.gameState() != kStatePlanet && game.gameState() != kStateDialogue) return;
     game.canvas->clearScreen(colourBlack);
     panel_->draw(true);
+    drawPort();
 }
 
 void PlanetScreen::act(EconomyContext& game, int clicked) {

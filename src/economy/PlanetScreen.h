@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/EconomyContext.h"
+#include "media/Picture.h"
 #include "ui/Panel.h"
 #include "ui/Screen.h"
 
@@ -11,7 +12,8 @@ namespace vantrell {
 // The hub of a landed planet or station: the shipyard, the outfitters, the trade goods, the
 // stock market and the mission board are reached from here, and "Leave Planet" takes off
 // beside the planet with the ship fully restored. Opening it brings the planet's prices up
-// to date.
+// to date. In the space the buttons and the three scenes leave free, the port shows itself:
+// its own picture in a recess and one line about it.
 class PlanetScreen : public ContextScreen<EconomyContext> {
 public:
     using ContextScreen::ContextScreen;
@@ -24,8 +26,11 @@ public:
 private:
     void act(EconomyContext& game, int clicked);
     void leavePlanet(EconomyContext& game);
+    void addPortView(EconomyContext& game);
+    void drawPort();
 
     std::unique_ptr<Panel> panel_;
+    std::unique_ptr<Picture> port_;
 };
 
 }  // namespace vantrell

@@ -63,6 +63,12 @@ void Picture::drawWithOpacity(int x, int y, int opacity) {
     kit_->blitRotated(*image_, KitRect{0, 0, width(), height()}, x, y, 0.0, 1.0, alpha);
 }
 
+void Picture::drawScaled(double centreX, double centreY, double zoom) {
+    if (!image_) return;
+    kit_->blitRotated(*image_, KitRect{0, 0, width(), height()}, centreX - width() / 2.0,
+                      centreY - height() / 2.0, 0.0, zoom, 1.0);
+}
+
 void Picture::fillRect(double x1, double y1, double x2, double y2, Colour colour) {
     kit_->fillRect(x1 + 1, y1, x2 + 1, y2, kitColour(colour));
 }

@@ -30,6 +30,8 @@ public:
     void drawOpaque(int x, int y);
     void drawOpaque(int x, int y, const KitRect& source);
     void drawWithOpacity(int x, int y, int opacity);  // 0..255, above 255 counts as 255
+    // Centred on (centreX, centreY), scaled by zoom.
+    void drawScaled(double centreX, double centreY, double zoom);
 
     void fillRect(double x1, double y1, double x2, double y2, Colour colour);
     void line(double x1, double y1, double x2, double y2, Colour colour);

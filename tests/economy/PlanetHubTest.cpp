@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "LandedFixture.h"
 #include "economy/PlanetScreen.h"
@@ -91,6 +92,32 @@ TEST_F(PlanetHubTest, LeavingTakesOffBesideThePlanetFullyRestored) {
     EXPECT_EQ(after.energy, after.maxEnergy);
     EXPECT_NE(port().picture, nullptr) << "the system was entered again";
     EXPECT_EQ(game->space->resolve(oldTraffic), nullptr) << "the ships of the landing are gone";
+}
+
+// The hub shows the port it stands on: the recess right of the ship buttons holds that
+// port's own picture, so two ports of one system look different there.
+TEST_F(PlanetHubTest, TheHubShowsThePortsOwnPicture) {
+    ASSERT_GE(game->galaxy->current().planets.size(), 2u);
+    ASSERT_NE(game->galaxy->current().planets[0]->imageFile, game->galaxy->current().planets[1]->imageFile);
+    std::vector<std::vector<uint32_t>> views;
+    for (int candidate : {0, 1}) {
+        game->space->landingCandidate = candidate;
+        open(kStatePlanet);
+        game->runFrame();
+        std::vector<uint32_t> view;
+        int lit = 0;
+        // The recess: (465, 77) to (655, 217).
+        for (int y = 87; y < 207; ++y) {
+            for (int x = 475; x < 645; ++x) {
+                view.push_back(kit.readPixel(x, y));
+                lit += view.back() != 0;
+            }
+        }
+        EXPECT_GT(lit, 2000) << "port " << candidate << " shows a picture";
+        views.push_back(view);
+        open(kStateTrade);
+    }
+    EXPECT_NE(views[0], views[1]);
 }
 
 std::string fileBytes(const std::filesystem::path& path) {

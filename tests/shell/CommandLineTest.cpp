@@ -37,9 +37,9 @@ TEST(CommandLine, NonFiniteAndOutOfRangeNumbersAreRefused) {
     }
 }
 
-// An empty path would quietly mean the default folder, no script or no trace.
+// An empty path would quietly mean the default folder, no script, no recording or no trace.
 TEST(CommandLine, EmptyPathsAreRefused) {
-    for (const char* flag : {"--user-dir", "--dump-pilot", "--script", "--trace"}) {
+    for (const char* flag : {"--user-dir", "--dump-pilot", "--script", "--replay", "--trace"}) {
         CommandLine out;
         std::string error;
         EXPECT_FALSE(parse({flag, ""}, out, error)) << flag;
