@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "media/UnmanagedWindow.h"
 #include "media/VoiceGain.h"
 
 namespace vantrell {
@@ -143,13 +144,21 @@ bool SdlKit::createWindow(int width, int height, int, bool windowed, const std::
     followWindowSize(r);
     if (!attachRenderer(r)) return false;
     SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
+    unmanaged_ = UnmanagedWindow::ifUnmanaged(window_, width, height);
+    if (unmanaged_ && fullscreen_) unmanaged_->coverDisplay();
     pad().open();
     return true;
 }
 
 void SdlKit::setFullscreen(bool on) {
     if (!window_ || on == fullscreen_) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    if (!unmanaged_) {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    } else if (on) {
+        unmanaged_->coverDisplay();
+    } else {
+        unmanaged_->restoreWindowed();
+    }
     fullscreen_ = on;
 }
 

@@ -6,6 +6,7 @@
 
 #include "media/MixLimiter.h"
 #include "media/RendererKit.h"
+#include "media/UnmanagedWindow.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -74,6 +75,8 @@ private:
     int audioRate_ = 44100;
     int audioChannels_ = 2;
     std::unique_ptr<MixLimiter> limiter_;
+    // Set when no window manager places the window: the kit switches modes by hand.
+    std::unique_ptr<UnmanagedWindow> unmanaged_;
     int nextChannel_ = 0;
     int cursorCounter_ = 0;
     // The window's drawable pixels at the last present.

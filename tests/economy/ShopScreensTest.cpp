@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "../flight/FlightFixture.h"
 #include "catalog/UpgradeCatalog.h"
 #include "catalog/WeaponFigures.h"
@@ -59,11 +62,13 @@ TEST_F(ShopScreensTest, WeaponsOnOfferFollowTheTechLevelAndNeverIncludeMonsterSh
 TEST_F(ShopScreensTest, TheDescriptionEndsWithTheSelectedWeaponsFigures) {
     open(kStateWeapons, 1);
     const WeaponType& missile = game->weapons->weapon(0);
-    EXPECT_EQ(weapons->description().text(), missile.description + "\n\n" + WeaponFigures::of(missile).text());
+    EXPECT_EQ(weapons->description().text(),
+              missile.description + "\n\n" + WeaponFigures::of(missile).text());
     click(250, 102);  // the second row: the Standard Laser
     const std::string& text = weapons->description().text();
-    EXPECT_TRUE(text.ends_with("\n\nDamage: 5 a shot, 13 a second\nRange: 500\nSpeed: 500\nReload: 0.38 s\n"
-                               "Energy: 0.5 a shot"))
+    EXPECT_TRUE(
+        text.ends_with("\n\nDamage: 5 a shot, 13 a second\nRange: 500\nSpeed: 500\nReload: 0.38 s\n"
+                       "Energy: 0.5 a shot"))
         << text;
 }
 
@@ -111,6 +116,63 @@ TEST_F(ShopScreensTest, UpgradesArePricedForTheShipAndBuyIsOfferedOnlyWhenAllowe
     open(kStateUpgrades, 3);
     EXPECT_EQ(upgrades->list().column(0, 0), "Polymer Mass Replacement");
     EXPECT_FALSE(upgrades->buyEnabled()) << "no credits";
+}
+
+// A trade either shop refuses says why along the bottom of the screen, in the terms of what
+// stands in the way: the credits (with the price), the mounts or racks, what is installed,
+// or nothing on board to sell. Weapons at tech level 1: the Standard Missile (row 0, chosen
+// on opening) and the Standard Laser (row 1); upgrades at tech level 3 start with the
+// Polymer Mass Replacement, also chosen on opening.
+TEST_F(ShopScreensTest, ARefusedTradeSaysWhy) {
+    const int missile = weaponIndex("Standard Missile");
+    const int polymer = upgradeIndex("Polymer Mass Replacement");
+    const int polymeratic = upgradeIndex("Polymeratic Mass Replacement");
+    const auto press = [this](int key) { return [this, key] { tap(key); }; };
+    const auto clickBuyUpgrade = [this] { click(kUpgradeBuyX, kUpgradeBuyY); };
+    const auto chooseLaser = [this, press] {
+        click(250, 102);
+        press(kKeyB)();
+    };
+    const std::string polymerPrice =
+        formatMoney(game->upgrades->upgrade(polymer).priceForClass(player().shipClass()), false, true);
+    const struct {
+        const char* what;
+        int state;
+        std::function<void()> prepare;
+        std::function<void()> trade;
+        std::string said;
+    } cases[] = {
+        {"weapon without the credits", kStateWeapons, [&] { game->pilot->credits = 1999; }, chooseLaser,
+         "Not enough credits: Standard Laser costs 2,000."},
+        {"cannon mounts all taken", kStateWeapons,
+         [&] { player().cannonsFitted = player().stats.maxCannons; }, chooseLaser, "No free cannon mount."},
+        {"missile racks full", kStateWeapons,
+         [&] { player().missileCounts[static_cast<size_t>(missile)] = player().maxMissiles; }, press(kKeyB),
+         "No free place in the missile racks."},
+        {"nothing to sell", kStateWeapons, [&] { player().missileCounts[static_cast<size_t>(missile)] = 0; },
+         press(kKeyS), "No Standard Missile on board to sell."},
+        {"upgrade without the credits", kStateUpgrades, [&] { game->pilot->credits = 0; }, clickBuyUpgrade,
+         "Not enough credits: Polymer Mass Replacement costs " + polymerPrice + "."},
+        {"upgrade installed already", kStateUpgrades, [&] { player().installedUpgrades = {polymer}; },
+         clickBuyUpgrade, "Polymer Mass Replacement is installed already."},
+        {"a better one installed", kStateUpgrades, [&] { player().installedUpgrades = {polymeratic}; },
+         clickBuyUpgrade, "A better Polymeratic Mass Replacement is installed."},
+    };
+    for (const auto& c : cases) {
+        game->pilot->credits = 1e9;
+        player().cannonsFitted = 0;
+        player().missileCounts[static_cast<size_t>(missile)] = 0;
+        player().installedUpgrades.clear();
+        game->notice.show("");
+        c.prepare();
+        open(c.state, c.state == kStateWeapons ? 1 : 3);
+        const double credits = game->pilot->credits;
+        c.trade();
+        EXPECT_EQ(game->notice.text(), c.said) << c.what;
+        EXPECT_EQ(game->pilot->credits, credits) << c.what << ": nothing was bought or sold";
+        game->setGameState(kStateSpace);
+        game->runFrame();
+    }
 }
 
 }  // namespace

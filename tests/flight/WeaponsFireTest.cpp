@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "FlightFixture.h"
+#include "flight/MessageLog.h"
 #include "flight/WeaponsFire.h"
 #include "galaxy/Governments.h"
+#include "media/Bindings.h"
 
 namespace vantrell {
 namespace {
@@ -100,6 +104,43 @@ TEST_F(WeaponsFireTest, MineStaysOneGunOffsetAheadUntilItsLifetimeEnds) {
     game->timing.gameClock += 2.0;
     weapons_fire::expireShots(*game);
     EXPECT_TRUE(shots().empty());
+}
+
+// A press of the missile key that launches nothing says why in the message log, once; a
+// press that launches says nothing.
+TEST_F(WeaponsFireTest, AMissilePressThatLaunchesNothingSaysWhy) {
+    game->setGameState(kStateSpace);
+    game->runFrame();
+    setAsideTheWelcome();
+    const int missile = weaponIndex("Standard Missile");
+    const size_t slot = static_cast<size_t>(missile);
+    const int key = (*game->bindings)[Bindings::FireSecondary].keyCode();
+    const struct {
+        const char* what;
+        int missiles;
+        double msSinceLaunch;
+        std::string said;  // "" when a missile leaves
+    } cases[] = {
+        {"none on board", 0, 1e6, "No missiles on board."},
+        {"one just launched", 3, 0, "The missile launcher is still reloading."},
+        {"reloaded", 3, 1e6, ""},
+    };
+    const std::vector<std::string> refusals = {"No missiles on board.",
+                                               "The missile launcher is still reloading."};
+    for (const auto& c : cases) {
+        Ship& p = player();
+        p.missileCounts[slot] = c.missiles;
+        p.selectedMissile = c.missiles > 0 ? missile : -1;
+        p.lastMissileFireTime = game->timing.gameClock - c.msSinceLaunch;
+        game->messages->clear();
+        tap(key);
+        const std::vector<std::string> texts = game->messages->texts();
+        for (const std::string& refusal : refusals) {
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), refusal), refusal == c.said ? 1 : 0)
+                << c.what << ": " << refusal;
+        }
+        EXPECT_EQ(player().missileCounts[slot], c.said.empty() ? c.missiles - 1 : c.missiles) << c.what;
+    }
 }
 
 TEST_F(WeaponsFireTest, ComputerShotPassesThroughEveryShipButItsTarget) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "media/InputManager.h"
 #include "missions/DialogueLayout.h"
 #include "missions/MissionsFixture.h"
 #include "ui/Panel.h"
@@ -112,6 +115,44 @@ TEST_F(DialogueManagerTest, ButtonTargetsJumpWithinTheGroupAndATargetOutsideEnds
     click(0);
     EXPECT_FALSE(game->dialogues->isShowing());
     EXPECT_EQ(game->gameState(), kQuietState);
+}
+
+// The keyboard alone answers a dialogue: with several buttons the focus starts on the first,
+// the arrows move it and Enter picks it; with one, Enter, Space or Escape closes it.
+TEST_F(DialogueManagerTest, KeysMoveTheFocusPickAButtonAndCloseALoneOne) {
+    const struct {
+        std::vector<int> keys;
+        const char* shows;  // the caption afterwards; "" when the dialogues are over
+    } cases[] = {
+        {{kKeyEnter}, "Yes"},
+        {{kKeyRightArrow, kKeyEnter}, "No"},
+        {{kKeyRightArrow, kKeyRightArrow, kKeyEnter}, "Maybe"},
+        {{kKeyRightArrow, kKeyRightArrow, kKeyLeftArrow, kKeyEnter}, "No"},
+        {{kKeyRightArrow, kKeySpace, kKeyEscape}, "Ask"},
+        {{kKeyEnter, kKeyEnter}, ""},
+        {{kKeyEnter, kKeySpace}, ""},
+        {{kKeyEnter, kKeyEscape}, ""},
+    };
+    for (const auto& c : cases) {
+        DialogueGroup g;
+        const std::string picture = game->paths.genericShipPicture;
+        g.add(1, "Ask", "Well?", picture).addButton("Yes", 1).addButton("No", 2).addButton("Maybe", 3);
+        g.add(1, "Yes", "Great.", picture).addButton("Thanks", 4);
+        g.add(1, "No", "Pity.", picture).addButton("Sorry", 4);
+        g.add(1, "Maybe", "Think it over.", picture).addButton("Later", 4);
+        game->dialogues->enqueue(&g);
+        game->dialogues->enterIfShowing();
+        std::string pressed;
+        for (const int key : c.keys) {
+            tap(key);
+            pressed += game->input->keyName(key) + " ";
+        }
+        EXPECT_EQ(caption(), c.shows) << pressed;
+        EXPECT_EQ(game->gameState(), *c.shows ? kStateDialogue : kQuietState) << pressed;
+        game->dialogues->reset();
+        game->setGameState(kQuietState);
+        game->runFrame();
+    }
 }
 
 TEST_F(DialogueManagerTest, ResetDropsTheQueueAndTheScreenGivesUpWithNothingToShow) {

@@ -75,15 +75,19 @@ TEST_F(MissionBoardScreenTest, AcceptNeedsRoomInTheHoldForTheOffersCargo) {
         int runningCargo;  // tons of an accepted delivery, 0 for none
         int offeredTons;   // -1 offers a bounty hunt, which carries nothing
         bool accepted;
+        const char* said;  // the line a refused Accept shows; none when accepted
     };
     const Case cases[] = {
-        {"30 tons with 29 free", 1, 0, 30, false},
-        {"30 tons with 30 free", 0, 0, 30, true},
-        {"mission cargo takes room too", 0, 6, 25, false},
-        {"mission cargo and goods just leave room", 10, 6, 14, true},
-        {"a hunt needs no room", 30, 0, -1, true},
+        {"30 tons with 29 free", 1, 0, 30, false,
+         "This mission needs 30 tons of free hold space; you have 29."},
+        {"30 tons with 30 free", 0, 0, 30, true, ""},
+        {"mission cargo takes room too", 0, 6, 25, false,
+         "This mission needs 25 tons of free hold space; you have 24."},
+        {"mission cargo and goods just leave room", 10, 6, 14, true, ""},
+        {"a hunt needs no room", 30, 0, -1, true, ""},
     };
     for (const Case& c : cases) {
+        game->notice.show("");
         emptyHold();
         game->pilot->cargo[2] = c.goods;
         if (c.runningCargo > 0) missions().addCivilian(delivery(c.runningCargo, "Running"));
@@ -95,6 +99,7 @@ TEST_F(MissionBoardScreenTest, AcceptNeedsRoomInTheHoldForTheOffersCargo) {
         clickAccept();
         EXPECT_EQ(missions().civilianCount(), running + (c.accepted ? 1 : 0)) << c.what;
         EXPECT_EQ(board().offerCount(), c.accepted ? 0 : 1) << c.what;
+        EXPECT_EQ(game->notice.text(), c.said) << c.what;
     }
 }
 

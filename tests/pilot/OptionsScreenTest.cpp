@@ -73,6 +73,7 @@ TEST_F(OptionsScreenTest, RefusesAKeyAnotherActionHoldsAndIgnoresKeysWhenNothing
     tap(kKeyRightArrow);  // Turn Right's key
     EXPECT_EQ(binding(Bindings::TurnLeft), kKeyLeftArrow);
     EXPECT_EQ(screen().keyFields()[Bindings::TurnLeft].text(), "Left Arrow");
+    EXPECT_EQ(game->notice.text(), "Right Arrow is already bound to Turn Right.");
 
     click(100, 300);  // outside every field: the selection goes
     EXPECT_FALSE(screen().keyFields()[Bindings::TurnLeft].selected());

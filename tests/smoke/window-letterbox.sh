@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The real window shows its 800 x 600 picture letterboxed after every size change, and the
-# pointer maps through the same letterbox: under a virtual X display with no window manager
-# the window is resized by the harness and from outside (as a player drags it), to the
-# frame's shape, a wider and a taller one; each time the picture's bounds on the screen and
-# the frame point under the pointer are checked, and clicks open and close the options.
-# Nothing here waits a fixed time: every check polls with a generous timeout, so a slow
-# machine only makes it slower.
+# The real window shows its 800 x 600 picture letterboxed after every size change and mode
+# switch, and the pointer maps through the same letterbox: under a virtual X display with no
+# window manager the window is resized by the harness and from outside (as a player drags
+# it), to the frame's shape, a wider and a taller one, then switched to full screen and back
+# with Alt+Enter; a second run starts in full screen and switches to a window and back. Each
+# time the picture's bounds on the screen and the frame point under the pointer are checked,
+# and clicks open and close the options. Nothing here waits a fixed time: every check polls
+# with a generous timeout, so a slow machine only makes it slower.
 set -euo pipefail
 game=$1
 if [ -z "${VANTRELL_ON_XVFB:-}" ]; then
@@ -14,28 +15,20 @@ if [ -z "${VANTRELL_ON_XVFB:-}" ]; then
 fi
 out=$(mktemp -d)
 pid=
+runs=0
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   rm -rf "$out"
 }
 trap cleanup EXIT
 
-# The main menu, its state dumped again and again; the harness resizes the window once.
-{
-  echo "1 set-state 1"
-  echo "5 window-size 1000 750"
-  for f in $(seq 10 10 400000); do echo "$f dump $out/state.txt"; done
-} > "$out/window.script"
-SDL_AUDIODRIVER=dummy "$game" --windowed --user-dir "$out/user" --script "$out/window.script" \
-  > "$out/game.log" 2>&1 &
-pid=$!
-
 fail() { echo "window letterbox test: $*"; cat "$out/game.log"; exit 1; }
-# Polls a check until it holds, for up to two minutes.
+# Polls a check until it holds, for up to two minutes (a check that looks at the whole
+# screen takes a while itself, so the limit is on the clock, not on the number of tries).
 wait_for() {
-  local what=$1
+  local what=$1 until=$((SECONDS + 120))
   shift
-  for _ in $(seq 1 1200); do
+  while [ "$SECONDS" -lt "$until" ]; do
     "$@" 2>/dev/null && return 0
     kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
     sleep 0.1
@@ -50,9 +43,30 @@ picture_bounds() {
 }
 bounds_are() { [ "$(picture_bounds)" = "$1" ]; }
 
-wait_for "the first dump" test -s "$out/state.txt"
-window=$(xdotool search --sync --name '^Vantrell$' | head -1)
+# Starts the game on the main menu with the given flags and its own user folder, its state
+# dumped again and again, after any script lines given on standard input; finds its window.
+start() {
+  [ -n "$pid" ] && kill "$pid" && wait "$pid" || true
+  runs=$((runs + 1))
+  rm -f "$out/state.txt"
+  {
+    echo "1 set-state 1"
+    cat
+    for f in $(seq 10 10 400000); do echo "$f dump $out/state.txt"; done
+  } > "$out/window.script"
+  SDL_AUDIODRIVER=dummy "$game" "$@" --user-dir "$out/user$runs" \
+    --script "$out/window.script" > "$out/game.log" 2>&1 &
+  pid=$!
+  wait_for "the first dump" test -s "$out/state.txt"
+  window=$(xdotool search --sync --pid "$pid" --name '^Vantrell$' | head -1)
+}
 geometry() { xdotool getwindowgeometry --shell "$window"; }
+# Alt+Enter, pressed over the window (with no window manager the keyboard follows the
+# pointer), until the game reports the mode.
+switch_to() {
+  xdotool mousemove --window "$window" 10 10 keydown alt key Return keyup alt
+  wait_for "the $1 window" dumped "window.mode=$1"
+}
 
 # Points the pointer at a frame point through the frame box (bx, by, bw, bh), waits until
 # the game reads that very point, clicks and waits for the screen the click opens.
@@ -81,6 +95,7 @@ check() {
 }
 
 # The harness's own resize: 1000 x 750 is the frame scaled by 1.25.
+start --windowed <<< "5 window-size 1000 750"
 wait_for "the window resized by the harness" dumped "window.size=1000,750"
 eval "$(geometry)"
 check "$X" "$Y" 0 0 1000 750
@@ -96,5 +111,28 @@ xdotool windowsize "$window" 700 900
 wait_for "the window resized to a tall shape" dumped "window.size=700,900"
 eval "$(geometry)"
 check "$X" "$Y" 0 187 700 525
+tallX=$X tallY=$Y
+
+# Full screen covers the 1280 x 1024 display: bars above and below.
+switch_to fullscreen
+wait_for "the window over the display" dumped "window.size=1280,1024"
+check 0 0 0 32 1280 960
+
+# Back in a window: where and as large as it was.
+switch_to windowed
+wait_for "the window at its old size" dumped "window.size=700,900"
+eval "$(geometry)"
+[ "$X,$Y" = "$tallX,$tallY" ] || fail "the window came back at $X,$Y, not $tallX,$tallY"
+check "$X" "$Y" 0 187 700 525
+
+# A fresh user folder starts in full screen; its window is the frame's size, centred.
+start < /dev/null
+wait_for "the window over the display" dumped "window.size=1280,1024"
+check 0 0 0 32 1280 960
+switch_to windowed
+wait_for "the window at the frame's size" dumped "window.size=800,600"
+check 240 212 0 0 800 600
+switch_to fullscreen
+check 0 0 0 32 1280 960
 
 echo "window letterbox test: passed"
