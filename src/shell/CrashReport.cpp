@@ -1,5 +1,6 @@
 #include "shell/CrashReport.h"
 
+#include <execinfo.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -43,14 +44,26 @@ void finishRecording() {
     }
 }
 
+// Where the game was, for whoever reads the report: the frames as addresses in the binary,
+// written straight to stderr. Only after the recording is safe, since walking a broken stack
+// may itself fail.
+void sayWhere() {
+    constexpr int kFrames = 48;
+    void* frames[kFrames];
+    say("The game stopped at:\n");
+    ::backtrace_symbols_fd(frames, ::backtrace(frames, kFrames), STDERR_FILENO);
+}
+
 void onSignal(int signal) {
     finishRecording();
+    sayWhere();
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }
 
 void onTerminate() {
     finishRecording();
+    sayWhere();
     std::abort();
 }
 
@@ -58,6 +71,10 @@ void onTerminate() {
 
 void install(SessionRecorder& sessionRecorder) {
     recorder = &sessionRecorder;
+    // The first walk of the stack loads the unwinder, which allocates: done here, so that a
+    // handler's walk touches no allocator.
+    void* warm[1];
+    ::backtrace(warm, 1);
     stack_t stack{};
     stack.ss_sp = handlerStack;
     stack.ss_size = sizeof handlerStack;

@@ -27,4 +27,6 @@ pid=
 the_recording
 grep -qx "A replay of this session is in $recording" "$out/session.log" ||
   fail "the session did not name its recording: $(cat "$out/session.log")"
+grep -q "^The game stopped at:" "$out/session.log" ||
+  fail "the session did not say where it stopped: $(cat "$out/session.log")"
 replay_matches 8
