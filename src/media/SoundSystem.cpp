@@ -39,8 +39,9 @@ SoundSystem::SoundSystem(Kit& kit, const std::string& soundFolder, GameRandom& r
     }
 }
 
-// The space noises are drawn in flight whether or not they can be heard, so that no sound
-// device, or sound switched off, never changes what the game's generator gives the world.
+// The space noises are drawn in flight whether or not they can be heard, so that neither a
+// missing sound device nor sound switched off changes what the game's generator gives the
+// world.
 void SoundSystem::ambienceStep(int gameState, double frameSeconds) {
     const bool flying = gameState == kStateFlying;
     if (settings.enabled) playAmbience(flying);

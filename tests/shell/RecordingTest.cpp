@@ -155,6 +155,33 @@ TEST_F(RecordingTest, TheRecordingSoFarIsWholeAndTheSessionGoesOn) {
     EXPECT_EQ(whole.lastFrame, 100);
 }
 
+// F11 on any screen saves the recording so far and says so; a replay of that session says,
+// on the same frame, what the session said, so its message log stays the session's.
+TEST_F(RecordingTest, FElevenSavesTheRecordingSoFarAndItsReplaySaysTheSame) {
+    std::string error;
+    ASSERT_TRUE(recorder.start(*game, error)) << error;
+    game->setRecorder(&recorder);
+    const auto pressF11 = [&] {
+        game->runFrame();
+        holdKey(kKeyF11, true);
+        game->runFrame();
+        holdKey(kKeyF11, false);
+        return game->frameNumber;
+    };
+    const long savedAt = pressF11();
+    const std::string expected =
+        "Recording so far saved: recordings/" + recorder.name() + "-upto-" + std::to_string(savedAt) + ".vrec";
+    EXPECT_EQ(game->lastTold(), expected);
+    EXPECT_TRUE(fs::exists(recordings() / (recorder.name() + "-upto-" + std::to_string(savedAt) + ".vrec")));
+
+    game->setRecorder(nullptr);
+    ASSERT_TRUE(recorder.finish());
+    game->options.replayedSession = recorder.name();
+    game->frameNumber = savedAt - 2;
+    EXPECT_EQ(pressF11(), savedAt);
+    EXPECT_EQ(game->lastTold(), expected);
+}
+
 // At start the folder keeps the newest recordings, the new one making twenty, and loses the
 // temporaries of sessions that were killed; without a user folder to write nothing is made.
 TEST_F(RecordingTest, TheFolderKeepsTheLastTwentyAndNothingIsRecordedWithoutAUserFolder) {
