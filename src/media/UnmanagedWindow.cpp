@@ -9,18 +9,45 @@ namespace vantrell {
 
 namespace {
 
-// A window manager is the one client that redirects the root window's structure requests;
-// asked once, when the window is made. Anything but an X display counts as managed: there
+#if defined(VANTRELL_X11) && defined(SDL_VIDEO_DRIVER_X11)
+// A window manager is the one client that redirects the root window's structure requests.
+bool windowManagerRuns(Display* display) {
+    XWindowAttributes root{};
+    return XGetWindowAttributes(display, DefaultRootWindow(display), &root) != 0 &&
+           (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+// Whether the running window manager says it makes windows full screen on request.
+bool offersFullScreen(Display* display) {
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    if (supported == None || fullScreen == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type,
+                           &format, &count, &left, &data) != Success)
+        return false;
+    bool found = false;
+    if (data && type == XA_ATOM && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        found = std::find(atoms, atoms + count, fullScreen) != atoms + count;
+    }
+    if (data) XFree(data);
+    return found;
+}
+#endif
+
+// Asked once, when the window is made. Anything but an X display counts as answered: there
 // the platform places windows.
-bool windowManagerRuns(SDL_Window* window) {
+bool fullScreenAnswered(SDL_Window* window) {
 #if defined(VANTRELL_X11) && defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    Display* display = info.info.x11.display;
-    XWindowAttributes root{};
-    if (!XGetWindowAttributes(display, DefaultRootWindow(display), &root)) return true;
-    return (root.all_event_masks & SubstructureRedirectMask) != 0;
+    return windowManagerRuns(info.info.x11.display) && offersFullScreen(info.info.x11.display);
 #else
     (void)window;
     return true;
@@ -30,7 +57,7 @@ bool windowManagerRuns(SDL_Window* window) {
 }  // namespace
 
 std::unique_ptr<UnmanagedWindow> UnmanagedWindow::ifUnmanaged(SDL_Window* window, int width, int height) {
-    if (windowManagerRuns(window)) return nullptr;
+    if (fullScreenAnswered(window)) return nullptr;
     return std::make_unique<UnmanagedWindow>(window, width, height);
 }
 
@@ -50,11 +77,13 @@ void UnmanagedWindow::coverDisplay() {
     }
     SDL_Rect display{0, 0, width_, height_};
     SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowPosition(window_, display.x, display.y);
     SDL_SetWindowSize(window_, display.w, display.h);
 }
 
 void UnmanagedWindow::restoreWindowed() {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, width_, height_);
     SDL_SetWindowPosition(window_, x_, y_);
 }

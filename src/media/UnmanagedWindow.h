@@ -6,16 +6,17 @@ struct SDL_Window;
 
 namespace vantrell {
 
-// A window on an X display where no window manager runs. Going full screen, or back, is a
-// request to the window manager; with none to answer it the X window keeps its size while
-// the media library reports the display's, so the picture was drawn partly outside the
-// window and the pointer mapped through a letterbox that was not on the screen. Here the
-// window is placed by hand instead, which an X server without a manager carries out at once:
-// full screen is the window moved over its whole display, windowed is its last windowed
-// place and size. With a window manager (or on another platform) there is nothing to do.
+// A window on an X display where no window manager makes windows full screen: none runs, or
+// the one that runs does not offer it. Going full screen, or back, is a request to the
+// window manager; with none to answer it the X window keeps its size while the media library
+// reports the display's, so the picture was drawn partly outside the window and the pointer
+// mapped through a letterbox that was not on the screen. Here the window is placed by hand
+// instead, which the X server (or a plain window manager) carries out: full screen is the
+// window moved over its whole display without a frame, windowed is its last windowed place
+// and size. Where full screen is answered (or on another platform) there is nothing to do.
 class UnmanagedWindow {
 public:
-    // An unmanaged window for `window` when its display has no window manager, else nothing;
+    // An unmanaged window for `window` when nobody answers its full screen, else nothing;
     // `width` x `height` is its windowed size, centred, until it is first left windowed.
     static std::unique_ptr<UnmanagedWindow> ifUnmanaged(SDL_Window* window, int width, int height);
 
