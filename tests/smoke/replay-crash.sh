@@ -6,9 +6,8 @@
 # handler, must replay to its last frame with the session's every checkpoint.
 set -euo pipefail
 game=$1
-if [ -z "${VANTRELL_ON_XVFB:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env LP_NUM_THREADS=0 VANTRELL_ON_XVFB=1 "$0" "$@"
-fi
+source "$(dirname "$0")/virtual-window.sh"
+on_virtual_display 1024x768 "$0" "$@"
 TEST_NAME="replay after a crash"
 CHECKPOINT_EVERY=100
 source "$(dirname "$0")/replay-support.sh"

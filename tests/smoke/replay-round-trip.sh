@@ -5,9 +5,8 @@
 # same dumps at every checkpoint the session wrote (at least ten).
 set -euo pipefail
 game=$1
-if [ -z "${VANTRELL_ON_XVFB:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" env LP_NUM_THREADS=0 VANTRELL_ON_XVFB=1 "$0" "$@"
-fi
+source "$(dirname "$0")/virtual-window.sh"
+on_virtual_display 1024x768 "$0" "$@"
 TEST_NAME="replay round trip"
 CHECKPOINT_EVERY=200
 source "$(dirname "$0")/replay-support.sh"

@@ -34,18 +34,6 @@ start_session() {
   pid=$!
 }
 
-# Polls a check until it holds, for up to three minutes.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 1 1800); do
-    "$@" 2>/dev/null && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
-dumped() { grep -qx "$1" "$out/state.txt"; }
 in_state() { wait_for "state $1" dumped "state=$1"; }
 
 # The session's window, the pointer inside it and the keyboard's focus on it.

@@ -9,10 +9,9 @@
 # with a generous timeout, so a slow machine only makes it slower.
 set -euo pipefail
 game=$1
-if [ -z "${VANTRELL_ON_XVFB:-}" ]; then
-  # The software GL rasterises on the game's own thread (see tests/support/VirtualDisplay.h).
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VANTRELL_ON_XVFB=1 LP_NUM_THREADS=0 "$0" "$@"
-fi
+source "$(dirname "$0")/virtual-window.sh"
+on_virtual_display 1280x1024 "$0" "$@"
+WAIT_SECONDS=120
 out=$(mktemp -d)
 pid=
 runs=0
@@ -23,19 +22,6 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "window letterbox test: $*"; cat "$out/game.log"; exit 1; }
-# Polls a check until it holds, for up to two minutes (a check that looks at the whole
-# screen takes a while itself, so the limit is on the clock, not on the number of tries).
-wait_for() {
-  local what=$1 until=$((SECONDS + 120))
-  shift
-  while [ "$SECONDS" -lt "$until" ]; do
-    "$@" 2>/dev/null && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
-dumped() { grep -qx "$1" "$out/state.txt"; }
 # The bounds of everything not black on the screen, as WxH+X+Y.
 picture_bounds() {
   import -window root "$out/root.png"
