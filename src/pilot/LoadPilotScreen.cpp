@@ -28,7 +28,7 @@ constexpr const char* kDamaged = "damaged";
 }  // namespace
 
 void LoadPilotScreen::build(PilotContext& game) {
-    if (!backdrop_) backdrop_ = std::make_unique<TitleBackdrop>(game);
+    backdrop_ = &TitleBackdrop::shared(game);
     backupOffered_.clear();
     buildWindow(game, 0);
 }

@@ -42,7 +42,7 @@ private:
     void actOnDetails(PilotContext& game, int clicked);
 
     // Drawn behind the window, so nothing of the screen before shows through.
-    std::unique_ptr<TitleBackdrop> backdrop_;
+    TitleBackdrop* backdrop_ = nullptr;  // shared by the pilot screens
     std::unique_ptr<Panel> panel_;
     std::unique_ptr<Panel> details_;
     ListBox* list_ = nullptr;

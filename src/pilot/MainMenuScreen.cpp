@@ -30,7 +30,7 @@ int MainMenuScreen::newGameState(const PilotContext& game) {
 
 void MainMenuScreen::build(PilotContext& game) {
     const PilotFiles& files = *game.pilotFiles;
-    if (!backdrop_) backdrop_ = std::make_unique<TitleBackdrop>(game);
+    backdrop_ = &TitleBackdrop::shared(game);
     panel_ = std::make_unique<Panel>(game, 250, 300, 500, 250, true, "Main Menu");
     Panel& panel = *panel_;
     panel.addPushButton(kButtonWidth, 0, kButtonX, 50, Button::TextKind, "Start New Game")

@@ -25,7 +25,7 @@ private:
     // The first screen of a new game: the intro where it exists, otherwise the name entry.
     static int newGameState(const PilotContext& game);
 
-    std::unique_ptr<TitleBackdrop> backdrop_;
+    TitleBackdrop* backdrop_ = nullptr;  // shared by the pilot screens
     std::unique_ptr<Panel> panel_;
 };
 

@@ -16,7 +16,7 @@ constexpr int kMessageY = 410;
 }  // namespace
 
 void NewPilotScreen::build(PilotContext& game) {
-    if (!backdrop_) backdrop_ = std::make_unique<TitleBackdrop>(game);
+    backdrop_ = &TitleBackdrop::shared(game);
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 300, 200, 250, 200, true, "New Pilot");
     panel_->addLabel(26, 37, fonts.mediumFont, "Enter Your Pilot's Name:", false);

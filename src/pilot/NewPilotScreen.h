@@ -22,7 +22,7 @@ public:
 
 private:
     // Drawn behind the window, so nothing of the screen before shows through.
-    std::unique_ptr<TitleBackdrop> backdrop_;
+    TitleBackdrop* backdrop_ = nullptr;  // shared by the pilot screens
     std::unique_ptr<Panel> panel_;
     TextEntry* entry_ = nullptr;
 };

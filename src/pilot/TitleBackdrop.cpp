@@ -16,6 +16,11 @@ constexpr RestingPoint kWordsAtRest[3] = {{53, 43}, {311, 88}, {368, 43}};
 
 }  // namespace
 
+TitleBackdrop& TitleBackdrop::shared(PilotContext& game) {
+    if (!game.titleBackdrop) game.titleBackdrop = std::make_unique<TitleBackdrop>(game);
+    return *game.titleBackdrop;
+}
+
 TitleBackdrop::TitleBackdrop(PilotContext& game)
     : background_(game.kit), words_{Picture(game.kit), Picture(game.kit), Picture(game.kit)} {
     background_.load(game.paths.art("titlescreen.jpg"));

@@ -55,8 +55,10 @@
 #include "pilot/OptionsScreen.h"
 #include "pilot/Pilot.h"
 #include "pilot/PilotInfoScreen.h"
+#include "pilot/TitleBackdrop.h"
 #include "pilot/TitleScreen.h"
 #include "shell/AppFolder.h"
+#include "shell/DataManifest.h"
 #include "shell/FrameOverlay.h"
 #include "shell/PilotFiles.h"
 #include "shell/RecordingFile.h"
@@ -164,13 +166,14 @@ void setUpPlanetHub(Game& g) {
     g.screens.install(kStateShipSpecs, std::make_unique<ShipSpecsScreen>(g, *g.shipyard));
 }
 
-// The pictures of the hub, the shops' goods and the galaxy map, decoded once at start-up so
-// that no screen's first frame waits for its files.
+// The pictures of the hub, the shops' goods, the galaxy map and the title behind the pilot
+// screens, decoded once at start-up so that no screen's first frame waits for its files.
 void decodePlanetSidePictures(Game& g) {
     std::vector<std::string> paths;
-    for (const char* file :
-         {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg", "genericiso.bmp", "galaxy.jpg"})
+    for (const char* file : {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg", "genericiso.bmp",
+                             "galaxy.jpg", "titlescreen.jpg"})
         paths.push_back(g.paths.art(file));
+    for (const char* word : art::kTitleWords) paths.push_back(g.paths.art(word));
     for (int k = 0; k < CommodityTable::kCount; ++k)
         paths.push_back(g.paths.art(g.commodities->imageFile(k)));
     for (int w = 0; w < g.weapons->count(); ++w)

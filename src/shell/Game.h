@@ -180,6 +180,7 @@ public:
     std::unique_ptr<Governments> governments;
     std::unique_ptr<UpgradeCatalog> upgrades;
     std::unique_ptr<Pilot> pilot;
+    std::unique_ptr<TitleBackdrop> titleBackdrop;
     std::unique_ptr<Relations> relations;
     std::unique_ptr<SpaceScene> space;
     std::unique_ptr<CommodityTable> commodities;
@@ -237,9 +238,19 @@ private:
                                  governments, relations,   missions, pilot,    commodities,   moves};
     MissionsContext missionsContext_{flightContext_, dialogues, missionBoard, missionRecord};
     EconomyContext economyContext_{missionsContext_, stockMarket, shipyard};
-    PilotContext pilotContext_{uiContext_,  pilot,     pilotFiles, galaxy,
-                               governments, relations, missions,   commodities,
-                               stockMarket, upgrades,  weapons,    [this] { return playerShipFacts(); }};
+    PilotContext pilotContext_{uiContext_,
+                               pilot,
+                               pilotFiles,
+                               galaxy,
+                               governments,
+                               relations,
+                               missions,
+                               commodities,
+                               stockMarket,
+                               upgrades,
+                               weapons,
+                               titleBackdrop,
+                               [this] { return playerShipFacts(); }};
 };
 
 }  // namespace vantrell
