@@ -4,6 +4,7 @@
 #include "media/NumberFormat.h"
 #include "pilot/FileMessage.h"
 #include "pilot/PilotContext.h"
+#include "pilot/TitleBackdrop.h"
 
 namespace vantrell {
 
@@ -28,7 +29,6 @@ constexpr const char* kDamaged = "damaged";
 }  // namespace
 
 void LoadPilotScreen::build(PilotContext& game) {
-    backdrop_ = &TitleBackdrop::shared(game);
     backupOffered_.clear();
     buildWindow(game, 0);
 }
@@ -149,7 +149,7 @@ void LoadPilotScreen::frame(PilotContext& game) {
         }
         actOnDetails(game, details_->update());
     }
-    backdrop_->draw();
+    TitleBackdrop::shared(game).draw();
     panel_->draw(true);
     details_->draw(true);
     drawFileMessage(game, kMessageX, panel_->bottom() + kMessageGap);

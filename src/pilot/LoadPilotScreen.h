@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "pilot/PilotContext.h"
-#include "pilot/TitleBackdrop.h"
 #include "shell/PilotFiles.h"
 #include "ui/Panel.h"
 #include "ui/Screen.h"
@@ -42,7 +41,6 @@ private:
     void actOnDetails(PilotContext& game, int clicked);
 
     // Drawn behind the window, so nothing of the screen before shows through.
-    TitleBackdrop* backdrop_ = nullptr;  // shared by the pilot screens
     std::unique_ptr<Panel> panel_;
     std::unique_ptr<Panel> details_;
     ListBox* list_ = nullptr;

@@ -8,6 +8,7 @@
 #include "pilot/FileMessage.h"
 #include "pilot/Pilot.h"
 #include "pilot/PilotContext.h"
+#include "pilot/TitleBackdrop.h"
 #include "shell/PilotFiles.h"
 
 namespace vantrell {
@@ -30,7 +31,6 @@ int MainMenuScreen::newGameState(const PilotContext& game) {
 
 void MainMenuScreen::build(PilotContext& game) {
     const PilotFiles& files = *game.pilotFiles;
-    backdrop_ = &TitleBackdrop::shared(game);
     panel_ = std::make_unique<Panel>(game, 250, 300, 500, 250, true, "Main Menu");
     Panel& panel = *panel_;
     panel.addPushButton(kButtonWidth, 0, kButtonX, 50, Button::TextKind, "Start New Game")
@@ -85,12 +85,13 @@ void MainMenuScreen::frame(PilotContext& game) {
         default:
             break;
     }
-    backdrop_->draw();
+    TitleBackdrop::shared(game).draw();
     panel.draw(true);
     // After a death the menu says where "Reload Game" leads.
     if (files.died) {
-        game.fonts->smallFont.drawTextOnBlack(*game.canvas, kMessageX, kDiedY,
-                                              "Your ship was destroyed. \"Reload Game\" returns you to your last take-off.");
+        game.fonts->smallFont.drawTextOnBlack(
+            *game.canvas, kMessageX, kDiedY,
+            "Your ship was destroyed. \"Reload Game\" returns you to your last take-off.");
     }
     drawSavingNotice(game, kMessageX, kNoticeY);
     drawFileMessage(game, kMessageX, kMessageY);

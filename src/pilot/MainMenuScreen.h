@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "pilot/PilotContext.h"
-#include "pilot/TitleBackdrop.h"
 #include "ui/Panel.h"
 #include "ui/Screen.h"
 
@@ -25,7 +24,6 @@ private:
     // The first screen of a new game: the intro where it exists, otherwise the name entry.
     static int newGameState(const PilotContext& game);
 
-    TitleBackdrop* backdrop_ = nullptr;  // shared by the pilot screens
     std::unique_ptr<Panel> panel_;
 };
 

@@ -4,6 +4,7 @@
 #include "media/InputManager.h"
 #include "pilot/FileMessage.h"
 #include "pilot/PilotContext.h"
+#include "pilot/TitleBackdrop.h"
 #include "shell/PilotFiles.h"
 
 namespace vantrell {
@@ -16,7 +17,6 @@ constexpr int kMessageY = 410;
 }  // namespace
 
 void NewPilotScreen::build(PilotContext& game) {
-    backdrop_ = &TitleBackdrop::shared(game);
     Fonts& fonts = *game.fonts;
     panel_ = std::make_unique<Panel>(game, 300, 200, 250, 200, true, "New Pilot");
     panel_->addLabel(26, 37, fonts.mediumFont, "Enter Your Pilot's Name:", false);
@@ -41,7 +41,7 @@ void NewPilotScreen::frame(PilotContext& game) {
         default:
             break;
     }
-    backdrop_->draw();
+    TitleBackdrop::shared(game).draw();
     panel_->draw(true);
     drawFileMessage(game, kMessageX, kMessageY);
 }

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "pilot/PilotContext.h"
-#include "pilot/TitleBackdrop.h"
 #include "ui/Panel.h"
 #include "ui/Screen.h"
 
@@ -22,7 +21,6 @@ public:
 
 private:
     // Drawn behind the window, so nothing of the screen before shows through.
-    TitleBackdrop* backdrop_ = nullptr;  // shared by the pilot screens
     std::unique_ptr<Panel> panel_;
     TextEntry* entry_ = nullptr;
 };
