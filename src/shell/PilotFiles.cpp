@@ -131,6 +131,7 @@ bool PilotFiles::moveToDeleted(const std::string& name) {
             return false;
         }
     }
+    forgetMarkerOf(name);
     listPilots();
     message_.clear();
     return true;
@@ -260,16 +261,35 @@ void PilotFiles::loadLastPilot() {
     }
     // Anything else at the marker's name (a folder, a pipe, a huge file) is a damaged marker:
     // the pilots stay loadable from the load screen.
-    BinaryReader marker = BinaryReader::fromFile(path);
-    const std::string name = marker.readText("the pilot name");
-    if (marker.ok() && !marker.atEnd()) marker.fail("trailing bytes after the pilot name");
-    if (marker.ok() && !usableName(name)) marker.fail("it names no pilot file");
-    if (!marker.ok()) {
+    std::string name;
+    std::string damage;
+    if (!readMarker(name, damage)) {
         lastLoadFailed_ = true;
-        tell("The last pilot marker is damaged (" + marker.error() + "); load a pilot or start a new game.");
+        tell("The last pilot marker is damaged (" + damage + "); load a pilot or start a new game.");
         return;
     }
     lastLoadFailed_ = !loadPilotFile(pilotPath(name));
+}
+
+bool PilotFiles::readMarker(std::string& name, std::string& damage) const {
+    BinaryReader marker = BinaryReader::fromFile(game_->paths.lastPilotMarker);
+    name = marker.readText("the pilot name");
+    if (marker.ok() && !marker.atEnd()) marker.fail("trailing bytes after the pilot name");
+    if (marker.ok() && !usableName(name)) marker.fail("it names no pilot file");
+    damage = marker.ok() ? std::string() : marker.error();
+    return marker.ok();
+}
+
+// A deleted pilot is not the one to continue: the menu stops offering it, and the next start
+// does not go looking for its file. The marker holds nothing but the name, which the deleted
+// folder keeps.
+void PilotFiles::forgetMarkerOf(const std::string& name) {
+    std::string marked;
+    std::string damage;
+    if (!readMarker(marked, damage) || marked != name) return;
+    std::error_code ignored;
+    std::filesystem::remove(game_->paths.lastPilotMarker, ignored);
+    noLastPilot = true;
 }
 
 bool PilotFiles::loadAndFly(const std::string& path) {

@@ -71,7 +71,8 @@ public:
     };
     Summary summary(const std::string& name) const;
     // Moves the pilot's file and its backup into the pilots folder's "deleted" folder, never
-    // over a file there (a later name gets a number); nothing is unlinked. False, with
+    // over a file there (a later name gets a number); nothing of the pilot is unlinked. The
+    // last-pilot marker goes when it names this pilot, and Continue with it. False, with
     // message() saying why, when a file could not be moved.
     bool moveToDeleted(const std::string& name);
     std::string deletedFolder() const;
@@ -102,6 +103,9 @@ private:
     // Keeps the current save as the backup, unless it is itself unreadable.
     void keepBackup(const std::string& name);
     bool loadAndFly(const std::string& path);
+    // The pilot name the last-pilot marker holds; false with what is wrong when it is damaged.
+    bool readMarker(std::string& name, std::string& damage) const;
+    void forgetMarkerOf(const std::string& name);
     void tell(const std::string& text);
     void tellInFlight(const std::string& text);
 

@@ -88,6 +88,29 @@ TEST_F(LoadPilotScreenTest, DeleteMovesThePilotsFilesAndLosesNothing) {
     EXPECT_EQ(bytesOf(pilots / "deleted/Ace.plt.2"), second);
 }
 
+// Deleting the pilot the game would continue takes Continue away and leaves no marker behind
+// that the next start would follow to a missing file; deleting another pilot changes neither.
+TEST_F(LoadPilotScreenTest, DeletingTheLastPilotLeavesNothingToContinue) {
+    PilotFiles& files = *game->pilotFiles;
+    saveAs("Ace", 100);
+    saveAs("Bee", 200);
+    ASSERT_TRUE(files.loadPilot("Bee"));  // the marker now names Bee
+    ASSERT_TRUE(files.canContinue());
+    const std::filesystem::path marker = folder / "pilots/lastpilot";
+    const std::string markerBytes = bytesOf(marker);
+
+    ASSERT_TRUE(files.moveToDeleted("Ace"));
+    EXPECT_EQ(bytesOf(marker), markerBytes);
+    EXPECT_TRUE(files.canContinue());
+
+    ASSERT_TRUE(files.moveToDeleted("Bee"));
+    EXPECT_FALSE(std::filesystem::exists(marker));
+    EXPECT_FALSE(files.canContinue());
+    files.loadLastPilot();
+    EXPECT_EQ(files.message(), "") << "a start after the delete reports no missing file";
+    EXPECT_TRUE(files.noLastPilot);
+}
+
 TEST_F(LoadPilotScreenTest, BrokenSaveIsExplainedAndItsBackupLoads) {
     PilotFiles& files = *game->pilotFiles;
     game->pilot->name = "Ace";
