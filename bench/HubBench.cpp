@@ -65,7 +65,7 @@ public:
                          error.c_str());
             std::abort();
         }
-        runner_ = std::make_unique<ScriptRunner>(std::move(script), kit_, &kit_);
+        runner_ = std::make_unique<ScriptRunner>(std::move(script), kit_);
         note_ = std::make_unique<ScreenNote>(*runner_);
         game_->setObserver(note_.get());
     }

@@ -2,21 +2,24 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 #include "media/PadButtons.h"
+#include "media/RendererKit.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr int kDeadZone = 150;
 constexpr int kRawAxisRange = 32767;
 
 }  // namespace
 
 GamePad::~GamePad() {
-    close();
+    letGo();
+}
+
+void GamePad::letGo() {
+    if (controller_) SDL_GameControllerClose(controller_);
+    controller_ = nullptr;
 }
 
 void GamePad::open() {
@@ -25,12 +28,23 @@ void GamePad::open() {
     for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i) {
         if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
     }
+    if (!controller_) return;
+    const char* name = SDL_GameControllerName(controller_);
+    kit_.plugPad(name ? name : "");
+    // A button already held when the pad is taken up sends no event of its own.
+    for (int button = 0; button < kPadButtonCount; ++button) {
+        if (SDL_GameControllerGetButton(controller_, static_cast<SDL_GameControllerButton>(button)))
+            kit_.setPadButton(button, true);
+    }
 }
 
 void GamePad::close() {
-    if (controller_) SDL_GameControllerClose(controller_);
-    controller_ = nullptr;
-    latch_.clear();
+    letGo();
+    kit_.unplugPad();
+}
+
+bool GamePad::ours(int instance) const {
+    return controller_ && instance == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
 }
 
 void GamePad::handleEvent(const SDL_Event& event) {
@@ -40,30 +54,20 @@ void GamePad::handleEvent(const SDL_Event& event) {
             open();
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (controller_ &&
-                event.cbutton.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)))
-                latch_.note(event.cbutton.button);
+        case SDL_CONTROLLERBUTTONUP:
+            if (ours(event.cbutton.which)) kit_.setPadButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         default:
             break;
     }
 }
 
-std::string GamePad::name() const {
-    const char* name = controller_ ? SDL_GameControllerName(controller_) : nullptr;
-    return name ? name : "";
-}
-
-bool GamePad::button(int button) const {
-    return controller_ && button >= 0 && button < kPadButtonCount &&
-           SDL_GameControllerGetButton(controller_, static_cast<SDL_GameControllerButton>(button)) != 0;
-}
-
-int GamePad::axis(int axis) const {
-    if (!controller_ || axis < 0 || axis >= kPadAxisCount) return 0;
-    const int value = SDL_GameControllerGetAxis(controller_, static_cast<SDL_GameControllerAxis>(axis)) *
-                      kPadAxisRange / kRawAxisRange;
-    return std::abs(value) < kDeadZone ? 0 : value;
+void GamePad::followAxes() {
+    if (!controller_) return;
+    for (int axis = 0; axis < kPadAxisCount; ++axis) {
+        const int raw = SDL_GameControllerGetAxis(controller_, static_cast<SDL_GameControllerAxis>(axis));
+        kit_.setPadAxis(axis, raw * kPadAxisRange / kRawAxisRange);
+    }
 }
 
 }  // namespace vantrell

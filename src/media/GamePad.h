@@ -1,41 +1,40 @@
 #pragma once
 
-#include <string>
-
-#include "media/PressLatch.h"
-
 union SDL_Event;
 struct _SDL_GameController;
 
 namespace vantrell {
 
-// The first connected game controller, reopened whenever controllers come and go. Button
-// presses are taken from the controller's events as well as its state, so a tap shorter
-// than a frame is not lost.
+class RendererKit;
+
+// The first connected game controller, read through the media library's controller layer
+// and handed to the kit's one input path: its arrival under its name, its removal, each
+// button as its event comes (so a tap shorter than a frame is not lost) and its axes once a
+// frame. When the controller in use goes, the next one connected is taken up. The game reads
+// the pad only from the kit, so a session played with a pad replays from its recording alone.
 class GamePad {
 public:
-    GamePad() = default;
+    explicit GamePad(RendererKit& kit) : kit_(kit) {}
     ~GamePad();
     GamePad(const GamePad&) = delete;
     GamePad& operator=(const GamePad&) = delete;
 
-    // Opens the first controller when none is open (the controller subsystem must be up).
+    // Takes up the first controller when none is in use (the controller subsystem must be up).
     void open();
+    // Lets the controller go and tells the kit it is gone.
     void close();
-    // Device arrivals and removals and button presses; other events are ignored.
+    // Lets the controller go without telling the kit, which may be going too.
+    void letGo();
+    // Device arrivals and removals and button presses and releases; other events are ignored.
     void handleEvent(const SDL_Event& event);
-
-    bool present() const { return controller_ != nullptr; }
-    std::string name() const;
-    bool button(int button) const;
-    bool pressedSinceFrame(int button) const { return latch_.pressed(button); }
-    // -1000..1000, with a small dead zone read as 0: sticks never rest exactly centred.
-    int axis(int axis) const;
-    void forgetFrameEvents() { latch_.clear(); }
+    // The axes as they stand now, once a frame: a stick that moves within a frame is read once.
+    void followAxes();
 
 private:
+    bool ours(int instance) const;
+
+    RendererKit& kit_;
     _SDL_GameController* controller_ = nullptr;
-    PressLatch latch_;
 };
 
 }  // namespace vantrell

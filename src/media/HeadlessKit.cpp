@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "media/PadButtons.h"
 
 namespace vantrell {
 
@@ -59,24 +58,9 @@ private:
     bool decoded_ = false;
 };
 
-namespace {
-
-// The virtual pad's joystick, which the controller layer holds open while it is plugged in.
-SDL_Joystick* openVirtualJoystick() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (SDL_JoystickIsVirtual(i)) return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 HeadlessKit::HeadlessKit(double stepMs) : stepMs_(stepMs) {}
 
 HeadlessKit::~HeadlessKit() {
-    unplugPad();
-    pad().close();
-    if (padSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_Renderer* r = renderer();
     detachRenderer();
     if (r) SDL_DestroyRenderer(r);
@@ -105,59 +89,6 @@ std::unique_ptr<KitSample> HeadlessKit::loadSample(const std::string& path, bool
     if (!sample->decoded())
         reportLoadProblem(path, std::string("is not a sound that can be played: ") + SDL_GetError());
     return sample;
-}
-
-bool HeadlessKit::plugPad() {
-    if (padDevice_ >= 0) return true;
-    if (!padSubsystem_) {
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
-        padSubsystem_ = true;
-    }
-    SDL_VirtualJoystickDesc pad;
-    SDL_zero(pad);
-    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
-    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    pad.name = "Virtual Pad";
-    padDevice_ = SDL_JoystickAttachVirtualEx(&pad);
-    if (padDevice_ < 0) return false;
-    pumpPadEvents();
-    return joystickPresent();
-}
-
-void HeadlessKit::unplugPad() {
-    if (padDevice_ < 0) return;
-    // The device index moves when other joysticks come and go; find ours again.
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (SDL_JoystickIsVirtual(i)) SDL_JoystickDetachVirtual(i);
-    }
-    padDevice_ = -1;
-    pumpPadEvents();
-}
-
-bool HeadlessKit::setPadButton(int button, bool down) {
-    if (!plugPad()) return false;
-    SDL_Joystick* joystick = openVirtualJoystick();
-    if (!joystick || SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0) != 0) return false;
-    pumpPadEvents();
-    return true;
-}
-
-bool HeadlessKit::setPadAxis(int axis, int value) {
-    if (!plugPad()) return false;
-    SDL_Joystick* joystick = openVirtualJoystick();
-    const int raw = std::clamp(value, -kPadAxisRange, kPadAxisRange) * SDL_JOYSTICK_AXIS_MAX / kPadAxisRange;
-    if (!joystick || SDL_JoystickSetVirtualAxis(joystick, axis, static_cast<Sint16>(raw)) != 0) return false;
-    pumpPadEvents();
-    return true;
-}
-
-void HeadlessKit::pumpPadEvents() {
-    SDL_GameControllerUpdate();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) pad().handleEvent(event);
-    pad().open();
 }
 
 void HeadlessKit::setWindowSize(int width, int height) {

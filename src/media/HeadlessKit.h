@@ -24,9 +24,9 @@ struct SampleRecord {
 // 800 x 600 surface, a clock that advances by a fixed step at each present, input fed by
 // the caller (a script or a test), and samples that only record what they were asked.
 // A playing sample stays playing for its WAV's length on the fixed clock (looped ones
-// until stopped). A game pad can be plugged in: the media library's virtual controller,
-// read through the same controller layer as a real one. Full screen is only a flag here,
-// switched by Alt+Enter like the real window's.
+// until stopped). A game pad is plugged in, pressed and pulled out through the input path
+// both kits share (a script's pad lines). Full screen is only a flag here, switched by
+// Alt+Enter like the real window's.
 class HeadlessKit : public RendererKit {
 public:
     explicit HeadlessKit(double stepMs = 1000.0 / 60.0);
@@ -64,13 +64,6 @@ public:
     // is, even off the frame, as scripts have always placed it; a resized one maps it as the
     // real window does.
     void setMousePosition(int x, int y) override;
-    // The virtual pad: plugging it in and out, and its buttons and axes (-1000..1000).
-    // Pressing a button or moving an axis plugs it in first. False when the media library
-    // cannot provide one.
-    bool plugPad();
-    void unplugPad();
-    bool setPadButton(int button, bool down);
-    bool setPadAxis(int axis, int value);
     void advanceClock(double ms) { clockMs_ += ms; }
     double stepMs() const { return stepMs_; }
 
@@ -81,8 +74,6 @@ public:
 private:
     friend class HeadlessSample;
     void forget(SampleRecord* record);
-    // Lets the controller layer see the virtual pad's new state and hands its events on.
-    void pumpPadEvents();
 
     SDL_Surface* surface_ = nullptr;
     bool accelerated_ = true;
@@ -91,8 +82,6 @@ private:
     bool closing_ = false;
     bool soundPaused_ = false;
     bool fullscreen_ = false;
-    bool padSubsystem_ = false;
-    int padDevice_ = -1;
     int windowWidth_ = kWidth;
     int windowHeight_ = kHeight;
     int cursorCounter_ = 0;

@@ -179,6 +179,22 @@ void RendererKit::loseFocus() {
 
 void RendererKit::gainFocus() { hear(KitInput{KitInput::Kind::FocusGained, 0, 0}); }
 
+void RendererKit::plugPad(const std::string& name) {
+    if (pad_.plug(name)) hear(KitInput{KitInput::Kind::PadPlug, 0, 0, pad_.name().c_str()});
+}
+
+void RendererKit::unplugPad() {
+    if (pad_.unplug()) hear(KitInput{KitInput::Kind::PadUnplug, 0, 0});
+}
+
+void RendererKit::setPadButton(int button, bool down) {
+    if (pad_.setButton(button, down)) hear(KitInput{down ? KitInput::Kind::PadDown : KitInput::Kind::PadUp, button, 0});
+}
+
+void RendererKit::setPadAxis(int axis, int value) {
+    if (pad_.setAxis(axis, value)) hear(KitInput{KitInput::Kind::PadAxis, axis, pad_.axis(axis)});
+}
+
 bool RendererKit::windowFocusLost() {
     const bool lost = focusLost_;
     focusLost_ = false;

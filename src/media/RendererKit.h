@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "media/GamePad.h"
-#include "media/Letterbox.h"
 #include "media/Kit.h"
+#include "media/Letterbox.h"
+#include "media/PadState.h"
 #include "media/PictureCache.h"
 #include "media/PressLatch.h"
 
@@ -73,6 +73,14 @@ public:
     void addWheel(int amount);
     void loseFocus();
     void gainFocus();
+    // The game pad by the same path, from a controller or a script: plugged in under a name
+    // (as PadState shows it), pulled out, a button, an axis from -1000 to 1000 before the
+    // dead zone. Buttons and axes of a pad that is not plugged in are ignored, and only what
+    // changes the game's reading is heard.
+    void plugPad(const std::string& name);
+    void unplugPad();
+    void setPadButton(int button, bool down);
+    void setPadAxis(int axis, int value);
     void setInputListener(KitInputListener* listener) override { listener_ = listener; }
 
     bool keyDown(int kitKey) const override { return keys_.count(kitKey) != 0; }
@@ -91,7 +99,6 @@ protected:
     void detachRenderer();
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Texture* target() const { return target_; }
-    GamePad& pad() { return pad_; }
     // Tells the listener of a change the window went through on its own.
     void hear(const KitInput& input) {
         if (listener_) listener_->heard(input);
@@ -124,7 +131,7 @@ private:
     PressLatch keyLatch_;
     std::vector<KitKeyPress> keyPresses_;
     PressLatch buttonLatch_;
-    GamePad pad_;
+    PadState pad_;
     KitInputListener* listener_ = nullptr;
     std::set<int> keys_;
     bool buttons_[2] = {false, false};

@@ -111,7 +111,7 @@ SdlKit::~SdlKit() {
     detachRenderer();
     if (r) SDL_DestroyRenderer(r);
     if (window_) SDL_DestroyWindow(window_);
-    pad().close();
+    pad_.letGo();
     if (audioOpen_) {
         Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
@@ -146,7 +146,7 @@ bool SdlKit::createWindow(int width, int height, int, bool windowed, const std::
     SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
     unmanaged_ = UnmanagedWindow::ifUnmanaged(window_, width, height);
     if (unmanaged_ && fullscreen_) unmanaged_->coverDisplay();
-    pad().open();
+    pad_.open();
     return true;
 }
 
@@ -239,10 +239,16 @@ void SdlKit::handleEvents() {
                     setMouseButton(event.button.button == SDL_BUTTON_LEFT ? 0 : 1, event.type == SDL_MOUSEBUTTONDOWN);
                 break;
             default:
-                pad().handleEvent(event);
+                pad_.handleEvent(event);
                 break;
         }
     }
+    if (!withheld_) pad_.followAxes();
+}
+
+void SdlKit::withholdInput() {
+    withheld_ = true;
+    pad_.close();
 }
 
 void SdlKit::handleWithheld(const SDL_Event& event) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "media/GamePad.h"
 #include "media/MixLimiter.h"
 #include "media/RendererKit.h"
 #include "media/UnmanagedWindow.h"
@@ -49,8 +50,8 @@ public:
 
     // A replay shows a recorded session: from now on the player's own keys, pointer, focus
     // and pad reach the viewer (as the kit keys pressed, for takeWithheldPresses) and never
-    // the game, which takes only the recording's input.
-    void withholdInput() { withheld_ = true; }
+    // the game, which takes only the recording's input (a pad plugged in is let go).
+    void withholdInput();
     std::vector<int> takeWithheldPresses();
     // Shows only every nth frame, for fast-forward; 1 shows them all.
     void presentEvery(int frames) { presentEvery_ = frames < 1 ? 1 : frames; }
@@ -86,6 +87,7 @@ private:
     std::vector<int> withheldPresses_;
     int presentEvery_ = 1;
     int presentCount_ = 0;
+    GamePad pad_{*this};
 };
 
 }  // namespace vantrell

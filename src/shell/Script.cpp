@@ -291,7 +291,9 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
     } else if (n == "slow-saves") {
         ok = parseInt(a, command.value) && command.value >= 1 && command.value <= Script::kMaxSavePauseMs;
         if (!ok) problem = "expected a pause of 1 to 1000 milliseconds, got '" + a + "'";
-    } else if (n == "quit" || n == "save" || n == "pad-plug" || n == "pad-unplug" || n == "focus-lost" ||
+    } else if (n == "pad-plug") {
+        ok = true;  // a name, or none for the script's own pad
+    } else if (n == "quit" || n == "save" || n == "pad-unplug" || n == "focus-lost" ||
                n == "focus-gained") {
         ok = a.empty();
         if (!ok) problem = n + " takes no argument";

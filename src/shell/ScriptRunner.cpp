@@ -16,7 +16,6 @@
 #include "media/BinaryReader.h"
 #include "media/BoundedFile.h"
 #include "media/ContentDigest.h"
-#include "media/HeadlessKit.h"
 #include "media/InputManager.h"
 #include "media/Kit.h"
 #include "media/RendererKit.h"
@@ -134,7 +133,7 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
         return;
     }
     if (c.name.starts_with("pad-")) {
-        if (pad_) runPad(c);
+        runPad(c);
         return;
     }
     if (c.name == "key-down" || c.name == "key-up") {
@@ -162,18 +161,22 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     }
 }
 
+// A button or an axis plugs the pad in first when none is.
 void ScriptRunner::runPad(const ScriptCommand& c) {
-    bool ok = true;
     if (c.name == "pad-plug") {
-        ok = pad_->plugPad();
-    } else if (c.name == "pad-unplug") {
-        pad_->unplugPad();
-    } else if (c.name == "pad-axis") {
-        ok = pad_->setPadAxis(c.code, c.value);
-    } else {
-        ok = pad_->setPadButton(c.code, c.name == "pad-down");
+        kit_->plugPad(c.argument.empty() ? kScriptedPadName : c.argument);
+        return;
     }
-    if (!ok) failure_ = "line " + std::to_string(c.line) + ": the virtual game pad is not available";
+    if (c.name == "pad-unplug") {
+        kit_->unplugPad();
+        return;
+    }
+    if (!kit_->joystickPresent()) kit_->plugPad(kScriptedPadName);
+    if (c.name == "pad-axis") {
+        kit_->setPadAxis(c.code, c.value);
+    } else {
+        kit_->setPadButton(c.code, c.name == "pad-down");
+    }
 }
 
 // A computer ship from a pilot template at a chosen spot, holding still until told otherwise.

@@ -8,17 +8,18 @@
 
 namespace vantrell {
 
-class HeadlessKit;
 class RendererKit;
 
 // Plays a script into a running game: input and state jumps before the frame polls its
 // input, screenshots, dumps, expectations and quitting after the frame is drawn.
 class ScriptRunner : public FrameObserver {
 public:
-    // kit takes the scripted input, the real window's kit as the headless one; pad is the
-    // headless kit whose virtual pad the pad lines drive, nullptr on the real window (pad
-    // lines then have no effect).
-    ScriptRunner(Script script, RendererKit& kit, HeadlessKit* pad) : script_(std::move(script)), kit_(&kit), pad_(pad) {}
+    // The pad a script plugs in when it names none.
+    static constexpr const char* kScriptedPadName = "Virtual Pad";
+
+    // kit takes the scripted input, pad lines included, the real window's kit as the
+    // headless one.
+    ScriptRunner(Script script, RendererKit& kit) : script_(std::move(script)), kit_(&kit) {}
 
     void beforeInput(Game& game) override;
     void beforePresent(Game& game) override;
@@ -53,7 +54,6 @@ private:
 
     Script script_;
     RendererKit* kit_;
-    HeadlessKit* pad_;
     size_t next_ = 0;
     bool quit_ = false;
     // Text still to be typed, and the key (with Shift for capitals) down since the last frame.

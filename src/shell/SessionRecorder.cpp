@@ -13,6 +13,7 @@
 #include "media/BoundedFile.h"
 #include "media/InputManager.h"
 #include "media/Kit.h"
+#include "media/PadButtons.h"
 #include "shell/Game.h"
 #include "shell/RecordingFile.h"
 #include "shell/Script.h"
@@ -137,8 +138,22 @@ bool SessionRecorder::start(Game& game, std::string& error) {
     int y = 0;
     game.kit.mousePosition(x, y);
     heard(KitInput{KitInput::Kind::Pointer, x, y});
+    recordPadAsFound(game.kit);
     game.kit.setInputListener(this);
     return !failed_;
+}
+
+// A pad that was plugged in before the first frame, held as it is.
+void SessionRecorder::recordPadAsFound(const Kit& kit) {
+    if (!kit.joystickPresent()) return;
+    const std::string name = kit.joystickName();
+    heard(KitInput{KitInput::Kind::PadPlug, 0, 0, name.c_str()});
+    for (int button = 0; button < kPadButtonCount; ++button) {
+        if (kit.joystickButton(button)) heard(KitInput{KitInput::Kind::PadDown, button, 0});
+    }
+    for (int axis = 0; axis < kPadAxisCount; ++axis) {
+        if (kit.joystickAxis(axis) != 0) heard(KitInput{KitInput::Kind::PadAxis, axis, kit.joystickAxis(axis)});
+    }
 }
 
 void SessionRecorder::removeOldRecordings(Game& game, const std::string& folder) {
@@ -186,6 +201,17 @@ void SessionRecorder::heard(const KitInput& input) {
             break;
         case KitInput::Kind::FocusLost: n = putText(line, n, cap, "focus-lost"); break;
         case KitInput::Kind::FocusGained: n = putText(line, n, cap, "focus-gained"); break;
+        case KitInput::Kind::PadPlug: n = putText(line, putText(line, n, cap, "pad-plug "), cap, input.text ? input.text : ""); break;
+        case KitInput::Kind::PadUnplug: n = putText(line, n, cap, "pad-unplug"); break;
+        case KitInput::Kind::PadDown:
+        case KitInput::Kind::PadUp:
+            n = putText(line, n, cap, input.kind == KitInput::Kind::PadDown ? "pad-down " : "pad-up ");
+            n = putText(line, n, cap, padButtonName(input.a));
+            break;
+        case KitInput::Kind::PadAxis:
+            n = putText(line, putText(line, n, cap, "pad-axis "), cap, padAxisName(input.a));
+            n = putNumber(line, putText(line, n, cap, " "), cap, input.b);
+            break;
         case KitInput::Kind::WindowSize:
             n = putNumber(line, putText(line, n, cap, "window-size "), cap, std::clamp(input.a, kMinWindowSide, kMaxWindowSide));
             n = putNumber(line, putText(line, n, cap, " "), cap, std::clamp(input.b, kMinWindowSide, kMaxWindowSide));

@@ -9,6 +9,7 @@
 namespace vantrell {
 
 class Game;
+class Kit;
 struct ScriptCommand;
 
 // Records a real session from its first frame, so that anyone can replay it: the header
@@ -70,6 +71,7 @@ private:
     void stampPending(long frame);
     void stampLine(long frame, const char* text, size_t length);
     static void removeOldRecordings(Game& game, const std::string& folder);
+    void recordPadAsFound(const Kit& kit);
 
     Game* game_ = nullptr;
     int fd_ = -1;

@@ -91,12 +91,9 @@ int play(const CommandLine& args) {
         return kExitBadArguments;
     }
     std::unique_ptr<RendererKit> kit;
-    HeadlessKit* headless = nullptr;
     SdlKit* window = nullptr;
     if (args.headless) {
-        auto owned = std::make_unique<HeadlessKit>(args.stepMs);
-        headless = owned.get();
-        kit = std::move(owned);
+        kit = std::make_unique<HeadlessKit>(args.stepMs);
     } else {
         auto owned = std::make_unique<SdlKit>();
         window = owned.get();
@@ -107,7 +104,7 @@ int play(const CommandLine& args) {
     if (replaying || !args.scriptPath.empty()) {
         Script script;
         if (!loadScript(args, replaying ? &recording : nullptr, InputManager(*kit), script)) return kExitBadArguments;
-        runner = std::make_unique<ScriptRunner>(std::move(script), *kit, headless);
+        runner = std::make_unique<ScriptRunner>(std::move(script), *kit);
     }
 
     GameOptions options;

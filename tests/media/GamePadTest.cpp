@@ -1,22 +1,25 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "media/Bindings.h"
+#include "media/GamePad.h"
 #include "media/HeadlessKit.h"
+#include "media/KitInput.h"
 #include "media/InputManager.h"
 #include "media/PadButtons.h"
 
 namespace vantrell {
 namespace {
 
-// The media library's virtual controller, read through the kit like a real pad.
+// The pad as the kit takes it, a controller's or a script's, read by the input manager.
 class GamePadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         input.poll();
-        if (!kit.plugPad()) GTEST_SKIP() << "no virtual controller: " << SDL_GetError();
+        kit.plugPad("Virtual Pad");
     }
     void frame(double ms = 1000.0 / 60.0) {
         kit.advanceClock(ms);
@@ -47,7 +50,7 @@ TEST_F(GamePadTest, PluggingInSwitchesTheJoystickOnAndUnpluggingOff) {
     frame();
     EXPECT_FALSE(input.joystickPresent());
     EXPECT_FALSE(input.joystickOn);
-    ASSERT_TRUE(kit.plugPad());
+    kit.plugPad("Virtual Pad");
     frame();
     EXPECT_TRUE(input.joystickOn);
 }
@@ -155,6 +158,123 @@ TEST_F(GamePadTest, TheRightStickSteersThePointerWithinTheFrame) {
     for (int i = 0; i < 30; ++i) frame(100.0);
     input.mousePosition(x, y);
     EXPECT_EQ(x, 799);
+}
+
+// A controller seen through the media library's controller layer, as the real window reads
+// one: its virtual controllers stand in for pads plugged in and pulled out (a test's means;
+// the game never makes one). What the kit hears of them is what a recording writes.
+class ControllerLayerTest : public ::testing::Test, public KitInputListener {
+protected:
+    void SetUp() override {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << SDL_GetError();
+        kit.setInputListener(this);
+    }
+    void TearDown() override {
+        kit.setInputListener(nullptr);
+        pad.letGo();
+        for (SDL_Joystick* stick : opened) SDL_JoystickClose(stick);
+        while (SDL_NumJoysticks() > 0 && SDL_JoystickIsVirtual(0)) SDL_JoystickDetachVirtual(0);
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+
+    void heard(const KitInput& input) override {
+        switch (input.kind) {
+            case KitInput::Kind::PadPlug: lines.push_back(std::string("plug ") + input.text); break;
+            case KitInput::Kind::PadUnplug: lines.push_back("unplug"); break;
+            case KitInput::Kind::PadDown: lines.push_back(std::string("down ") + padButtonName(input.a)); break;
+            case KitInput::Kind::PadUp: lines.push_back(std::string("up ") + padButtonName(input.a)); break;
+            case KitInput::Kind::PadAxis:
+                lines.push_back(std::string("axis ") + padAxisName(input.a) + " " + std::to_string(input.b));
+                break;
+            default: lines.push_back("other"); break;
+        }
+    }
+
+    bool attach(const char* name) {
+        SDL_VirtualJoystickDesc desc;
+        SDL_zero(desc);
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = name;
+        return SDL_JoystickAttachVirtualEx(&desc) >= 0;
+    }
+    static int deviceNamed(const char* name) {
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickNameForIndex(i) == std::string(name)) return i;
+        }
+        return -1;
+    }
+    // Opened by the test, so that its buttons can be set before the game pad takes it up.
+    SDL_Joystick* joystickNamed(const char* name) {
+        SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceNamed(name)));
+        if (!stick) opened.push_back(stick = SDL_JoystickOpen(deviceNamed(name)));
+        return stick;
+    }
+    // What the real window does each frame: its events, then the axes as they stand.
+    void frame() {
+        SDL_GameControllerUpdate();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) pad.handleEvent(event);
+        pad.followAxes();
+    }
+
+    HeadlessKit kit;
+    GamePad pad{kit};
+    std::vector<std::string> lines;
+    std::vector<SDL_Joystick*> opened;
+};
+
+TEST_F(ControllerLayerTest, APadReachesTheKitOnlyAsTheGameReadsIt) {
+    ASSERT_TRUE(attach("Stick\t#1")) << SDL_GetError();
+    pad.open();
+    frame();
+    SDL_Joystick* stick = joystickNamed("Stick\t#1");
+    ASSERT_NE(stick, nullptr);
+    struct Step {
+        int button;  // or -1 for an axis
+        int value;   // the button's state, or the axis's raw reading
+    };
+    // A tap within one frame, a stick inside the dead zone, then leaned, then trembling
+    // below what a reading can tell apart.
+    const std::vector<std::vector<Step>> frames = {
+        {{kPadA, 1}},
+        {{kPadA, 0}},
+        {{-1, 3000}},
+        {{-1, -20000}},
+        {{-1, -20010}},
+    };
+    for (const auto& steps : frames) {
+        for (const Step& s : steps) {
+            if (s.button >= 0) SDL_JoystickSetVirtualButton(stick, s.button, static_cast<Uint8>(s.value));
+            if (s.button < 0) SDL_JoystickSetVirtualAxis(stick, kPadLeftX, static_cast<Sint16>(s.value));
+        }
+        frame();
+    }
+    EXPECT_EQ(kit.joystickAxis(kPadLeftX), -20000 * kPadAxisRange / 32767);
+    EXPECT_EQ(lines, (std::vector<std::string>{"plug Stick??1", "down a", "up a", "axis leftx -610"}));
+}
+
+TEST_F(ControllerLayerTest, WhenThePadInUseGoesTheNextIsTakenUp) {
+    ASSERT_TRUE(attach("First Pad")) << SDL_GetError();
+    ASSERT_TRUE(attach("Second Pad")) << SDL_GetError();
+    pad.open();
+    frame();
+    SDL_JoystickSetVirtualButton(joystickNamed("Second Pad"), kPadB, 1);
+    frame();
+    SDL_JoystickSetVirtualButton(joystickNamed("First Pad"), kPadB, 1);
+    frame();
+    SDL_JoystickDetachVirtual(deviceNamed("First Pad"));
+    frame();
+    EXPECT_EQ(kit.joystickName(), "Second Pad");
+    EXPECT_TRUE(kit.joystickButton(kPadB)) << "held as it was taken up";
+    SDL_JoystickDetachVirtual(deviceNamed("Second Pad"));
+    frame();
+    EXPECT_FALSE(kit.joystickPresent());
+    // A pad pulled out lets go of what it held before it goes.
+    EXPECT_EQ(lines, (std::vector<std::string>{"plug First Pad", "down b", "up b", "unplug", "plug Second Pad",
+                                                "down b", "up b", "unplug"}));
 }
 
 }  // namespace

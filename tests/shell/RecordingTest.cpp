@@ -9,6 +9,7 @@
 
 #include "media/AtomicFile.h"
 #include "media/InputManager.h"
+#include "media/PadButtons.h"
 #include "shell/Game.h"
 #include "shell/RecordingFile.h"
 #include "shell/Script.h"
@@ -113,6 +114,43 @@ TEST_F(RecordingTest, WhatTheRecorderWritesReadsBackAsTheSameStepsInputAndFiles)
 }
 
 // A recording cut at any byte, or changed in any one, is refused before anything plays.
+// The pad is written as the game reads it: a pad plugged in before the first frame with
+// what it holds, a controller's name that a script line could not carry as given, a tap
+// within one frame, an axis only when its reading changes, and the pad pulled out. The
+// written name reads back as the very name the game showed.
+TEST_F(RecordingTest, ThePadIsWrittenAsTheGameReadsItAndItsNameReadsBackTheSame) {
+    kit.plugPad(" Arcade\tStick #3 ");
+    kit.setPadButton(kPadStart, true);
+    kit.setPadAxis(kPadTriggerLeft, 400);
+    const std::string shown = kit.joystickName();
+    std::string error;
+    ASSERT_TRUE(recorder.start(*game, error)) << error;
+    for (long frame = 1; frame <= 8; ++frame) {
+        if (frame == 2) {
+            kit.setPadButton(kPadA, true);
+            kit.setPadButton(kPadA, false);
+        }
+        if (frame == 3) kit.setPadAxis(kPadLeftX, 100);   // within the dead zone: nothing the game reads
+        if (frame == 4) kit.setPadAxis(kPadLeftX, -640);
+        if (frame == 5) kit.setPadAxis(kPadLeftX, -640);
+        if (frame == 7) kit.unplugPad();
+        recorder.framePolled(frame, frame == 1 ? 0 : 16700);
+    }
+    ASSERT_TRUE(recorder.finish());
+    RecordingFile recording;
+    ASSERT_TRUE(recording.read(recorder.path(), error)) << error;
+    Script script;
+    ASSERT_TRUE(script.parse(recording.body, "recording", *game->input, error)) << error;
+    std::vector<std::string> padLines;
+    for (const std::string& line : inputOf(script)) {
+        if (line.find(" pad-") != std::string::npos) padLines.push_back(line);
+    }
+    EXPECT_EQ(shown, "Arcade?Stick ?3");
+    EXPECT_EQ(padLines, (std::vector<std::string>{"1 pad-plug " + shown, "1 pad-down start", "1 pad-axis lefttrigger 400",
+                                                  "2 pad-down a", "2 pad-up a", "4 pad-axis leftx -640",
+                                                  "7 pad-unplug"}));
+}
+
 TEST_F(RecordingTest, ARecordingCutOrChangedAnywhereIsRefused) {
     std::string error;
     ASSERT_TRUE(recorder.start(*game, error)) << error;

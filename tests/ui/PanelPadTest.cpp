@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <vector>
 
 #include "UiFixture.h"
@@ -12,7 +10,7 @@ namespace {
 constexpr int kPanelX = 100;
 constexpr int kPanelY = 50;
 
-// A panel as screens build them, driven by the virtual pad alone:
+// A panel as screens build them, driven by the pad alone:
 //   "One" "Two" "Off" (disabled)          a toggle far off screen
 //   a list of three rows
 //   a slider
@@ -21,7 +19,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         if (HasFatalFailure()) return;
-        if (!kit.plugPad()) GTEST_SKIP() << "no virtual controller: " << SDL_GetError();
+        kit.plugPad("Virtual Pad");
         mouse(790, 590, false);
         panel = std::make_unique<Panel>(*game, 500, 400, kPanelX, kPanelY, false, "");
         panel->addPushButton(100, 0, 20, 30, Button::TextKind, "One");
