@@ -4,6 +4,14 @@
 
 namespace vantrell {
 
+namespace {
+
+size_t pixelBytes(const SDL_Surface& surface) {
+    return static_cast<size_t>(surface.pitch) * static_cast<size_t>(surface.h);
+}
+
+}  // namespace
+
 PictureCache::~PictureCache() {
     for (auto& [path, kept] : kept_) SDL_FreeSurface(kept.surface);
 }
@@ -16,31 +24,31 @@ bool PictureCache::stamp(const std::string& path, std::filesystem::file_time_typ
     return !error;
 }
 
-bool PictureCache::holds(const std::string& path) const {
+SDL_Surface* PictureCache::find(const std::string& path) const {
     const auto found = kept_.find(path);
-    if (found == kept_.end()) return false;
+    if (found == kept_.end()) return nullptr;
     std::filesystem::file_time_type written;
     std::uintmax_t size = 0;
-    return stamp(path, written, size) && written == found->second.written && size == found->second.size;
+    const bool same = stamp(path, written, size) && written == found->second.written && size == found->second.size;
+    return same ? found->second.surface : nullptr;
 }
 
-SDL_Surface* PictureCache::copy(const std::string& path) const {
-    return holds(path) ? SDL_DuplicateSurface(kept_.at(path).surface) : nullptr;
-}
-
-void PictureCache::keep(const std::string& path, const SDL_Surface& surface) {
-    const size_t pixels = static_cast<size_t>(surface.pitch) * static_cast<size_t>(surface.h);
+bool PictureCache::keep(const std::string& path, SDL_Surface* surface) {
     Kept fresh;
-    if (bytes_ + pixels > kMaxBytes || !stamp(path, fresh.written, fresh.size)) return;
-    fresh.surface = SDL_DuplicateSurface(const_cast<SDL_Surface*>(&surface));
-    if (!fresh.surface) return;
-    auto [at, added] = kept_.try_emplace(path, fresh);
-    if (!added) {
-        bytes_ -= static_cast<size_t>(at->second.surface->pitch) * static_cast<size_t>(at->second.surface->h);
-        SDL_FreeSurface(at->second.surface);
-        at->second = fresh;
+    fresh.surface = surface;
+    const auto old = kept_.find(path);
+    const size_t replaced = old == kept_.end() ? 0 : pixelBytes(*old->second.surface);
+    if (!surface || bytes_ - replaced + pixelBytes(*surface) > kMaxBytes || !stamp(path, fresh.written, fresh.size))
+        return false;
+    if (old != kept_.end()) {
+        SDL_FreeSurface(old->second.surface);
+        bytes_ -= replaced;
+        old->second = fresh;
+    } else {
+        kept_.emplace(path, fresh);
     }
-    bytes_ += pixels;
+    bytes_ += pixelBytes(*surface);
+    return true;
 }
 
 }  // namespace vantrell

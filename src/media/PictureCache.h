@@ -23,11 +23,13 @@ public:
     PictureCache& operator=(const PictureCache&) = delete;
     ~PictureCache();
 
-    // A copy of the kept picture for the caller to own, or nullptr.
-    SDL_Surface* copy(const std::string& path) const;
-    // Keeps a copy of a freshly decoded picture.
-    void keep(const std::string& path, const SDL_Surface& surface);
-    bool holds(const std::string& path) const;
+    // The kept picture, still the cache's, or nullptr when none is kept or its file changed.
+    // Handed out rather than copied: a picture made into a texture is only read.
+    SDL_Surface* find(const std::string& path) const;
+    // Takes the surface and answers true, or answers false and leaves it with the caller
+    // (over the budget, or a file that cannot be stamped).
+    bool keep(const std::string& path, SDL_Surface* surface);
+    bool holds(const std::string& path) const { return find(path) != nullptr; }
     size_t bytes() const { return bytes_; }
 
 private:

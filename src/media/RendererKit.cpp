@@ -304,31 +304,74 @@ SDL_Surface* RendererKit::decode(const std::string& path) {
     return surface;
 }
 
+// SDL's own choice of texture format for an unkeyed surface: its own format where the
+// renderer takes it, else the renderer's first format with alpha exactly when the surface
+// has some (a palette counts when its alphas are neither all opaque nor all clear).
+Uint32 RendererKit::textureFormatFor(const SDL_Surface& surface) const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.num_texture_formats == 0) return surface.format->format;
+    const Uint32* first = info.texture_formats;
+    const Uint32* last = first + info.num_texture_formats;
+    if (std::find(first, last, surface.format->format) != last) return surface.format->format;
+    bool alpha = surface.format->Amask != 0;
+    if (const SDL_Palette* palette = surface.format->palette) {
+        const SDL_Color* colours = palette->colors;
+        const SDL_Color* end = colours + palette->ncolors;
+        alpha = alpha || (std::any_of(colours, end, [](const SDL_Color& c) { return c.a != SDL_ALPHA_OPAQUE; }) &&
+                          std::any_of(colours, end, [](const SDL_Color& c) { return c.a != SDL_ALPHA_TRANSPARENT; }));
+    }
+    const Uint32* chosen = std::find_if(first, last, [alpha](Uint32 format) {
+        return !SDL_ISPIXELFORMAT_FOURCC(format) && static_cast<bool>(SDL_ISPIXELFORMAT_ALPHA(format)) == alpha;
+    });
+    return chosen != last ? *chosen : *first;
+}
+
+// A picture is kept in the format its texture will have, so a screen's first frame makes
+// its textures by a straight copy instead of converting every pixel. Palettes stay as they
+// are: a colour key matches a palette entry, and converting first could change which
+// pixels it clears.
+SDL_Surface* RendererKit::readyForTextures(SDL_Surface* decoded) const {
+    if (!decoded || !renderer_ || decoded->format->palette) return decoded;
+    const Uint32 format = textureFormatFor(*decoded);
+    if (format == decoded->format->format) return decoded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
+    if (!converted) return decoded;
+    SDL_FreeSurface(decoded);
+    return converted;
+}
+
 // Only pictures become textures through the cache: pixels read back (masks, a test's
 // screenshot rewritten within the file clock's tick) are always decoded from the file.
-SDL_Surface* RendererKit::decodeKept(const std::string& path) {
-    if (SDL_Surface* kept = pictures_.copy(path)) return kept;
-    SDL_Surface* surface = decode(path);
-    if (surface) pictures_.keep(path, *surface);
+SDL_Surface* RendererKit::decodeKept(const std::string& path, SDL_Surface*& unkept) {
+    unkept = nullptr;
+    if (SDL_Surface* kept = pictures_.find(path)) return kept;
+    SDL_Surface* surface = readyForTextures(decode(path));
+    if (surface && pictures_.keep(path, surface)) return surface;
+    unkept = surface;
     return surface;
 }
 
 void RendererKit::decodeAhead(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        if (!pictures_.holds(path)) SDL_FreeSurface(decodeKept(path));
+        SDL_Surface* unkept = nullptr;
+        if (!pictures_.holds(path)) decodeKept(path, unkept);
+        SDL_FreeSurface(unkept);
     }
 }
 
 std::unique_ptr<KitImage> RendererKit::loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g,
                                                    uint8_t b) {
     if (!renderer_) return nullptr;
-    SDL_Surface* surface = decodeKept(path);
+    SDL_Surface* unkept = nullptr;
+    SDL_Surface* surface = decodeKept(path, unkept);
     if (!surface) return nullptr;
+    // The key is lent to the kept picture for this one texture.
     if (keyed) SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, r, g, b));
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (keyed) SDL_SetColorKey(surface, SDL_FALSE, 0);
     const int w = surface->w;
     const int h = surface->h;
-    SDL_FreeSurface(surface);
+    SDL_FreeSurface(unkept);
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return std::make_unique<SdlImage>(texture, w, h);

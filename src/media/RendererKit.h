@@ -117,8 +117,12 @@ private:
     PictureCache pictures_;
     // The decoded picture, or nullptr after reporting why not.
     SDL_Surface* decode(const std::string& path);
-    // The same through the cache of decoded pictures.
-    SDL_Surface* decodeKept(const std::string& path);
+    // The same through the cache of decoded pictures: the kept picture, or one the cache
+    // would not keep, which is also put in unkept for the caller to free.
+    SDL_Surface* decodeKept(const std::string& path, SDL_Surface*& unkept);
+    uint32_t textureFormatFor(const SDL_Surface& surface) const;
+    // Takes a decoded picture and answers it in its texture's format.
+    SDL_Surface* readyForTextures(SDL_Surface* decoded) const;
     std::unique_ptr<KitImage> loadSurface(const std::string& path, bool keyed, uint8_t r, uint8_t g, uint8_t b);
 
     SDL_Renderer* renderer_ = nullptr;
