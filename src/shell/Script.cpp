@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -164,6 +165,62 @@ bool parseFrameStep(const std::string& argument, ScriptCommand& command, std::st
     return ok;
 }
 
+bool withinPathLimit(long value) {
+    return value >= -Script::kMaxPathCoordinate && value <= Script::kMaxPathCoordinate;
+}
+
+// A whole number from text[at] on, within the path's reach; at is left after it.
+bool parsePathNumber(const std::string& text, size_t& at, int& value) {
+    long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + at, end, number);
+    if (error != std::errc() || !withinPathLimit(number)) return false;
+    value = static_cast<int>(number);
+    at = static_cast<size_t>(stop - text.data());
+    return true;
+}
+
+// A jump's place, "(X,Y)", from text[at] on; at is left after it.
+bool parsePathJump(const std::string& text, size_t& at, PointerPoint& point) {
+    const auto mark = [&](char c) { return at < text.size() && text[at++] == c; };
+    return mark(Script::kPathJumpOpen) && parsePathNumber(text, at, point.x) && mark(',') &&
+           parsePathNumber(text, at, point.y) && mark(Script::kPathJumpClose);
+}
+
+// "X Y [STEPS]": the pointer at X Y on frame N, then for each next frame one step: '.' stays,
+// a pair of letters moves it by a few pixels across and down, "(X,Y)" puts it there.
+bool parsePointerPath(const std::string& argument, ScriptCommand& command, std::string& problem) {
+    std::istringstream args(argument);
+    std::string steps;
+    char extra = 0;
+    bool ok = (args >> command.x >> command.y) && withinPathLimit(command.x) && withinPathLimit(command.y);
+    if (ok && (args >> steps)) ok = !(args >> extra);
+    PointerPoint at{command.x, command.y};
+    for (size_t i = 0; ok && i < steps.size() && command.path.size() < Script::kMaxPathFrames;) {
+        const char c = steps[i];
+        if (c == Script::kPathStill) {
+            ++i;
+        } else if (c == Script::kPathJumpOpen) {
+            ok = parsePathJump(steps, i, at);
+        } else {
+            ok = i + 1 < steps.size() && std::islower(static_cast<unsigned char>(c)) &&
+                 std::islower(static_cast<unsigned char>(steps[i + 1]));
+            if (ok) {
+                at.x += c - Script::kStepLetterBase;
+                at.y += steps[i + 1] - Script::kStepLetterBase;
+                ok = withinPathLimit(at.x) && withinPathLimit(at.y);
+            }
+            i += 2;
+        }
+        if (ok) command.path.push_back(at);
+        ok = ok && !(command.path.size() == Script::kMaxPathFrames && i < steps.size());
+    }
+    if (!ok)
+        problem = "expected a frame x and y (at most 1000000 either way) and maybe steps ('.', letter pairs, "
+                  "(X,Y)) for at most 1000 frames, got '" + argument + "'";
+    return ok;
+}
+
 }  // namespace
 
 bool Script::load(const std::string& path, const InputManager& input, std::string& error) {
@@ -254,6 +311,8 @@ bool Script::parseLine(const std::string& raw, int lineNumber, const InputManage
         ok = parsePadAxis(a, command, problem);
     } else if (n == "mouse-move" || n == "pointer") {
         ok = parsePoint(a, command, problem);
+    } else if (n == "pointer-path") {
+        ok = parsePointerPath(a, command, problem);
     } else if (n == "frame-step") {
         ok = parseFrameStep(a, command, problem);
     } else if (n == "button-down" || n == "button-up") {

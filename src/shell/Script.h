@@ -8,6 +8,13 @@ namespace vantrell {
 
 class InputManager;
 
+// Where pointer-path puts the pointer on one frame.
+struct PointerPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PointerPoint&) const = default;
+};
+
 // One line of a harness script: "<frame> <command> <arguments>".
 struct ScriptCommand {
     long frame = 0;
@@ -23,6 +30,8 @@ struct ScriptCommand {
     double fraction = 0.0;
     // frame-step: the steps of the frames from this one on, in microseconds.
     std::vector<int64_t> steps;
+    // pointer-path: the pointer's place on each frame after this one (x and y: on this one).
+    std::vector<PointerPoint> path;
 };
 
 // key-down and key-up also take "Alt", which has no game key code: it only makes Enter
@@ -48,10 +57,17 @@ public:
     static constexpr int kMaxSavePauseMs = 1000;
     // The longest frame step a script may give, in milliseconds.
     static constexpr int kMaxFrameStepMs = 100000;
-    // frame-step's letters: 'n' is the step given, each letter before or after it a tenth
-    // of a millisecond less or more.
+    // frame-step's and pointer-path's letters: 'n' is nothing added, each letter before or
+    // after it one less or more (a tenth of a millisecond, a pixel), so 'a' is -13 and 'z' 12.
     static constexpr char kStepLetterBase = 'n';
     static constexpr int kStepLetterMicros = 100;
+    // pointer-path: a frame the pointer stays, and the marks around a jump's place.
+    static constexpr char kPathStill = '.';
+    static constexpr char kPathJumpOpen = '(';
+    static constexpr char kPathJumpClose = ')';
+    // The farthest pointer-path places the pointer, and the most frames one line gives.
+    static constexpr int kMaxPathCoordinate = 1000000;
+    static constexpr size_t kMaxPathFrames = 1000;
 
 private:
     bool parseLine(const std::string& text, int lineNumber, const InputManager& input, std::string& problem);

@@ -37,7 +37,7 @@ bool isInputCommand(const std::string& name) {
            name == "button-up" || name == "wheel" || name == "set-state" || name == "spawn" ||
            name == "place" || name == "place-near-target" || name == "damage-target" || name == "type" ||
            name == "taps" || name == "key-repeat" || name == "window-size" || name == "window-mode" ||
-           name == "pointer" || name == "focus-lost" || name == "focus-gained" || name.starts_with("pad-");
+           name == "pointer" || name == "pointer-path" || name == "focus-lost" || name == "focus-gained" || name.starts_with("pad-");
 }
 
 // The lines beyond input that change the world: a recorded session's script is replayed
@@ -62,6 +62,7 @@ void ScriptRunner::forFrame(long frame, bool afterDraw, Run run) {
 }
 
 void ScriptRunner::beforeInput(Game& game) {
+    stepPointerPath(game);
     forFrame(game.frameNumber, false, [&](const ScriptCommand& c) { runInput(game, c); });
     stepTyping(game);
     stepTaps(game);
@@ -147,6 +148,8 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     } else if (c.name == "pointer") {
         const Point at = withinLimit(game, c, c.x, c.y);
         kit_->setPointer(static_cast<int>(at.x), static_cast<int>(at.y));
+    } else if (c.name == "pointer-path") {
+        followPointerPath(game, c);
     } else if (c.name == "focus-lost") {
         kit_->loseFocus();
     } else if (c.name == "focus-gained") {
@@ -159,6 +162,24 @@ void ScriptRunner::runInput(Game& game, const ScriptCommand& c) {
     } else if (c.name == "wheel") {
         kit_->addWheel(c.code == 0 ? 1 : -1);
     }
+}
+
+// The path's first place is taken now, the others on their frames; a new path replaces what
+// is left of the last.
+void ScriptRunner::followPointerPath(Game& game, const ScriptCommand& c) {
+    path_.clear();
+    for (size_t i = 0; i < c.path.size(); ++i) path_.push_back(PathPlace{c.frame + 1 + static_cast<long>(i), c.path[i], &c});
+    const Point at = withinLimit(game, c, c.x, c.y);
+    kit_->setPointer(static_cast<int>(at.x), static_cast<int>(at.y));
+}
+
+void ScriptRunner::stepPointerPath(Game& game) {
+    while (!path_.empty() && path_.front().frame < game.frameNumber) path_.pop_front();
+    if (path_.empty() || path_.front().frame != game.frameNumber) return;
+    const PathPlace& place = path_.front();
+    const Point at = withinLimit(game, *place.command, place.at.x, place.at.y);
+    kit_->setPointer(static_cast<int>(at.x), static_cast<int>(at.y));
+    path_.pop_front();
 }
 
 // A button or an axis plugs the pad in first when none is.

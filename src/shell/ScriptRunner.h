@@ -51,6 +51,8 @@ private:
     template <typename Run>
     void forFrame(long frame, bool afterDraw, Run run);
     void giveNextStep(Game& game);
+    void followPointerPath(Game& game, const ScriptCommand& command);
+    void stepPointerPath(Game& game);
 
     Script script_;
     RendererKit* kit_;
@@ -74,6 +76,14 @@ private:
     };
     std::deque<Step> steps_;
     size_t stepsNext_ = 0;
+    // The places of the last pointer-path still to come, each with its frame and the line
+    // that gave it.
+    struct PathPlace {
+        long frame;
+        PointerPoint at;
+        const ScriptCommand* command;
+    };
+    std::deque<PathPlace> path_;
 };
 
 }  // namespace vantrell

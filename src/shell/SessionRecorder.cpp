@@ -26,6 +26,9 @@ constexpr int kMinWindowSide = 200;
 constexpr int kMaxWindowSide = 16384;
 constexpr int kLowestLetter = 'a' - Script::kStepLetterBase;
 constexpr int kHighestLetter = 'z' - Script::kStepLetterBase;
+constexpr char kStillStep[2] = {Script::kPathStill, 0};
+constexpr char kJumpOpen[2] = {Script::kPathJumpOpen, 0};
+constexpr char kJumpClose[2] = {Script::kPathJumpClose, 0};
 
 // Text building that allocates nothing, for the lines a crash may still have to write:
 // each appends at out[used] and answers the new length, never going past the capacity.
@@ -189,11 +192,10 @@ void SessionRecorder::heard(const KitInput& input) {
             n = putText(line, n, cap, input.a == 0 ? "left" : "right");
             break;
         case KitInput::Kind::Pointer:
-            // The game reads the pointer once a frame: of moves in a row, the last is enough.
-            if (lastPointerLine_ != kNoPointerLine) pendingUsed_ = lastPointerLine_;
-            lastPointerLine_ = pendingUsed_;
-            n = putNumber(line, putText(line, n, cap, "pointer "), cap, input.a);
-            n = putNumber(line, putText(line, n, cap, " "), cap, input.b);
+            // Written with the chunk's path, as it stands when the frame polls.
+            pointerHeard_ = true;
+            heardX_ = input.a;
+            heardY_ = input.b;
             break;
         case KitInput::Kind::Wheel:
             for (int notch = 0; notch < std::min(std::abs(input.a), 16); ++notch)
@@ -219,9 +221,7 @@ void SessionRecorder::heard(const KitInput& input) {
     }
     if (n == 0) return;
     line[n] = 0;
-    const size_t pointerLine = lastPointerLine_;
     appendPending(line);
-    lastPointerLine_ = input.kind == KitInput::Kind::Pointer ? pointerLine : kNoPointerLine;
 }
 
 void SessionRecorder::recordCommand(const ScriptCommand& command, bool afterDraw) {
@@ -237,7 +237,6 @@ void SessionRecorder::recordCommand(const ScriptCommand& command, bool afterDraw
 // A frame's input waits here until the frame that polls it is known. A flood beyond the
 // buffer within one frame is dropped rather than let memory grow.
 void SessionRecorder::appendPending(const char* text) {
-    lastPointerLine_ = kNoPointerLine;
     const size_t length = std::char_traits<char>::length(text);
     if (pendingUsed_ + length + 1 > kPendingBytes) {
         if (game_) game_->trace.warning("the recording drops input beyond what one frame can hold");
@@ -264,6 +263,7 @@ void SessionRecorder::framePolled(long frame, int64_t stepMicros) {
         letters_[0] = Script::kStepLetterBase;
         chunkSteps_ = 1;
     }
+    followPointer(!joins);
     stampPending(frame);
     lastFrame_ = frame;
 }
@@ -276,7 +276,6 @@ void SessionRecorder::stampPending(long frame) {
         start = i + 1;
     }
     pendingUsed_ = 0;
-    lastPointerLine_ = kNoPointerLine;
 }
 
 void SessionRecorder::stampLine(long frame, const char* text, size_t length) {
@@ -301,12 +300,69 @@ size_t SessionRecorder::formatStepsLine(char* line, size_t capacity) const {
     return putText(line, n, capacity, "\n");
 }
 
-// The chunk's steps, then its events. Safe in a signal handler.
-void SessionRecorder::writeChunk() {
+// A move of a few pixels is a pair of letters, a farther one a jump to the place itself.
+void SessionRecorder::followPointer(bool chunkStarts) {
+    const bool moved = pointerHeard_ && (!pointerGiven_ || heardX_ != pointerX_ || heardY_ != pointerY_);
+    const int dx = heardX_ - pointerX_;
+    const int dy = heardY_ - pointerY_;
+    pointerHeard_ = false;
+    if (moved) {
+        pointerX_ = heardX_;
+        pointerY_ = heardY_;
+        pointerGiven_ = true;
+    }
+    if (chunkStarts) {
+        pathMoves_ = moved;
+        pathStartX_ = pointerX_;
+        pathStartY_ = pointerY_;
+        pathUsed_ = 0;
+        pathStill_ = 0;
+        return;
+    }
+    if (!moved) {
+        ++pathStill_;
+        return;
+    }
+    for (; pathStill_ > 0; --pathStill_) pathUsed_ = putText(pathSteps_, pathUsed_, kPathBytes, kStillStep);
+    pathMoves_ = true;
+    if (dx >= kLowestLetter && dx <= kHighestLetter && dy >= kLowestLetter && dy <= kHighestLetter) {
+        const char letters[3] = {static_cast<char>(Script::kStepLetterBase + dx),
+                                 static_cast<char>(Script::kStepLetterBase + dy), 0};
+        pathUsed_ = putText(pathSteps_, pathUsed_, kPathBytes, letters);
+        return;
+    }
+    pathUsed_ = putNumber(pathSteps_, putText(pathSteps_, pathUsed_, kPathBytes, kJumpOpen), kPathBytes, pointerX_);
+    pathUsed_ = putNumber(pathSteps_, putText(pathSteps_, pathUsed_, kPathBytes, ","), kPathBytes, pointerY_);
+    pathUsed_ = putText(pathSteps_, pathUsed_, kPathBytes, kJumpClose);
+}
+
+// "FRAME pointer-path X Y STEPS", when the pointer moved within the chunk. Safe in a signal
+// handler.
+size_t SessionRecorder::formatPathLine(char* line, size_t capacity) const {
+    if (!pathMoves_) return 0;
+    size_t n = putNumber(line, 0, capacity, chunkFrame_);
+    n = putText(line, n, capacity, " pointer-path ");
+    n = putNumber(line, n, capacity, pathStartX_);
+    n = putText(line, n, capacity, " ");
+    n = putNumber(line, n, capacity, pathStartY_);
+    if (pathUsed_ > 0) n = putText(line, n, capacity, " ");
+    for (size_t i = 0; i < pathUsed_ && n < capacity; ++i) line[n++] = pathSteps_[i];
+    return putText(line, n, capacity, "\n");
+}
+
+template <typename Write>
+void SessionRecorder::emitChunk(Write write) const {
     if (chunkSteps_ == 0) return;
-    char line[kStepsLineBytes];
-    writeAll(line, formatStepsLine(line, sizeof line));
-    writeAll(events_, eventsUsed_);
+    char steps[kStepsLineBytes];
+    write(steps, formatStepsLine(steps, sizeof steps));
+    char path[kPathLineBytes];
+    write(path, formatPathLine(path, sizeof path));
+    write(events_, eventsUsed_);
+}
+
+// The chunk's steps, its pointer's path, then its events. Safe in a signal handler.
+void SessionRecorder::writeChunk() {
+    emitChunk([this](const char* data, size_t size) { writeAll(data, size); });
     chunkSteps_ = 0;
     eventsUsed_ = 0;
 }
@@ -365,11 +421,7 @@ std::string SessionRecorder::saveSoFar() {
     if (!BoundedFile::read(temporaryPath_, RecordingFile::kMaxFileBytes, contents, problem) || contents.size() != bytes_)
         return "Recording not saved: its file " + problem;
     // The chunk in memory, then a closing line over it all, as finishing would write them.
-    if (chunkSteps_ > 0) {
-        char line[kStepsLineBytes];
-        contents.append(line, formatStepsLine(line, sizeof line));
-        contents.append(events_, eventsUsed_);
-    }
+    emitChunk([&contents](const char* data, size_t size) { contents.append(data, size); });
     contents += RecordingFile::closingLine(contents.size(), continueDigest(kDigestStart, contents.data(), contents.size()),
                                            lastFrame_);
     const std::string name = RecordingFile::savedSoFarName(name_, lastFrame_);

@@ -57,19 +57,29 @@ public:
     uint64_t bytesWritten() const { return bytes_; }
 
 private:
-    // The lines of one chunk: its steps' line, then its events, each stamped with its frame.
+    // The lines of one chunk: its steps' line, its pointer's path, then its events, each
+    // stamped with its frame.
     static constexpr size_t kEventBytes = 64 * 1024;
     static constexpr size_t kPendingBytes = 16 * 1024;
     static constexpr int kStepsPerChunk = 60;
     static constexpr size_t kStepsLineBytes = 128;
+    // Room for a jump on every frame of a chunk.
+    static constexpr size_t kPathBytes = 26 * kStepsPerChunk;
+    static constexpr size_t kPathLineBytes = kPathBytes + 64;
 
     void appendPending(const char* text);
     size_t formatStepsLine(char* line, size_t capacity) const;
+    size_t formatPathLine(char* line, size_t capacity) const;
+    // Hands each part of the chunk in memory to write, in order. Safe in a signal handler.
+    template <typename Write>
+    void emitChunk(Write write) const;
     void writeChunk();
     bool writeAll(const char* data, size_t size);
     void writeClosing();
     void stampPending(long frame);
     void stampLine(long frame, const char* text, size_t length);
+    // Where the pointer stands on the frame just polled, as the chunk's path writes it.
+    void followPointer(bool chunkStarts);
     static void removeOldRecordings(Game& game, const std::string& folder);
     void recordPadAsFound(const Kit& kit);
 
@@ -92,9 +102,22 @@ private:
     size_t eventsUsed_ = 0;
     char pending_[kPendingBytes] = {};
     size_t pendingUsed_ = 0;
-    // Where the pending pointer line starts while it is the last one.
-    static constexpr size_t kNoPointerLine = static_cast<size_t>(-1);
-    size_t lastPointerLine_ = kNoPointerLine;
+    // The pointer as the recording last gave it, and as heard since the last poll. The game
+    // reads it once a frame, so one place a frame is all a replay needs.
+    int pointerX_ = 0;
+    int pointerY_ = 0;
+    bool pointerGiven_ = false;
+    bool pointerHeard_ = false;
+    int heardX_ = 0;
+    int heardY_ = 0;
+    // The chunk's path: where the pointer stood on its first frame and a step for each later
+    // frame up to its last move (the frames it stays since wait in pathStill_).
+    bool pathMoves_ = false;
+    int pathStartX_ = 0;
+    int pathStartY_ = 0;
+    char pathSteps_[kPathBytes] = {};
+    size_t pathUsed_ = 0;
+    int pathStill_ = 0;
     // Null-terminated copies of the paths for the crash path.
     char crashTemporary_[4096] = {};
     char crashPath_[4096] = {};

@@ -48,11 +48,29 @@ protected:
         return steps;
     }
 
-    // The body's input lines, without the steps, as "FRAME command arguments".
+    // Where a script puts the pointer on each frame, as its pointer-path lines give it; a
+    // place stays until another is given.
+    static std::map<long, PointerPoint> pointerOf(const Script& script, long lastFrame) {
+        std::map<long, PointerPoint> given;
+        for (const ScriptCommand& c : script.commands()) {
+            if (c.name != "pointer-path") continue;
+            given[c.frame] = PointerPoint{c.x, c.y};
+            for (size_t i = 0; i < c.path.size(); ++i) given[c.frame + 1 + static_cast<long>(i)] = c.path[i];
+        }
+        std::map<long, PointerPoint> places;
+        PointerPoint at{-1, -1};
+        for (long frame = 1; frame <= lastFrame; ++frame) {
+            if (given.count(frame)) at = given[frame];
+            places[frame] = at;
+        }
+        return places;
+    }
+
+    // The body's input lines, without the steps and the pointer's path, as "FRAME command arguments".
     static std::vector<std::string> inputOf(const Script& script) {
         std::vector<std::string> lines;
         for (const ScriptCommand& c : script.commands()) {
-            if (c.name != "frame-step")
+            if (c.name != "frame-step" && c.name != "pointer-path")
                 lines.push_back(std::to_string(c.frame) + " " + c.name + (c.argument.empty() ? "" : " " + c.argument));
         }
         return lines;
@@ -62,29 +80,40 @@ protected:
 };
 
 // What the recorder writes is a script that gives back every frame's step to the
-// microsecond and every input on the frame that polled it (of pointer moves in a row, the
-// last): steps that stay, that wander by
-// tenths within the letters' reach and past it, chunks of more than a second; and the user
+// microsecond, every input on the frame that polled it and the pointer where each frame
+// found it: steps that stay, that wander by tenths within the letters' reach and past it,
+// chunks of more than a second; pointer moves of a few pixels, at the letters' reach and past
+// it, jumps, several moves within one frame and a move back to where it stood; and the user
 // files the session started from, a binary pilot with a space in its name among them.
-TEST_F(RecordingTest, WhatTheRecorderWritesReadsBackAsTheSameStepsInputAndFiles) {
+TEST_F(RecordingTest, WhatTheRecorderWritesReadsBackAsTheSameStepsInputPointerAndFiles) {
     const std::string pilot("Star\0Hopper\xff\x01", 14);
     std::ofstream(folder / "pilots" / "Star Hopper.plt", std::ios::binary) << pilot;
     std::string error;
     ASSERT_TRUE(recorder.start(*game, error)) << error;
     std::map<long, int64_t> fed;
+    std::map<long, PointerPoint> pointed;
+    std::map<long, std::vector<PointerPoint>> moves = {
+        {3, {{625, 460}}},
+        {4, {{612, 472}}},              // the letters' reach: 13 left, 12 down
+        {6, {{625, 459}}},              // 13 right: past it
+        {10, {{1, 1}, {2, 2}, {3, 3}}}, // only the last counts
+        {11, {{9, 9}, {3, 3}}},         // back where it stood
+        {12, {{-40, 700}}},
+        {61, {{-41, 701}}},
+        {62, {{-40, 700}}},
+        {130, {{799, 599}}},
+        {131, {{798, 598}}},
+    };
+    PointerPoint at{0, 0};
     const int64_t wander[] = {16700, 16700, 15400, 17900, 18000, 16650, 250000, 0, 16700};
     for (long frame = 1; frame <= 150; ++frame) {
         const int64_t step = frame == 1 ? 0 : frame < 100 ? wander[frame % 9] : 16700;
-        if (frame == 3) {
-            kit.setKey(game->input->kitKeyFor(kKeyEnter), true);
-            kit.setPointer(625, 460);
-        }
+        if (frame == 3) kit.setKey(game->input->kitKeyFor(kKeyEnter), true);
         if (frame == 4) kit.setKey(game->input->kitKeyFor(kKeyEnter), false);
-        if (frame == 10) {  // of moves in a row only the last counts, a click keeps its own
-            kit.setPointer(1, 1);
-            kit.setPointer(2, 2);
-            kit.setMouseButton(0, true);
-            kit.setPointer(3, 3);
+        for (const PointerPoint& move : moves[frame]) {
+            kit.setPointer(move.x, move.y);
+            if (frame == 10 && move.x == 2) kit.setMouseButton(0, true);
+            at = move;
         }
         if (frame == 120) {
             kit.setMouseButton(1, true);
@@ -93,6 +122,7 @@ TEST_F(RecordingTest, WhatTheRecorderWritesReadsBackAsTheSameStepsInputAndFiles)
         }
         recorder.framePolled(frame, step);
         fed[frame] = step;
+        pointed[frame] = at;
     }
     ASSERT_TRUE(recorder.finish());
 
@@ -106,14 +136,13 @@ TEST_F(RecordingTest, WhatTheRecorderWritesReadsBackAsTheSameStepsInputAndFiles)
     Script script;
     ASSERT_TRUE(script.parse(recording.body, "recording", *game->input, error)) << error;
     EXPECT_EQ(stepsOf(script, 150), fed);
+    EXPECT_EQ(pointerOf(script, 150), pointed);
     EXPECT_EQ(inputOf(script), (std::vector<std::string>{"1 window-mode fullscreen", "1 window-size 800 600",
-                                                          "1 pointer 0 0", "3 key-down 13", "3 pointer 625 460",
-                                                          "4 key-up 13", "10 pointer 2 2", "10 button-down left",
-                                                          "10 pointer 3 3", "120 button-down right", "120 wheel down",
+                                                          "3 key-down 13", "4 key-up 13", "10 button-down left",
+                                                          "120 button-down right", "120 wheel down",
                                                           "120 wheel down", "120 focus-lost"}));
 }
 
-// A recording cut at any byte, or changed in any one, is refused before anything plays.
 // The pad is written as the game reads it: a pad plugged in before the first frame with
 // what it holds, a controller's name that a script line could not carry as given, a tap
 // within one frame, an axis only when its reading changes, and the pad pulled out. The

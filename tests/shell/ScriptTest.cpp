@@ -108,6 +108,17 @@ TEST_F(ScriptTest, MalformedLinesNameTheFileAndLine) {
         {"1 frame-step 16.7 nn n\n", "frame step of 0 to 100000"},
         {"1 focus-lost now\n", "takes no argument"},
         {"1 pointer 10\n", "two whole numbers"},
+        {"1 pointer-path 10\n", "frame x and y"},
+        {"1 pointer-path 1000001 0\n", "frame x and y"},
+        {"1 pointer-path 0 0 n\n", "frame x and y"},
+        {"1 pointer-path 0 0 nN\n", "frame x and y"},
+        {"1 pointer-path 0 0 (5,5\n", "frame x and y"},
+        {"1 pointer-path 0 0 (5 5)\n", "frame x and y"},
+        {"1 pointer-path 0 0 (-1000001,0)\n", "frame x and y"},
+        {"1 pointer-path 0 0 (99999999999999999999,0)\n", "frame x and y"},
+        {"1 pointer-path 1000000 0 zn\n", "frame x and y"},
+        {"1 pointer-path 0 0 .. ..\n", "frame x and y"},
+        {"1 pad-plug\n1 pad-plug Two Sticks\n1 pad-unplug now\n", ":3: pad-unplug takes no argument"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_FALSE(load(text)) << text;
@@ -134,6 +145,26 @@ TEST_F(ScriptTest, FrameStepsAreReadToTheMicrosecond) {
         ASSERT_TRUE(load(std::string("3 frame-step ") + argument + "\n")) << error;
         EXPECT_EQ(script.commands().at(0).steps, steps) << argument;
     }
+}
+
+// A pointer path gives the place of each frame after its own: '.' stays, a letter pair moves
+// by 'n'-relative pixels across and down, a jump names the place; at most a thousand frames.
+TEST_F(ScriptTest, PointerPathsGiveEachFramesPlace) {
+    const struct {
+        std::string argument;
+        std::vector<PointerPoint> path;
+    } cases[] = {
+        {"400 300", {}},
+        {"400 300 .nn.az", {{400, 300}, {400, 300}, {400, 300}, {387, 312}}},
+        {"-5 7 (790,-3)ob.", {{790, -3}, {791, -15}, {791, -15}}},
+        {"0 0 (1000000,-1000000)", {{1000000, -1000000}}},
+        {"0 0 " + std::string(Script::kMaxPathFrames, '.'), std::vector<PointerPoint>(Script::kMaxPathFrames, {0, 0})},
+    };
+    for (const auto& [argument, path] : cases) {
+        ASSERT_TRUE(load("2 pointer-path " + argument + "\n")) << error;
+        EXPECT_EQ(script.commands().at(0).path, path) << argument;
+    }
+    EXPECT_FALSE(load("2 pointer-path 0 0 " + std::string(Script::kMaxPathFrames + 1, '.') + "\n"));
 }
 
 // A script must be a regular file of bounded size: a pipe is not waited on, a device not read
