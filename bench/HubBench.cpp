@@ -3,13 +3,16 @@
 // flight under the welcome message, landing, the hub, a thousand units traded with B and S
 // held, the shipyard, a ship's specifications, buying and naming a ship, the stock market and
 // a history graph, the galaxy map (with its find field and zoom buttons), the load pilot
-// screen, the take-off and a leap to the next system. Reports the median frame, the worst one and the worst frame of
-// each screen (by its state number), in real time and in the game thread's processor time.
+// screen, the take-off and a leap to the next system. Reports the median frame, the worst one
+// and the worst frame of each screen (by its state number), in real time and in the game
+// thread's processor time; and for each screen its dearest frame of the tour by that frame's
+// median processor time over the tours.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,6 +22,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "BenchReport.h"
 #include "media/HeadlessKit.h"
@@ -116,6 +120,22 @@ struct WorstFrame {
 std::map<int, double> worstByState;
 std::map<int, double> worstCpuByState;
 
+// Each frame of the tour, by its number, with the processor time it took in every tour. Its
+// median over the tours is what the frame costs: on a shared machine a frame's processor time
+// now and then swells several times over (the processor taken away mid-frame still counts),
+// and the worst of thousands of frames is then the machine's, not the game's.
+struct TourFrame {
+    int screen = -1;
+    std::vector<double> cpuMs;
+};
+std::map<long, TourFrame> tourFrames;
+
+double median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 double threadCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -138,7 +158,11 @@ void HubTourFrame(benchmark::State& state) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const int screen = tour->screenRun();
-        worstCpuByState[screen] = std::max(worstCpuByState[screen], threadCpuMs() - cpuStart);
+        const double cpuMs = threadCpuMs() - cpuStart;
+        worstCpuByState[screen] = std::max(worstCpuByState[screen], cpuMs);
+        TourFrame& tourFrame = tourFrames[tour->frameNumber()];
+        tourFrame.screen = screen;
+        tourFrame.cpuMs.push_back(cpuMs);
         if (ms > worst.ms) worst = WorstFrame{ms, tour->frameNumber(), tour->state(), worst.tours};
         worstByState[screen] = std::max(worstByState[screen], ms);
     }
@@ -161,6 +185,15 @@ int main(int argc, char** argv) {
         }
         for (const auto& [screen, ms] : vantrell::worstCpuByState) {
             std::snprintf(text, sizeof text, " hub_worst_cpu_ms.state%d=%.4f", screen, ms);
+            report += text;
+        }
+        std::map<int, double> worstMedianByState;
+        for (const auto& [number, frame] : vantrell::tourFrames) {
+            double& worst = worstMedianByState[frame.screen];
+            worst = std::max(worst, vantrell::median(frame.cpuMs));
+        }
+        for (const auto& [screen, ms] : worstMedianByState) {
+            std::snprintf(text, sizeof text, " hub_worst_median_cpu_ms.state%d=%.4f", screen, ms);
             report += text;
         }
         return report;
