@@ -1,9 +1,10 @@
-// A scripted visit to a planet, played frame by frame as the game runs headless: landing, the
-// hub, a thousand units traded with B and S held, the shipyard, a ship's specifications,
-// buying and naming a ship, the stock market and a history graph, the galaxy map (with its
-// find field and zoom buttons), the load pilot screen and the take-off. Reports the median
-// frame, the worst one and the worst frame of each screen (by its state number), in real time
-// and in the game thread's processor time.
+// A scripted visit to the pilot screens and a planet, played frame by frame as the game runs
+// headless: the title, the main menu, the intro, the new pilot screen and the options, then
+// flight under the welcome message, landing, the hub, a thousand units traded with B and S
+// held, the shipyard, a ship's specifications, buying and naming a ship, the stock market and
+// a history graph, the galaxy map (with its find field and zoom buttons), the load pilot
+// screen and the take-off. Reports the median frame, the worst one and the worst frame of
+// each screen (by its state number), in real time and in the game thread's processor time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

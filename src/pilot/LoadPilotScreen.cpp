@@ -4,7 +4,7 @@
 #include "media/NumberFormat.h"
 #include "pilot/FileMessage.h"
 #include "pilot/PilotContext.h"
-#include "pilot/TitleBackdrop.h"
+#include "pilot/TitlePictures.h"
 
 namespace vantrell {
 
@@ -149,7 +149,7 @@ void LoadPilotScreen::frame(PilotContext& game) {
         }
         actOnDetails(game, details_->update());
     }
-    TitleBackdrop::shared(game).draw();
+    game.titlePictures->drawAtRest();
     panel_->draw(true);
     details_->draw(true);
     drawFileMessage(game, kMessageX, panel_->bottom() + kMessageGap);

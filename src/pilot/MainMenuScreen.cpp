@@ -8,7 +8,7 @@
 #include "pilot/FileMessage.h"
 #include "pilot/Pilot.h"
 #include "pilot/PilotContext.h"
-#include "pilot/TitleBackdrop.h"
+#include "pilot/TitlePictures.h"
 #include "shell/PilotFiles.h"
 
 namespace vantrell {
@@ -85,7 +85,7 @@ void MainMenuScreen::frame(PilotContext& game) {
         default:
             break;
     }
-    TitleBackdrop::shared(game).draw();
+    game.titlePictures->drawAtRest();
     panel.draw(true);
     // After a death the menu says where "Reload Game" leads.
     if (files.died) {

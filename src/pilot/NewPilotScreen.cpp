@@ -4,7 +4,7 @@
 #include "media/InputManager.h"
 #include "pilot/FileMessage.h"
 #include "pilot/PilotContext.h"
-#include "pilot/TitleBackdrop.h"
+#include "pilot/TitlePictures.h"
 #include "shell/PilotFiles.h"
 
 namespace vantrell {
@@ -41,7 +41,7 @@ void NewPilotScreen::frame(PilotContext& game) {
         default:
             break;
     }
-    TitleBackdrop::shared(game).draw();
+    game.titlePictures->drawAtRest();
     panel_->draw(true);
     drawFileMessage(game, kMessageX, kMessageY);
 }

@@ -18,7 +18,7 @@ class CommodityTable;
 class StockMarket;
 class UpgradeCatalog;
 class WeaponCatalog;
-class TitleBackdrop;
+class TitlePictures;
 
 // What the pilot's screens may touch: the platform's services, the pilot record and its
 // files, and whatever the pilot info screens show (standings, running missions, holdings,
@@ -34,7 +34,7 @@ struct PilotContext : UiContext {
     std::unique_ptr<StockMarket>& stockMarket;
     std::unique_ptr<UpgradeCatalog>& upgrades;
     std::unique_ptr<WeaponCatalog>& weapons;
-    std::unique_ptr<TitleBackdrop>& titleBackdrop;
+    std::unique_ptr<TitlePictures>& titlePictures;
     std::function<PlayerShipFacts()> playerShipFacts;
 };
 

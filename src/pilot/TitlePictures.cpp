@@ -16,20 +16,13 @@ constexpr Colour colourOfRgb(int32_t rgb) {
 
 }  // namespace
 
-TitlePictures::TitlePictures(Kit& kit) : background_(kit), words_{Picture(kit), Picture(kit), Picture(kit)} {
-    for (Picture& word : words_) word.setColourKey(colourOfRgb(art::kTitleWordKey));
-}
-
-void TitlePictures::load(const FileLocations& paths) {
-    if (!background_.loaded()) background_.load(paths.art("titlescreen.jpg"));
+TitlePictures::TitlePictures(Kit& kit, const FileLocations& paths)
+    : background_(kit), words_{Picture(kit), Picture(kit), Picture(kit)} {
+    background_.load(paths.art("titlescreen.jpg"));
     for (int i = 0; i < kWords; ++i) {
-        if (!words_[i].loaded()) words_[i].load(paths.art(art::kTitleWords[i]));
+        words_[i].setColourKey(colourOfRgb(art::kTitleWordKey));
+        words_[i].load(paths.art(art::kTitleWords[i]));
     }
-}
-
-void TitlePictures::release() {
-    background_.release();
-    for (Picture& word : words_) word.release();
 }
 
 void TitlePictures::drawBackground(int opacity) {
@@ -42,6 +35,11 @@ void TitlePictures::drawBackground(int opacity) {
 
 void TitlePictures::drawWords(const WordPoints& at) {
     for (int i = 0; i < kWords; ++i) words_[i].draw(static_cast<int>(at[i].x), static_cast<int>(at[i].y));
+}
+
+void TitlePictures::drawAtRest() {
+    drawBackground(kOpaque);
+    drawWords(kWordsAtRest);
 }
 
 }  // namespace vantrell

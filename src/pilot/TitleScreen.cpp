@@ -3,6 +3,7 @@
 #include "media/InputManager.h"
 #include "media/SoundSystem.h"
 #include "pilot/PilotContext.h"
+#include "pilot/TitlePictures.h"
 
 namespace vantrell {
 
@@ -18,13 +19,10 @@ constexpr int kLastLetter = 122;  // Z
 void TitleScreen::build(PilotContext& game) {
     logo_ = std::make_unique<Picture>(game.kit);
     logo_->load(game.paths.art("makerlogo400_228.jpg"));
-    title_ = std::make_unique<TitlePictures>(game.kit);
-    title_->load(game.paths);
 }
 
 void TitleScreen::tearDown(PilotContext&) {
     logo_.reset();
-    title_.reset();
 }
 
 // Space is deliberately not a skip key; a click counts when the button comes up.
@@ -55,8 +53,8 @@ void TitleScreen::draw(PilotContext& game) {
         logo_->drawWithOpacity(kLogoX, kLogoY, sequence_.logoAlpha());
         return;
     }
-    title_->drawBackground(sequence_.titleAlpha());
-    title_->drawWords(sequence_.words());
+    game.titlePictures->drawBackground(sequence_.titleAlpha());
+    game.titlePictures->drawWords(sequence_.words());
 }
 
 }  // namespace vantrell

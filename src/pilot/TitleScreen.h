@@ -4,7 +4,6 @@
 
 #include "media/Picture.h"
 #include "pilot/PilotContext.h"
-#include "pilot/TitlePictures.h"
 #include "pilot/TitleSequence.h"
 #include "ui/Screen.h"
 
@@ -28,7 +27,6 @@ private:
 
     TitleSequence sequence_;
     std::unique_ptr<Picture> logo_;
-    std::unique_ptr<TitlePictures> title_;
 };
 
 }  // namespace vantrell

@@ -55,10 +55,9 @@
 #include "pilot/OptionsScreen.h"
 #include "pilot/Pilot.h"
 #include "pilot/PilotInfoScreen.h"
-#include "pilot/TitleBackdrop.h"
+#include "pilot/TitlePictures.h"
 #include "pilot/TitleScreen.h"
 #include "shell/AppFolder.h"
-#include "shell/DataManifest.h"
 #include "shell/FrameOverlay.h"
 #include "shell/PilotFiles.h"
 #include "shell/RecordingFile.h"
@@ -166,14 +165,13 @@ void setUpPlanetHub(Game& g) {
     g.screens.install(kStateShipSpecs, std::make_unique<ShipSpecsScreen>(g, *g.shipyard));
 }
 
-// The pictures of the hub, the shops' goods, the galaxy map and the title behind the pilot
-// screens, decoded once at start-up so that no screen's first frame waits for its files.
+// The pictures of the hub, the shops' goods, the galaxy map, the maker's logo and the intro,
+// decoded once at start-up so that no screen's first frame waits for its files.
 void decodePlanetSidePictures(Game& g) {
     std::vector<std::string> paths;
     for (const char* file : {"planetships.jpg", "planettrade.jpg", "planetmissions.jpg", "genericiso.bmp",
-                             "galaxy.jpg", "titlescreen.jpg"})
+                             "galaxy.jpg", "makerlogo400_228.jpg", "intro4.jpg"})
         paths.push_back(g.paths.art(file));
-    for (const char* word : art::kTitleWords) paths.push_back(g.paths.art(word));
     for (int k = 0; k < CommodityTable::kCount; ++k)
         paths.push_back(g.paths.art(g.commodities->imageFile(k)));
     for (int w = 0; w < g.weapons->count(); ++w)
@@ -258,6 +256,10 @@ const WorldStep kWorldSteps[] = {
     {"pilot screens", installPilotScreens, [](Game&) {}},
     {"mission board", setUpMissionBoard, [](Game& g) { g.missionBoard.reset(); }},
     {"planet-side pictures", decodePlanetSidePictures, [](Game&) {}},
+    // Made here rather than on the title's or a pilot screen's first frame: a full-screen
+    // texture costs a frame's budget.
+    {"title pictures", [](Game& g) { g.titlePictures = std::make_unique<TitlePictures>(g.kit, g.paths); },
+     [](Game& g) { g.titlePictures.reset(); }},
     {"pilot files", setUpPilotFiles,
      [](Game& g) {
          std::erase(g.eventConsumers, g.pilotFiles.get());

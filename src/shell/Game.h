@@ -180,7 +180,7 @@ public:
     std::unique_ptr<Governments> governments;
     std::unique_ptr<UpgradeCatalog> upgrades;
     std::unique_ptr<Pilot> pilot;
-    std::unique_ptr<TitleBackdrop> titleBackdrop;
+    std::unique_ptr<TitlePictures> titlePictures;
     std::unique_ptr<Relations> relations;
     std::unique_ptr<SpaceScene> space;
     std::unique_ptr<CommodityTable> commodities;
@@ -249,7 +249,7 @@ private:
                                stockMarket,
                                upgrades,
                                weapons,
-                               titleBackdrop,
+                               titlePictures,
                                [this] { return playerShipFacts(); }};
 };
 
