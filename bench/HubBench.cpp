@@ -3,7 +3,7 @@
 // flight under the welcome message, landing, the hub, a thousand units traded with B and S
 // held, the shipyard, a ship's specifications, buying and naming a ship, the stock market and
 // a history graph, the galaxy map (with its find field and zoom buttons), the load pilot
-// screen and the take-off. Reports the median frame, the worst one and the worst frame of
+// screen, the take-off and a leap to the next system. Reports the median frame, the worst one and the worst frame of
 // each screen (by its state number), in real time and in the game thread's processor time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -143,7 +143,8 @@ void HubTourFrame(benchmark::State& state) {
         worstByState[screen] = std::max(worstByState[screen], ms);
     }
 }
-BENCHMARK(HubTourFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+// Two whole tours a repetition.
+BENCHMARK(HubTourFrame)->Unit(benchmark::kMillisecond)->Iterations(1360);
 
 }  // namespace
 }  // namespace vantrell

@@ -1,6 +1,7 @@
 #include "pilot/LoadPilotScreen.h"
 
 #include "media/Font.h"
+#include "media/InputManager.h"
 #include "media/NumberFormat.h"
 #include "pilot/FileMessage.h"
 #include "pilot/PilotContext.h"
@@ -37,7 +38,7 @@ void LoadPilotScreen::buildWindow(PilotContext& game, int selectedRow) {
     const int height = kWindowHeight + (backupOffered_.empty() ? 0 : kBackupRowHeight);
     panel_ = std::make_unique<Panel>(game, 300, height, kWindowX, kWindowY, true, "Load Pilot");
     panel_->addPushButton(100, 0, 25, 250, Button::TextKind, "Load Pilot");
-    panel_->addPushButton(100, 0, 175, 250, Button::TextKind, "Cancel");
+    panel_->addPushButton(100, 0, 175, 250, Button::TextKind, "Cancel", kKeyEscape);
     if (!backupOffered_.empty())
         panel_->addPushButton(250, 0, 25, 290, Button::TextKind, "Load Backup of " + backupOffered_);
     list_ = &panel_->addListBox(250, 200, 17, 37, game.fonts->textFont, 250);
@@ -54,6 +55,8 @@ void LoadPilotScreen::buildWindow(PilotContext& game, int selectedRow) {
 
 void LoadPilotScreen::buildDetails(PilotContext& game) {
     detailsRow_ = list_->selectedRow();
+    // Escape backs out of the question before it leaves the screen.
+    panel_->pushButton(kCancel).setHotKey(asking_ ? Button::kNoHotKey : kKeyEscape);
     details_ =
         std::make_unique<Panel>(game, kDetailsWidth, kDetailsHeight, kDetailsX, kWindowY, true, "Pilot");
     if (detailsRow_ == ListBox::kNoRow) return;
@@ -69,7 +72,7 @@ void LoadPilotScreen::buildDetails(PilotContext& game) {
         details_->addLabel(kDetailsTextX, kDetailsFirstY + kDetailsRowStep + 13, fonts.smallFont,
                            "folder's \"deleted\" folder.", false);
         details_->addPushButton(80, 0, 20, kDetailsButtonY, Button::TextKind, "Delete");
-        details_->addPushButton(80, 0, 130, kDetailsButtonY, Button::TextKind, "Keep");
+        details_->addPushButton(80, 0, 130, kDetailsButtonY, Button::TextKind, "Keep", kKeyEscape);
         return;
     }
     if (s.damaged) {

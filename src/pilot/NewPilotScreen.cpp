@@ -22,7 +22,7 @@ void NewPilotScreen::build(PilotContext& game) {
     panel_->addLabel(26, 37, fonts.mediumFont, "Enter Your Pilot's Name:", false);
     entry_ = &panel_->addTextEntry(kMaxNameLength, 25, 53, fonts.textFont, false, true);
     panel_->addPushButton(125, 0, 25, 150, Button::TextKind, "Create Pilot", kKeyEnter);
-    panel_->addPushButton(100, 0, 175, 150, Button::TextKind, "Cancel");
+    panel_->addPushButton(100, 0, 175, 150, Button::TextKind, "Cancel", kKeyEscape);
 }
 
 void NewPilotScreen::tearDown(PilotContext&) {

@@ -88,6 +88,24 @@ TEST_F(LoadPilotScreenTest, DeleteMovesThePilotsFilesAndLosesNothing) {
     EXPECT_EQ(bytesOf(pilots / "deleted/Ace.plt.2"), second);
 }
 
+// Escape on the delete question answers it as "Keep": the screen and the files stay, and the
+// question's own "Delete" is gone. Only the next Escape leaves the screen.
+TEST_F(LoadPilotScreenTest, EscapeAnswersTheDeleteQuestionBeforeLeaving) {
+    saveAs("Ace", 100);
+    const std::filesystem::path file = folder / "pilots/Ace.plt";
+    installFreshScreen<LoadPilotScreen>(kStateLoadPilot);
+    game->setGameState(kStateLoadPilot);
+    game->runFrame();
+    click(kDeleteX, kDetailsButtonY);
+    tap(kKeyEscape);
+    EXPECT_EQ(game->gameState(), kStateLoadPilot);
+    click(kConfirmX, kDetailsButtonY);
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the question was answered";
+    tap(kKeyEscape);
+    EXPECT_EQ(game->gameState(), kStateMainMenu);
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 // Deleting the pilot the game would continue takes Continue away and leaves no marker behind
 // that the next start would follow to a missing file; deleting another pilot changes neither.
 TEST_F(LoadPilotScreenTest, DeletingTheLastPilotLeavesNothingToContinue) {

@@ -53,6 +53,21 @@ TEST_F(NewGameScreensTest, TheIntroShowsItsKeyHintAfterThreeSeconds) {
     EXPECT_EQ(game->gameState(), kStateIntro);
 }
 
+// Escape does what Cancel does on the pilot screens that have one: back to the main menu.
+TEST_F(NewGameScreensTest, EscapeLeavesAPilotScreenAsItsCancelDoes) {
+    game->pilot->name = "Ace";
+    ASSERT_TRUE(game->pilotFiles->savePilot());  // a row to show on the load screen
+    for (const int screen : {kStateNewPilot, kStateLoadPilot}) {
+        game->setGameState(kStateMainMenu);
+        runFrames(2);
+        game->setGameState(screen);
+        runFrames(2);
+        ASSERT_EQ(game->gameState(), screen);
+        tap(kKeyEscape);
+        EXPECT_EQ(game->gameState(), kStateMainMenu) << "from state " << screen;
+    }
+}
+
 // Create Pilot refused: the screen stays and its line under the window says why.
 TEST_F(NewGameScreensTest, ARefusedNewPilotNameSaysWhy) {
     game->pilot->name = "Ace";
