@@ -1,6 +1,7 @@
 #include "shell/SessionRecorder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,6 +99,17 @@ void embedUserFiles(Game& game, RecordingFile& recording) {
     }
 }
 
+// A running session holds a lock on its temporary for as long as it records, and a crash or
+// a kill lets it go: a temporary nobody holds is a dead session's. Opened without blocking,
+// so something else under a temporary's name (a pipe) cannot stall the start.
+bool heldByALiveSession(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 }  // namespace
 
 SessionRecorder::~SessionRecorder() { finish(); }
@@ -120,6 +132,9 @@ bool SessionRecorder::start(Game& game, std::string& error) {
         error = "nothing is recorded: " + error;
         return false;
     }
+    // Where locks are not kept, a second game started on this folder could take it for a
+    // dead session's; the recording goes on without.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
     std::snprintf(crashTemporary_, sizeof crashTemporary_, "%s", temporaryPath_.c_str());
     std::snprintf(crashPath_, sizeof crashPath_, "%s", path_.c_str());
     RecordingFile header;
@@ -162,7 +177,7 @@ void SessionRecorder::recordPadAsFound(const Kit& kit) {
 void SessionRecorder::removeOldRecordings(Game& game, const std::string& folder) {
     std::error_code error;
     for (const std::string& name : game.kit.listFiles(folder, ".*")) {
-        if (atomicTemporaryTarget(name).ends_with(RecordingFile::kExtension))
+        if (atomicTemporaryTarget(name).ends_with(RecordingFile::kExtension) && !heldByALiveSession(folder + name))
             std::filesystem::remove(folder + name, error);
     }
     const std::vector<std::string> kept = game.kit.listFiles(folder, std::string("*") + RecordingFile::kExtension);

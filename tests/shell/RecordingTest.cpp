@@ -250,7 +250,8 @@ TEST_F(RecordingTest, FElevenSavesTheRecordingSoFarAndItsReplaySaysTheSame) {
 }
 
 // At start the folder keeps the newest recordings, the new one making twenty, and loses the
-// temporaries of sessions that were killed; without a user folder to write nothing is made.
+// temporaries of sessions that were killed, but not of one still running; without a user
+// folder to write nothing is made.
 TEST_F(RecordingTest, TheFolderKeepsTheLastTwentyAndNothingIsRecordedWithoutAUserFolder) {
     fs::create_directories(recordings());
     for (int i = 10; i < 35; ++i) std::ofstream(recordings() / ("session-20260101-0000" + std::to_string(i) + ".vrec"));
@@ -265,7 +266,18 @@ TEST_F(RecordingTest, TheFolderKeepsTheLastTwentyAndNothingIsRecordedWithoutAUse
     EXPECT_EQ(atomicTemporaryTarget(names[0]), recorder.name() + ".vrec");
     EXPECT_EQ(names[1], "notes.txt");
     EXPECT_EQ(names[2], "session-20260101-000016.vrec");
+
+    // A second game started on the folder while the first still records leaves the
+    // first's temporary alone, and the first's recording is still made whole.
+    const fs::path live = recordings() / names[0];
+    {
+        SessionRecorder second;
+        ASSERT_TRUE(second.start(*game, error)) << error;
+        EXPECT_TRUE(fs::exists(live));
+        ASSERT_TRUE(second.finish());
+    }
     ASSERT_TRUE(recorder.finish());
+    EXPECT_TRUE(fs::exists(recorder.path()));
 
     SessionRecorder unsaved;
     fs::remove_all(recordings());
