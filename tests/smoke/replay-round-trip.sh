@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Two minutes of a real session in a window under a virtual X display, played from outside
-# with keys and the mouse as a player would: a new pilot, flight, a fight, landing by the
-# autopilot, trading, take-off. The session records itself; its headless replay gives the
+# with keys and the mouse as a player would: a new pilot, flight, landing by the autopilot,
+# trading, take-off and a fight. The session records itself; its headless replay gives the
 # same dumps at every checkpoint the session wrote (at least ten).
+# The fight comes last: the session's seed is drawn afresh each run, and shots that hit a
+# ship of the port's government would rightly have it deny landing clearance.
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/virtual-window.sh"
@@ -19,7 +21,6 @@ for _ in $(seq 10); do          # flight: thrust, turn, coast
   hold Left 1
   sleep 2
 done
-fight
 press l                        # too far to land; again, and the autopilot flies there
 sleep 0.5
 press l
@@ -38,6 +39,7 @@ for _ in $(seq 10); do          # out again, turning about the port
   hold Right 1
   sleep 2
 done
+fight
 kill -TERM "$pid"              # the player closes the game
 wait "$pid" || fail "the session did not end cleanly"
 pid=

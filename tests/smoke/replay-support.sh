@@ -16,6 +16,8 @@ LAST_SCRIPT_FRAME=60000
 fail() {
   echo "$TEST_NAME: $*"
   [ -f "$out/session.log" ] && cat "$out/session.log"
+  # Where the game stood, so that a failure says why the game did not get there.
+  [ -f "$out/state.txt" ] && grep -E '^(state|messages|notice|player\.(x|y|hull|destroyed))=' "$out/state.txt"
   exit 1
 }
 
