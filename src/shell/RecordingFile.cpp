@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "media/BoundedFile.h"
+#include "shell/SignalSafeText.h"
 
 namespace vantrell {
 
@@ -100,11 +101,18 @@ std::string RecordingFile::header() const {
     return text + kBodyLine + "\n";
 }
 
+size_t RecordingFile::formatClosingLine(char* line, size_t capacity, uint64_t bytes, uint64_t digest, long lastFrame) {
+    using namespace signal_safe;
+    size_t n = putText(line, 0, capacity, kEndMark);
+    n = putNumber(line, n, capacity, static_cast<int64_t>(bytes));
+    n = putHex(line, putText(line, n, capacity, " "), capacity, digest);
+    n = putNumber(line, putText(line, n, capacity, " "), capacity, lastFrame);
+    return putText(line, n, capacity, "\n");
+}
+
 std::string RecordingFile::closingLine(uint64_t bytes, uint64_t digest, long lastFrame) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex(16, '0');
-    for (int i = 15; i >= 0; --i, digest >>= 4) hex[static_cast<size_t>(i)] = kHex[digest & 15];
-    return std::string(kEndMark) + std::to_string(bytes) + " " + hex + " " + std::to_string(lastFrame) + "\n";
+    char line[kClosingLineBytes];
+    return std::string(line, formatClosingLine(line, sizeof line, bytes, digest, lastFrame));
 }
 
 std::string RecordingFile::savedSoFarName(const std::string& name, long frame) {

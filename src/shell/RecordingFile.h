@@ -39,6 +39,9 @@ struct RecordingFile {
     std::string header() const;
     // The closing line for a recording of these bytes whose last frame is lastFrame.
     static std::string closingLine(uint64_t bytes, uint64_t digest, long lastFrame);
+    // The same line written into a buffer without allocating, for the crash path; its length.
+    static constexpr size_t kClosingLineBytes = 96;
+    static size_t formatClosingLine(char* line, size_t capacity, uint64_t bytes, uint64_t digest, long lastFrame);
     // The file F11 saves the recording so far in, at that frame.
     static std::string savedSoFarName(const std::string& name, long frame);
     // Reads a whole, untouched recording; false with "PATH: why" in error otherwise.

@@ -40,11 +40,11 @@ bool isInputCommand(const std::string& name) {
            name == "pointer" || name == "pointer-path" || name == "focus-lost" || name == "focus-gained" || name.starts_with("pad-");
 }
 
-// The lines beyond input that change the world: a recorded session's script is replayed
-// with them, as they ran.
+// The input lines beyond input that change the world: a recorded session's script is
+// replayed with them, as they ran. A save, run after the draw, records itself there.
 bool changesTheWorld(const std::string& name) {
     return name == "set-state" || name == "spawn" || name == "place" || name == "place-near-target" ||
-           name == "damage-target" || name == "window-mode" || name == "save";
+           name == "damage-target" || name == "window-mode";
 }
 
 }  // namespace

@@ -18,8 +18,12 @@
 #include "shell/Game.h"
 #include "shell/RecordingFile.h"
 #include "shell/Script.h"
+#include "shell/SignalSafeText.h"
 
 namespace vantrell {
+
+using signal_safe::putNumber;
+using signal_safe::putText;
 
 namespace {
 
@@ -31,26 +35,6 @@ constexpr char kStillStep[2] = {Script::kPathStill, 0};
 constexpr char kJumpOpen[2] = {Script::kPathJumpOpen, 0};
 constexpr char kJumpClose[2] = {Script::kPathJumpClose, 0};
 
-// Text building that allocates nothing, for the lines a crash may still have to write:
-// each appends at out[used] and answers the new length, never going past the capacity.
-size_t putText(char* out, size_t used, size_t capacity, const char* text) {
-    while (*text && used < capacity) out[used++] = *text++;
-    return used;
-}
-
-size_t putNumber(char* out, size_t used, size_t capacity, int64_t value) {
-    char digits[24];
-    int count = 0;
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (value < 0 && used < capacity) out[used++] = '-';
-    while (count > 0 && used < capacity) out[used++] = digits[--count];
-    return used;
-}
-
 // Microseconds as milliseconds with no more decimals than they need: 16700 is "16.7".
 size_t putMillis(char* out, size_t used, size_t capacity, int64_t micros) {
     used = putNumber(out, used, capacity, micros / 1000);
@@ -61,12 +45,6 @@ size_t putMillis(char* out, size_t used, size_t capacity, int64_t micros) {
     for (int last = 2; last > 0 && decimals[last] == '0'; --last) decimals[last] = 0;
     used = putText(out, used, capacity, ".");
     return putText(out, used, capacity, decimals);
-}
-
-size_t putHex(char* out, size_t used, size_t capacity, uint64_t value) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (int shift = 60; shift >= 0 && used < capacity; shift -= 4) out[used++] = kHex[value >> shift & 15];
-    return used;
 }
 
 std::string stamp(int64_t seconds) {
@@ -400,13 +378,8 @@ bool SessionRecorder::writeAll(const char* data, size_t size) {
 }
 
 void SessionRecorder::writeClosing() {
-    char line[96];
-    size_t n = putText(line, 0, sizeof line, RecordingFile::kEndMark);
-    n = putNumber(line, n, sizeof line, static_cast<int64_t>(bytes_));
-    n = putHex(line, putText(line, n, sizeof line, " "), sizeof line, digest_);
-    n = putNumber(line, putText(line, n, sizeof line, " "), sizeof line, lastFrame_);
-    n = putText(line, n, sizeof line, "\n");
-    writeAll(line, n);
+    char line[RecordingFile::kClosingLineBytes];
+    writeAll(line, RecordingFile::formatClosingLine(line, sizeof line, bytes_, digest_, lastFrame_));
 }
 
 bool SessionRecorder::finish() {
